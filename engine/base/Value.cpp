@@ -1,0 +1,108 @@
+// Value objects and the atoi-like number reading shared by every token reader.
+#include "engine/base/Value.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+
+int parseInt(const char* text)
+{
+    if (!text)
+        return 0;
+    while (std::isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
+        value = value * 10 + (*text - '0');
+        if (value >= limit) {
+            value = limit;
+            break;
+        }
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+String* String::create(const std::string& text)
+{
+    String* string = new String();
+    string->text_ = text;
+    return autoreleased(string);
+}
+
+String* String::createWithFormat(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    va_list copy;
+    va_copy(copy, arguments);
+    int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (size > 0) {
+        std::vector<char> buffer(static_cast<size_t>(size) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+        text.assign(buffer.data(), static_cast<size_t>(size));
+    }
+    va_end(arguments);
+    return create(text);
+}
+
+int String::intValue() const
+{
+    return parseInt(text_.c_str());
+}
+
+bool String::isEqual(const Object* other) const
+{
+    auto* string = dynamic_cast<const String*>(other);
+    return string && string->text_ == text_;
+}
+
+Integer* Integer::create(int value)
+{
+    Integer* integer = new Integer();
+    integer->value_ = value;
+    return autoreleased(integer);
+}
+
+bool Integer::isEqual(const Object* other) const
+{
+    auto* integer = dynamic_cast<const Integer*>(other);
+    return integer && integer->value_ == value_;
+}
+
+Bool* Bool::create(bool value)
+{
+    Bool* boolean = new Bool();
+    boolean->value_ = value;
+    return autoreleased(boolean);
+}
+
+bool Bool::isEqual(const Object* other) const
+{
+    auto* boolean = dynamic_cast<const Bool*>(other);
+    return boolean && boolean->value_ == value_;
+}
+
+Float* Float::create(float value)
+{
+    Float* number = new Float();
+    number->value_ = value;
+    return autoreleased(number);
+}
+
+bool Float::isEqual(const Object* other) const
+{
+    auto* number = dynamic_cast<const Float*>(other);
+    return number && number->value_ == value_;
+}
+
+}  // namespace engine

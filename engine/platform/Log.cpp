@@ -1,0 +1,72 @@
+// The platform log: stderr on desktop, the system log on Android.
+#include "engine/platform/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace engine {
+namespace {
+
+LogSink& sink()
+{
+    static LogSink installed;
+    return installed;
+}
+
+std::string formatMessage(const char* format, va_list arguments)
+{
+    va_list copy;
+    va_copy(copy, arguments);
+    int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (size <= 0)
+        return std::string();
+    std::vector<char> buffer(static_cast<size_t>(size) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+    return std::string(buffer.data(), static_cast<size_t>(size));
+}
+
+}  // namespace
+
+char logPriorityLetter(LogPriority priority)
+{
+    switch (priority) {
+    case LogPriority::Verbose: return 'V';
+    case LogPriority::Debug: return 'D';
+    case LogPriority::Info: return 'I';
+    case LogPriority::Warn: return 'W';
+    case LogPriority::Error: return 'E';
+    }
+    return 'E';
+}
+
+void logMessage(LogPriority priority, const char* tag, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::string message = format ? formatMessage(format, arguments) : std::string();
+    va_end(arguments);
+    std::string tagText = tag ? tag : "";
+#ifdef __ANDROID__
+    static const int androidPriorities[] = {ANDROID_LOG_VERBOSE, ANDROID_LOG_DEBUG, ANDROID_LOG_INFO, ANDROID_LOG_WARN,
+                                            ANDROID_LOG_ERROR};
+    __android_log_write(androidPriorities[static_cast<int>(priority)], tagText.c_str(), message.c_str());
+#else
+    std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(priority), tagText.c_str(), message.c_str());
+    std::fflush(stderr);
+#endif
+    if (sink())
+        sink()(priority, tagText, message);
+}
+
+void setLogSink(LogSink newSink)
+{
+    sink() = std::move(newSink);
+}
+
+}  // namespace engine

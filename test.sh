@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/tools/setup.sh"
+ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "$@"
