@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh"
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" "$@"
+ctest --test-dir "${KELVO_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$(nproc)" "$@"

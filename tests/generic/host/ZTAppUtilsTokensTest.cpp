@@ -1,0 +1,51 @@
+// The token lists of the XML documents.
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "generic/host/ZTAppUtils.h"
+
+namespace {
+
+std::vector<std::string> texts(engine::Array* tokens)
+{
+    std::vector<std::string> result;
+    for (engine::Object* token : *tokens)
+        result.push_back(static_cast<engine::String*>(token)->text());
+    return result;
+}
+
+TEST(ZTAppUtilsTokensTest, OnlyTheSpaceSeparatesAndEmptyPiecesAreDropped)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        {"1 2 3", {"1", "2", "3"}},
+        {"  1   2  ", {"1", "2"}},
+        {"", {}},
+        {"   ", {}},
+        {"a\tb c\nd", {"a\tb", "c\nd"}},
+        {"7", {"7"}},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(texts(ZTAppUtils::stringComponentsSeparatedByString(c.text, " ")), c.tokens) << c.text;
+    EXPECT_TRUE(texts(ZTAppUtils::stringComponentsSeparatedByString(static_cast<engine::String*>(nullptr), " ")).empty());
+    engine::AutoreleasePool::shared().drain();
+}
+
+TEST(ZTAppUtilsTokensTest, JoinWritesStringsAndIntegersWithSeparatorsBetween)
+{
+    engine::Array* list = engine::Array::create();
+    EXPECT_EQ(ZTAppUtils::arrayComponentsJoinedByString(nullptr, " ")->text(), "");
+    EXPECT_EQ(ZTAppUtils::arrayComponentsJoinedByString(list, " ")->text(), "");
+    list->addObject(engine::String::create("0"));
+    list->addObject(engine::Integer::create(-12));
+    list->addObject(engine::String::create("x"));
+    EXPECT_EQ(ZTAppUtils::arrayComponentsJoinedByString(list, " ")->text(), "0 -12 x");
+    engine::Array* again = ZTAppUtils::stringComponentsSeparatedByString(
+        ZTAppUtils::arrayComponentsJoinedByString(list, " "), " ");
+    EXPECT_EQ(texts(again), (std::vector<std::string>{"0", "-12", "x"}));
+    engine::AutoreleasePool::shared().drain();
+}
+
+}  // namespace
