@@ -71,8 +71,9 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 
 GLView& GLView::shared()
 {
-    static GLView view;
-    return view;
+    // Never destroyed: objects released at exit still reach it.
+    static GLView* view = new GLView();
+    return *view;
 }
 
 bool GLView::ensureContext()
@@ -167,7 +168,7 @@ void GLView::deleteFramebuffer()
 void GLView::setFrameSize(SizeF size)
 {
     frameSize_ = size;
-    viewport_ = RectF{PointF{0, 0}, size};
+    updateScale();
     if (!context_) {
         ensureContext();
         return;
@@ -178,14 +179,45 @@ void GLView::setFrameSize(SizeF size)
         destroyContext();
 }
 
+void GLView::setDesignResolutionSize(SizeF size, ResolutionPolicy policy)
+{
+    if (!(size.width > 0) || !(size.height > 0))
+        return;
+    designSize_ = size;
+    policy_ = policy;
+    updateScale();
+}
+
+void GLView::updateScale()
+{
+    scaleX_ = frameSize_.width / designSize_.width;
+    scaleY_ = frameSize_.height / designSize_.height;
+    if (policy_ == ResolutionPolicy::NoBorder)
+        scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+    else if (policy_ == ResolutionPolicy::ShowAll)
+        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+    if (!(scaleX_ > 0) || !(scaleY_ > 0))
+        scaleX_ = scaleY_ = 1;
+}
+
+RectF GLView::getVisibleRect() const
+{
+    SizeF visible{std::min(designSize_.width, frameSize_.width / scaleX_),
+                  std::min(designSize_.height, frameSize_.height / scaleY_)};
+    return RectF{PointF{(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2},
+                 visible};
+}
+
 void GLView::bindFramebuffer()
 {
     if (!ensureContext())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(static_cast<GLint>(std::lround(viewport_.origin.x)), static_cast<GLint>(std::lround(viewport_.origin.y)),
-               static_cast<GLsizei>(std::max(0L, std::lround(viewport_.size.width))),
-               static_cast<GLsizei>(std::max(0L, std::lround(viewport_.size.height))));
+    float width = designSize_.width * scaleX_;
+    float height = designSize_.height * scaleY_;
+    glViewport(static_cast<GLint>(std::lround((pixelWidth_ - width) / 2)),
+               static_cast<GLint>(std::lround((pixelHeight_ - height) / 2)), static_cast<GLsizei>(std::lround(width)),
+               static_cast<GLsizei>(std::lround(height)));
 }
 
 void GLView::swapBuffers()

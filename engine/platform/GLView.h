@@ -11,6 +11,13 @@
 
 namespace engine {
 
+// How the design resolution is fitted into the frame.
+enum class ResolutionPolicy {
+    ExactFit,  // stretched to fill, aspect ratio lost
+    NoBorder,  // uniform scale filling the frame, cropping the overflow
+    ShowAll,   // uniform scale showing the whole design area, leaving borders
+};
+
 class GLView {
 public:
     static GLView& shared();
@@ -29,13 +36,16 @@ public:
     void setFrameSize(SizeF size);
     SizeF getFrameSize() const { return frameSize_; }
 
-    // Where frames are drawn, in pixels from the frame's lower left corner (the design area the
-    // scene manager fits in; it may reach beyond the frame). A new frame size resets it to the
-    // whole frame.
-    void setViewport(const RectF& pixels) { viewport_ = pixels; }
-    const RectF& getViewport() const { return viewport_; }
+    void setDesignResolutionSize(SizeF size, ResolutionPolicy policy);
+    SizeF getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // Pixels per design point on each axis.
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // The part of the design area inside the frame, in design points.
+    RectF getVisibleRect() const;
 
-    // Binds the frame's framebuffer with the viewport.
+    // Binds the frame's framebuffer with the viewport of the design area.
     void bindFramebuffer();
     // Completes the frame's drawing.
     void swapBuffers();
@@ -51,6 +61,7 @@ private:
     GLView() = default;
     bool createFramebuffer();
     void deleteFramebuffer();
+    void updateScale();
 
     void* display_ = nullptr;
     void* context_ = nullptr;
@@ -61,7 +72,10 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     SizeF frameSize_{480, 320};
-    RectF viewport_{{0, 0}, {480, 320}};
+    SizeF designSize_{480, 320};
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
 };
 
 }  // namespace engine

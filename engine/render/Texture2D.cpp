@@ -58,6 +58,8 @@ void Texture2D::applyFilter()
 
 bool Texture2D::initWithImage(const Image* image)
 {
+    // Whatever was registered to re-create the old content no longer applies.
+    VolatileTextureList::shared().removeTexture(this);
     if (!reloadFromImage(image))
         return false;
     premultipliedAlpha_ = image->isPremultipliedAlpha();

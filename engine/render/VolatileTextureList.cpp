@@ -9,8 +9,9 @@ namespace engine {
 
 VolatileTextureList& VolatileTextureList::shared()
 {
-    static VolatileTextureList list;
-    return list;
+    // Never destroyed: objects released at exit still reach it.
+    static VolatileTextureList* list = new VolatileTextureList();
+    return *list;
 }
 
 VolatileTextureList::Entry& VolatileTextureList::entryFor(Texture2D* texture)

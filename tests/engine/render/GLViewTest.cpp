@@ -75,18 +75,27 @@ TEST_F(GLViewTest, FrameSizesAreClampedAndFollowed)
     }
 }
 
-TEST_F(GLViewTest, FramesAreDrawnIntoTheViewport)
+TEST_F(GLViewTest, DesignResolutionPolicies)
 {
     GLView& view = GLView::shared();
-    view.setViewport(RectF{{4, 0}, {4, 4}});
-    const RgbaF red{1, 0, 0, 1};
-    // The whole projection's area, squeezed into the right half of the frame.
-    ColoredQuad all{{{0, 0}, {8, 0}, {0, 4}, {8, 4}}, {red, red, red, red}};
-    render([&] { Renderer::shared().drawColoredQuad(all, BlendFunc::disabled()); });
-    EXPECT_TRUE(colorNear(1, 1, {0, 0, 0}));
-    EXPECT_TRUE(colorNear(5, 1, {255, 0, 0}));
-    view.setFrameSize(view.getFrameSize());
-    EXPECT_EQ(view.getViewport(), (RectF{{0, 0}, {8, 4}}));
+    view.setFrameSize(SizeF{200, 100});
+    struct Case {
+        ResolutionPolicy policy;
+        float scaleX, scaleY;
+        RectF visible;
+    } cases[] = {
+        {ResolutionPolicy::ExactFit, 2, 1, {{0, 0}, {100, 100}}},
+        {ResolutionPolicy::ShowAll, 1, 1, {{0, 0}, {100, 100}}},
+        {ResolutionPolicy::NoBorder, 2, 2, {{0, 25}, {100, 50}}},
+    };
+    for (const Case& c : cases) {
+        view.setDesignResolutionSize(SizeF{100, 100}, c.policy);
+        EXPECT_FLOAT_EQ(view.getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(view.getScaleY(), c.scaleY);
+        EXPECT_EQ(view.getVisibleRect(), c.visible);
+    }
+    view.setDesignResolutionSize(SizeF{0, 10}, ResolutionPolicy::ShowAll);  // ignored
+    EXPECT_EQ(view.getDesignResolutionSize(), (SizeF{100, 100}));
 }
 
 }  // namespace

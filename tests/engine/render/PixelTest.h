@@ -30,6 +30,7 @@ protected:
         engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);
         engine::GLView& view = engine::GLView::shared();
         view.setFrameSize(engine::SizeF{static_cast<float>(width_), static_cast<float>(height_)});
+        view.setDesignResolutionSize(view.getFrameSize(), engine::ResolutionPolicy::ExactFit);
         ASSERT_TRUE(view.ensureContext());
         resetMatrices();
     }
