@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Touch.h"
 
@@ -188,11 +189,14 @@ public:
     int frames = 0;
 };
 
-TEST_F(EngineRendererJniTest, RenderRunsAFrameOnlyWithASurface)
+TEST_F(EngineRendererJniTest, RenderDrawsTheRunningSceneOnlyWithASurface)
 {
     SceneManager& manager = SceneManager::shared();
+    manager.setOpenGLView(&GLView::shared());
     manager.setFrameSize(SizeF{4, 2});
+    manager.setDesignResolutionSize(SizeF{4, 2}, ResolutionPolicy::ShowAll);
     Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Rgb8{0, 255, 0}, 255));
     RefPtr<CountingNode> node(createObject<CountingNode>());
     ASSERT_TRUE(node);
     scene->addChild(node);
@@ -200,9 +204,16 @@ TEST_F(EngineRendererJniTest, RenderRunsAFrameOnlyWithASurface)
     jmethodID render = method("nativeRender", "()V");
     env->CallStaticVoidMethod(renderer, render);
     EXPECT_EQ(node->frames, 1);
+    std::vector<jint> pixels(8);
+    jintArray array = env->NewIntArray(8);
+    EXPECT_EQ(readPixels(array), 8);
+    env->GetIntArrayRegion(array, 0, 8, pixels.data());
+    EXPECT_EQ(pixels, std::vector<jint>(8, static_cast<jint>(0xFF00FF00u)));
+
     env->CallStaticVoidMethod(renderer, method("nativeSurfaceLost", "()V"));
     env->CallStaticVoidMethod(renderer, render);
     EXPECT_EQ(node->frames, 1);
+    EXPECT_FALSE(GLView::shared().hasContext());
 }
 
 // A layer that claims every touch and notes what reaches it.
@@ -222,6 +233,7 @@ public:
 TEST_F(EngineRendererJniTest, TouchesReachTheSceneAndOddArraysAreSafe)
 {
     SceneManager& manager = SceneManager::shared();
+    manager.setOpenGLView(&GLView::shared());
     manager.setFrameSize(SizeF{100, 100});
     manager.setDesignResolutionSize(SizeF{100, 100}, ResolutionPolicy::ShowAll);
     Scene* scene = Scene::create();
