@@ -223,7 +223,7 @@ void GLView::bindFramebuffer()
 void GLView::swapBuffers()
 {
     if (context_)
-        glFlush();
+        glFinish();
 }
 
 bool GLView::readPixels(std::vector<uint8_t>* rgba)

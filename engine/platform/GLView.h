@@ -47,7 +47,7 @@ public:
 
     // Binds the frame's framebuffer with the viewport of the design area.
     void bindFramebuffer();
-    // Completes the frame's drawing.
+    // Waits until the frame is drawn, as a real swap would before the next frame.
     void swapBuffers();
 
     // The frame's pixels, top row first: RGBA bytes, or one 0xAARRGGBB word per pixel.
