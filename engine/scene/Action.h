@@ -55,7 +55,6 @@ public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return elapsed_ >= duration_; }
     void step(float delta) override;
-    float getElapsed() const { return elapsed_; }
 
 protected:
     bool initWithDuration(float seconds);
