@@ -42,11 +42,8 @@ TEST_F(ZTGenFormatGridTest, DimensionsAreRequiredAndStoredAsRead)
         {R"(<data><dimensions width="7"/></data>)", "generic/format/ZTGenFormatDimensions::fromXML: height empty", 0, 0},
     };
     for (auto& c : cases) {
-        pugi::xml_document document;
-        engine::String* error = nullptr;
         ZTGenFormatData* data = ZTGenFormatData::create();
-        EXPECT_EQ(data->fromXML(parseXml(document, c.text), &error), *c.error == '\0') << c.text;
-        EXPECT_EQ(error ? error->text() : "", c.error) << c.text;
+        EXPECT_EQ(readXml(data, c.text), c.error) << c.text;
         EXPECT_EQ(data->getDimensions()->getWidth(), c.width) << c.text;
         EXPECT_EQ(data->getDimensions()->getHeight(), c.height) << c.text;
     }
