@@ -105,6 +105,10 @@ TEST_F(ZTGenFormatGridTest, WritingRenumbersRowsAndReadsBackTheSame)
               R"(<placement><row y="0">-1 3</row><row y="1">-1 3 12</row></placement>)");
     EXPECT_EQ(first->getY(), 0);
 
+    ZTGenFormatRow* cleared = ZTGenFormatRow::create(cells);
+    cleared->setCells(nullptr);
+    EXPECT_EQ(cleared->getCells()->count(), 0);
+
     ZTGenFormatGrid* back = ZTGenFormatGrid::create();
     EXPECT_TRUE(back->fromXML(written.first_child(), nullptr));
     EXPECT_EQ(rowsOf(back), rowsOf(grid));
