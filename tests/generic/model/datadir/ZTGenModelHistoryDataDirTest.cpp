@@ -9,22 +9,12 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TempDirectory.h"
-#include "generic/format/ZTGenFormatPuzzle.h"
+#include "generic/model/OpenPuzzle.h"
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelHistory.h"
-#include "generic/puzzle/ZTGenPuzzle.h"
-#include "generic/puzzle/ZTGenPuzzleFactory.h"
 
 namespace {
-
-// Puzzle files and saves only; boards are made by the tests.
-class DocumentsFactory : public ZTGenPuzzleFactory {
-public:
-    ZTGenModelBoard* createModelBoard() override { return nullptr; }
-    ZTGenFormatPuzzle* createFormatPuzzle() override { return ZTGenFormatPuzzle::create(); }
-    ZTGenFormatSave* createFormatSave() override { return ZTGenFormatSave::create(); }
-};
 
 const char* const storedQueue =
     "<history position='1'>"
@@ -39,21 +29,11 @@ protected:
         TestHost::reset();
         files.setWritablePath(directory.path());
         ASSERT_TRUE(files.createDirectories(dataDir));
-        const std::string pzf = dataDir + "/pzf.xml";
-        files.writeFileAtomically(pzf, "<puzzle><header><serialNumber>0042</serialNumber>"
-                                       "<formatVersion major='1' minor='0'/>"
-                                       "<code family='KelStd' variant='' model='M'/></header></puzzle>");
-        ZTGenPuzzleFactory::setSharedFactory(engine::autoreleased(new DocumentsFactory()));
-        ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(engine::String::create("KelStd0042"),
-                                                          engine::String::create(pzf), nullptr,
-                                                          engine::String::create("v"), 1, 0));
+        openPuzzle(dataDir, "KelStd");
     }
     void TearDown() override
     {
-        // The main-puzzle pointer holds the one reference.
-        if (ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle())
-            puzzle->release();
-        ZTGenPuzzleFactory::setSharedFactory(nullptr);
+        closePuzzle();
         engine::AutoreleasePool::shared().drain();
     }
     std::string queue() const
