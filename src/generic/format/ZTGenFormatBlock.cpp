@@ -1,6 +1,7 @@
 // ZTGenFormatBlock.
 #include "generic/format/ZTGenFormatBlock.h"
 
+#include <cctype>
 #include <cstdint>
 
 #include "generic/format/ZTGenFormatUtils.h"
@@ -10,11 +11,17 @@ namespace {
 
 const char* const source = "generic/format/ZTGenFormatBlock";
 
-// Sets the field from the attribute when it is there.
+// Sets the field from the attribute when it is there: its number, or -1 when its text holds none.
 void readOptionalInt(const pugi::xml_attribute& attribute, int* field)
 {
-    if (attribute)
-        *field = ZTGenFormatUtils::readInt(attribute, -1);
+    if (!attribute)
+        return;
+    const char* text = attribute.value();
+    while (std::isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    if (*text == '+' || *text == '-')
+        ++text;
+    *field = std::isdigit(static_cast<unsigned char>(*text)) ? attribute.as_int() : -1;
 }
 
 }  // namespace
@@ -34,15 +41,15 @@ bool ZTGenFormatBlock::fromXML(const pugi::xml_node& node, engine::String** erro
 {
     pugi::xml_attribute type = node.attribute("type");
     if (!type)
-        return ZTGenFormatUtils::fail(error, source, "type");
-    type_ = engine::String::create(type.value());
+        return ZTGenFormatUtils::missing(error, source, "type");
+    type_ = ZTGenFormatUtils::textOf(type);
     pugi::xml_attribute sum = node.attribute("sum");
     readOptionalInt(sum ? sum : node.attribute("value"), &sum_);
     readOptionalInt(node.attribute("x"), &x_);
     readOptionalInt(node.attribute("y"), &y_);
     if (!*node.text().get())
-        return ZTGenFormatUtils::fail(error, source, "text()");
-    cells_ = ZTGenFormatUtils::readTokens(node);
+        return ZTGenFormatUtils::missing(error, source, "text()");
+    cells_ = ZTGenFormatUtils::tokensOf(node);
     return true;
 }
 

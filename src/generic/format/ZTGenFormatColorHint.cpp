@@ -3,19 +3,10 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-namespace {
-
-const char* const source = "generic/format/ZTGenFormatColorHint";
-
-}  // namespace
-
 bool ZTGenFormatColorHint::fromXML(const pugi::xml_node& node, engine::String** error)
 {
-    const char* const names[] = {"x", "y", "color"};
-    for (const char* name : names) {
-        if (!node.attribute(name))
-            return ZTGenFormatUtils::fail(error, source, name);
-    }
+    if (!ZTGenFormatUtils::hasAttributes(node, {"x", "y", "color"}, "generic/format/ZTGenFormatColorHint", error))
+        return false;
     x_ = node.attribute("x").as_int();
     y_ = node.attribute("y").as_int();
     color_ = node.attribute("color").as_int();

@@ -2,12 +2,7 @@
 #include "generic/format/ZTGenFormatPath.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-
-namespace {
-
-const char* const source = "generic/format/ZTGenFormatPath";
-
-}  // namespace
+#include "generic/host/ZTAppUtils.h"
 
 bool ZTGenFormatPath::init()
 {
@@ -19,11 +14,11 @@ bool ZTGenFormatPath::fromXML(const pugi::xml_node& node, engine::String** error
 {
     pugi::xml_attribute color = node.attribute("color");
     if (!color)
-        return ZTGenFormatUtils::fail(error, source, "color");
+        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPath", "color");
     colorId_ = color.as_int();
     if (pugi::xml_attribute id = node.attribute("id"))
         id_ = id.as_int();
-    cells_ = ZTGenFormatUtils::readTokens(node);
+    cells_ = ZTGenFormatUtils::tokensOf(node);
     return true;
 }
 
@@ -31,5 +26,5 @@ void ZTGenFormatPath::toXML(pugi::xml_node node) const
 {
     node.append_attribute("color").set_value(colorId_);
     node.append_attribute("id").set_value(id_);
-    ZTGenFormatUtils::writeTokens(node, cells_);
+    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(cells_, " ")->c_str());
 }

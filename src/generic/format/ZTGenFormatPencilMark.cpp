@@ -2,12 +2,7 @@
 #include "generic/format/ZTGenFormatPencilMark.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-
-namespace {
-
-const char* const source = "generic/format/ZTGenFormatPencilMark";
-
-}  // namespace
+#include "generic/host/ZTAppUtils.h"
 
 bool ZTGenFormatPencilMark::init()
 {
@@ -19,14 +14,14 @@ bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String**
 {
     pugi::xml_attribute index = node.attribute("index");
     if (!index)
-        return ZTGenFormatUtils::fail(error, source, "index");
+        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPencilMark", "index");
     index_ = index.as_int();
-    marks_ = ZTGenFormatUtils::readTokens(node);
+    marks_ = ZTGenFormatUtils::tokensOf(node);
     return true;
 }
 
 void ZTGenFormatPencilMark::toXML(pugi::xml_node node) const
 {
     node.append_attribute("index").set_value(index_);
-    ZTGenFormatUtils::writeTokens(node, marks_);
+    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(marks_, " ")->c_str());
 }

@@ -1,39 +1,36 @@
-// ZTGenFormatUtils.
+// ZTGenFormatUtils: error texts, element texts and token lists for the readers.
 #include "generic/format/ZTGenFormatUtils.h"
-
-#include <cctype>
 
 #include "generic/host/ZTAppUtils.h"
 
-namespace {
-
-const char* const tokenSeparator = " ";
-
-}  // namespace
-
-bool ZTGenFormatUtils::fail(engine::String** error, const char* source, const char* missing)
+bool ZTGenFormatUtils::missing(engine::String** error, const char* source, const char* name)
 {
     if (error)
-        *error = engine::String::createWithFormat("%s::%s: %s empty", source, "fromXML", missing);
+        *error = engine::String::createWithFormat("%s::%s: %s empty", source, "fromXML", name);
     return false;
 }
 
-int ZTGenFormatUtils::readInt(const pugi::xml_attribute& attribute, int fallback)
+bool ZTGenFormatUtils::hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names,
+                                     const char* source, engine::String** error)
 {
-    const char* text = attribute.value();
-    while (std::isspace(static_cast<unsigned char>(*text)))
-        ++text;
-    if (*text == '+' || *text == '-')
-        ++text;
-    return std::isdigit(static_cast<unsigned char>(*text)) ? attribute.as_int() : fallback;
+    for (const char* name : names) {
+        if (!node.attribute(name))
+            return missing(error, source, name);
+    }
+    return true;
 }
 
-engine::Array* ZTGenFormatUtils::readTokens(const pugi::xml_node& node)
+engine::String* ZTGenFormatUtils::textOf(const pugi::xml_node& node)
 {
-    return ZTAppUtils::stringComponentsSeparatedByString(node.text().get(), tokenSeparator);
+    return engine::String::create(node.text().get());
 }
 
-void ZTGenFormatUtils::writeTokens(pugi::xml_node node, const engine::Array* tokens)
+engine::String* ZTGenFormatUtils::textOf(const pugi::xml_attribute& attribute)
 {
-    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(tokens, tokenSeparator)->c_str());
+    return engine::String::create(attribute.value());
+}
+
+engine::Array* ZTGenFormatUtils::tokensOf(const pugi::xml_node& node)
+{
+    return ZTAppUtils::stringComponentsSeparatedByString(node.text().get(), " ");
 }

@@ -1,7 +1,8 @@
-// ZTGenFormatUtils: what every document reader and writer shares: the error text of a failed
-// read, integer attributes, and element texts holding space-separated token lists.
-// Depends on pugixml, the engine's values and the token lists of ZTAppUtils.
+// ZTGenFormatUtils: what every document reader shares: the error text of a missing element or
+// attribute, and the texts and token lists of elements. On pugixml and the engine's values.
 #pragma once
+
+#include <initializer_list>
 
 #include <pugixml.hpp>
 
@@ -10,13 +11,16 @@
 
 class ZTGenFormatUtils {
 public:
-    // Stores "<source>::fromXML: <missing> empty" in the error slot (when there is one) and
-    // returns false, so a reader can `return fail(...)`.
-    static bool fail(engine::String** error, const char* source, const char* missing);
-    // The attribute as an int, or the fallback when its text holds no number.
-    static int readInt(const pugi::xml_attribute& attribute, int fallback);
-    // The element's text split at spaces: a new autoreleased array of string objects.
-    static engine::Array* readTokens(const pugi::xml_node& node);
-    // Appends a text child with the tokens joined by spaces.
-    static void writeTokens(pugi::xml_node node, const engine::Array* tokens);
+    // Stores "<source>::fromXML: <name> empty" in the error slot (when there is one); returns
+    // false so that a reader can `return missing(...)`.
+    static bool missing(engine::String** error, const char* source, const char* name);
+    // True when the element has every attribute; otherwise names the first missing one.
+    static bool hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names, const char* source,
+                              engine::String** error);
+    // The element's text as a new autoreleased string; the empty text for none.
+    static engine::String* textOf(const pugi::xml_node& node);
+    // The attribute's value as a new autoreleased string; the empty text for none.
+    static engine::String* textOf(const pugi::xml_attribute& attribute);
+    // The element's text split at spaces: a new autoreleased array of string tokens.
+    static engine::Array* tokensOf(const pugi::xml_node& node);
 };

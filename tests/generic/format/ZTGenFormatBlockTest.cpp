@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "XmlFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatBlock.h"
 #include "generic/host/ZTAppUtils.h"
@@ -27,10 +28,10 @@ TEST_F(ZTGenFormatBlockTest, ReadsAttributesAndCells)
         const char* cells;
         const char* error;
     } cases[] = {
-        {"<block type='row' sum='12' x='2' y='3'>1 2  3</block>", true, 12, 2, 3, "1 2 3", ""},
-        {"<block type='row' value='7'>4</block>", true, 7, -1, -1, "4", ""},
-        {"<block type='row' sum='5' value='9'>4</block>", true, 5, -1, -1, "4", ""},
-        {"<block type='row' sum='abc' x='' y=' -4'>4</block>", true, -1, -1, -4, "4", ""},
+        {"<block type='row' sum='12' x='2' y='3'>1 2  3</block>", true, 12, 2, 3, "1 2 3", "(none)"},
+        {"<block type='row' value='7'>4</block>", true, 7, -1, -1, "4", "(none)"},
+        {"<block type='row' sum='5' value='9'>4</block>", true, 5, -1, -1, "4", "(none)"},
+        {"<block type='row' sum='abc' x='' y=' -4'>4</block>", true, -1, -1, -4, "4", "(none)"},
         {"<block sum='5'>4</block>", false, -1, -1, -1, nullptr, "generic/format/ZTGenFormatBlock::fromXML: type empty"},
         {"<block type='row' sum='5' x='1'/>", false, 5, 1, -1, nullptr,
          "generic/format/ZTGenFormatBlock::fromXML: text() empty"},
@@ -39,11 +40,10 @@ TEST_F(ZTGenFormatBlockTest, ReadsAttributesAndCells)
     };
     for (auto& c : cases) {
         pugi::xml_document document;
-        ASSERT_TRUE(document.load_string(c.xml)) << c.xml;
         ZTGenFormatBlock* block = ZTGenFormatBlock::create();
         engine::String* error = nullptr;
-        EXPECT_EQ(block->fromXML(document.first_child(), &error), c.ok) << c.xml;
-        EXPECT_EQ(error ? error->text() : std::string(), c.error) << c.xml;
+        EXPECT_EQ(block->fromXML(parseXml(document, c.xml), &error), c.ok) << c.xml;
+        EXPECT_EQ(textOf(error), c.error) << c.xml;
         EXPECT_EQ(block->getSum(), c.sum) << c.xml;
         EXPECT_EQ(block->getX(), c.x) << c.xml;
         EXPECT_EQ(block->getY(), c.y) << c.xml;
@@ -75,8 +75,7 @@ TEST_F(ZTGenFormatBlockTest, DescriptionNeedsTypeAndCells)
     ZTGenFormatBlock* block = ZTGenFormatBlock::create();
     EXPECT_EQ(block->description(), "<ZTGenFormatBlock not inited>");
     pugi::xml_document document;
-    document.load_string("<block type='column' sum='12' x='2' y='3'>1 2 3</block>");
-    ASSERT_TRUE(block->fromXML(document.first_child(), nullptr));
+    ASSERT_TRUE(block->fromXML(parseXml(document, "<block type='column' sum='12' x='2' y='3'>1 2 3</block>"), nullptr));
     EXPECT_EQ(block->blockId(), 12297);
     EXPECT_EQ(block->description(), "<ZTGenFormatBlock id(12297) x(2) y(3) sum(12) type(column) cells[1,2,3]>");
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "XmlFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatColorHint.h"
@@ -12,20 +13,9 @@
 
 namespace {
 
-std::string textOf(const engine::String* error)
-{
-    return error ? error->text() : std::string();
-}
-
 class ZTGenFormatPaletteTest : public ::testing::Test {
 protected:
-    // Parses the element into the document and returns it.
-    pugi::xml_node element(const char* xml)
-    {
-        document_.reset();
-        EXPECT_TRUE(document_.load_string(xml)) << xml;
-        return document_.first_child();
-    }
+    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
     void TearDown() override { engine::AutoreleasePool::shared().drain(); }
 
     pugi::xml_document document_;

@@ -1,10 +1,10 @@
 // Paths, path groups and pencil marks: reading, and writing what reads back the same.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "XmlFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatPath.h"
 #include "generic/format/ZTGenFormatPathGroup.h"
@@ -18,13 +18,6 @@ std::string joined(const engine::Array* tokens)
     return ZTAppUtils::arrayComponentsJoinedByString(tokens, " ")->text();
 }
 
-std::string written(const pugi::xml_node& node)
-{
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return out.str();
-}
-
 engine::Array* tokensOf(std::initializer_list<const char*> texts)
 {
     engine::Array* tokens = engine::Array::create();
@@ -35,12 +28,7 @@ engine::Array* tokensOf(std::initializer_list<const char*> texts)
 
 class ZTGenFormatPathTest : public ::testing::Test {
 protected:
-    pugi::xml_node element(const char* xml)
-    {
-        document_.reset();
-        EXPECT_TRUE(document_.load_string(xml)) << xml;
-        return document_.first_child();
-    }
+    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
     void TearDown() override { engine::AutoreleasePool::shared().drain(); }
 
     pugi::xml_document document_;
@@ -63,7 +51,7 @@ TEST_F(ZTGenFormatPathTest, PathNeedsItsColourAndTakesAnyText)
         ZTGenFormatPath* path = ZTGenFormatPath::create();
         engine::String* error = nullptr;
         EXPECT_EQ(path->fromXML(element(c.xml), &error), c.ok) << c.xml;
-        EXPECT_EQ(error ? error->text() : "", c.ok ? "" : "generic/format/ZTGenFormatPath::fromXML: color empty");
+        EXPECT_EQ(textOf(error), c.ok ? "(none)" : "generic/format/ZTGenFormatPath::fromXML: color empty");
         EXPECT_EQ(path->getId(), c.id) << c.xml;
         EXPECT_EQ(path->getColorId(), c.colorId) << c.xml;
         EXPECT_EQ(joined(path->getCells()), c.cells) << c.xml;
@@ -80,7 +68,7 @@ TEST_F(ZTGenFormatPathTest, PathWritesWhatItReadsBack)
     path->setCells(cells);
     pugi::xml_document document;
     path->toXML(document.append_child("path"));
-    EXPECT_EQ(written(document.first_child()), "<path color=\"2\" id=\"4\">3 11 -5</path>");
+    EXPECT_EQ(printXml(document.first_child()), "<path color=\"2\" id=\"4\">3 11 -5</path>");
 
     ZTGenFormatPath* again = ZTGenFormatPath::create();
     ASSERT_TRUE(again->fromXML(document.first_child(), nullptr));
@@ -116,7 +104,7 @@ TEST_F(ZTGenFormatPathTest, PathGroupReadsEveryPathAndStopsAtTheFirstBadOne)
     ASSERT_EQ(group->getPaths()->count(), 2);
     pugi::xml_document document;
     group->toXML(document.append_child("group"));
-    EXPECT_EQ(written(document.first_child()),
+    EXPECT_EQ(printXml(document.first_child()),
               "<group><path color=\"1\" id=\"-1\">1 2</path><path color=\"3\" id=\"9\"></path></group>");
 
     ZTGenFormatPathGroup* again = ZTGenFormatPathGroup::create();
@@ -129,7 +117,7 @@ TEST_F(ZTGenFormatPathTest, PathGroupReadsEveryPathAndStopsAtTheFirstBadOne)
 
     engine::String* error = nullptr;
     EXPECT_FALSE(group->fromXML(element("<group><path color='1'/><path>2</path><path color='2'/></group>"), &error));
-    EXPECT_EQ(error ? error->text() : "", "generic/format/ZTGenFormatPath::fromXML: color empty");
+    EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatPath::fromXML: color empty");
     EXPECT_EQ(group->getPaths()->count(), 1);
 }
 
@@ -138,7 +126,7 @@ TEST_F(ZTGenFormatPathTest, PencilMarkNeedsItsIndexAndWritesWhatItReadsBack)
     ZTGenFormatPencilMark* mark = ZTGenFormatPencilMark::create();
     engine::String* error = nullptr;
     EXPECT_FALSE(mark->fromXML(element("<mark>1 2</mark>"), &error));
-    EXPECT_EQ(error ? error->text() : "", "generic/format/ZTGenFormatPencilMark::fromXML: index empty");
+    EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatPencilMark::fromXML: index empty");
     EXPECT_EQ(mark->getIndex(), -1);
 
     ASSERT_TRUE(mark->fromXML(element("<mark index='17'> 4 6 </mark>"), nullptr));
@@ -148,7 +136,7 @@ TEST_F(ZTGenFormatPathTest, PencilMarkNeedsItsIndexAndWritesWhatItReadsBack)
     mark->setIndex(18);
     pugi::xml_document document;
     mark->toXML(document.append_child("mark"));
-    EXPECT_EQ(written(document.first_child()), "<mark index=\"18\">4 6 9</mark>");
+    EXPECT_EQ(printXml(document.first_child()), "<mark index=\"18\">4 6 9</mark>");
 
     ZTGenFormatPencilMark* again = ZTGenFormatPencilMark::create();
     ASSERT_TRUE(again->fromXML(document.first_child(), nullptr));
