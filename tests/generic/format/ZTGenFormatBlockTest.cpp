@@ -21,29 +21,25 @@ TEST_F(ZTGenFormatBlockTest, ReadsAttributesAndCells)
 {
     struct Case {
         const char* xml;
-        bool ok;
         int sum;
         int x;
         int y;
         const char* cells;
         const char* error;
     } cases[] = {
-        {"<block type='row' sum='12' x='2' y='3'>1 2  3</block>", true, 12, 2, 3, "1 2 3", "(none)"},
-        {"<block type='row' value='7'>4</block>", true, 7, -1, -1, "4", "(none)"},
-        {"<block type='row' sum='5' value='9'>4</block>", true, 5, -1, -1, "4", "(none)"},
-        {"<block type='row' sum='abc' x='' y=' -4'>4</block>", true, -1, -1, -4, "4", "(none)"},
-        {"<block sum='5'>4</block>", false, -1, -1, -1, nullptr, "generic/format/ZTGenFormatBlock::fromXML: type empty"},
-        {"<block type='row' sum='5' x='1'/>", false, 5, 1, -1, nullptr,
+        {"<block type='row' sum='12' x='2' y='3'>1 2  3</block>", 12, 2, 3, "1 2 3", ""},
+        {"<block type='row' value='7'>4</block>", 7, -1, -1, "4", ""},
+        {"<block type='row' sum='5' value='9'>4</block>", 5, -1, -1, "4", ""},
+        {"<block type='row' sum='abc' x='' y=' -4'>4</block>", -1, -1, -4, "4", ""},
+        {"<block sum='5'>4</block>", -1, -1, -1, nullptr, "generic/format/ZTGenFormatBlock::fromXML: type empty"},
+        {"<block type='row' sum='5' x='1'/>", 5, 1, -1, nullptr,
          "generic/format/ZTGenFormatBlock::fromXML: text() empty"},
-        {"<block type='row'>   </block>", false, -1, -1, -1, nullptr,
+        {"<block type='row'>   </block>", -1, -1, -1, nullptr,
          "generic/format/ZTGenFormatBlock::fromXML: text() empty"},
     };
     for (auto& c : cases) {
-        pugi::xml_document document;
         ZTGenFormatBlock* block = ZTGenFormatBlock::create();
-        engine::String* error = nullptr;
-        EXPECT_EQ(block->fromXML(parseXml(document, c.xml), &error), c.ok) << c.xml;
-        EXPECT_EQ(textOf(error), c.error) << c.xml;
+        EXPECT_EQ(readXml(block, c.xml), c.error) << c.xml;
         EXPECT_EQ(block->getSum(), c.sum) << c.xml;
         EXPECT_EQ(block->getX(), c.x) << c.xml;
         EXPECT_EQ(block->getY(), c.y) << c.xml;

@@ -55,13 +55,11 @@ TEST_F(ZTGenFormatPaletteTest, MissingAttributesAreNamedInOrder)
         {"<palette size='1'><color id='0'/></palette>", "generic/format/ZTGenFormatColor::fromXML: rgb empty"},
     };
     for (auto& c : cases) {
-        pugi::xml_node node = element(c.xml);
-        engine::String* error = nullptr;
-        bool ok = std::string(node.name()) == "color"  ? ZTGenFormatColor::create()->fromXML(node, &error)
-                  : std::string(node.name()) == "hint" ? ZTGenFormatColorHint::create()->fromXML(node, &error)
-                                                       : ZTGenFormatPalette::create()->fromXML(node, &error);
-        EXPECT_FALSE(ok) << c.xml;
-        EXPECT_EQ(textOf(error), c.error) << c.xml;
+        const std::string name = element(c.xml).name();
+        std::string error = name == "color" ? readXml(ZTGenFormatColor::create(), c.xml)
+                            : name == "hint" ? readXml(ZTGenFormatColorHint::create(), c.xml)
+                                             : readXml(ZTGenFormatPalette::create(), c.xml);
+        EXPECT_EQ(error, c.error) << c.xml;
     }
 }
 

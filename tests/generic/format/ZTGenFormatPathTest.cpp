@@ -49,9 +49,7 @@ TEST_F(ZTGenFormatPathTest, PathNeedsItsColourAndTakesAnyText)
     };
     for (auto& c : cases) {
         ZTGenFormatPath* path = ZTGenFormatPath::create();
-        engine::String* error = nullptr;
-        EXPECT_EQ(path->fromXML(element(c.xml), &error), c.ok) << c.xml;
-        EXPECT_EQ(textOf(error), c.ok ? "(none)" : "generic/format/ZTGenFormatPath::fromXML: color empty");
+        EXPECT_EQ(readXml(path, c.xml), c.ok ? "" : "generic/format/ZTGenFormatPath::fromXML: color empty") << c.xml;
         EXPECT_EQ(path->getId(), c.id) << c.xml;
         EXPECT_EQ(path->getColorId(), c.colorId) << c.xml;
         EXPECT_EQ(joined(path->getCells()), c.cells) << c.xml;
@@ -124,9 +122,7 @@ TEST_F(ZTGenFormatPathTest, PathGroupReadsEveryPathAndStopsAtTheFirstBadOne)
 TEST_F(ZTGenFormatPathTest, PencilMarkNeedsItsIndexAndWritesWhatItReadsBack)
 {
     ZTGenFormatPencilMark* mark = ZTGenFormatPencilMark::create();
-    engine::String* error = nullptr;
-    EXPECT_FALSE(mark->fromXML(element("<mark>1 2</mark>"), &error));
-    EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatPencilMark::fromXML: index empty");
+    EXPECT_EQ(readXml(mark, "<mark>1 2</mark>"), "generic/format/ZTGenFormatPencilMark::fromXML: index empty");
     EXPECT_EQ(mark->getIndex(), -1);
 
     ASSERT_TRUE(mark->fromXML(element("<mark index='17'> 4 6 </mark>"), nullptr));
