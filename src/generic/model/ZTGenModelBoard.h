@@ -5,7 +5,6 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
-#include "engine/base/Value.h"
 #include "generic/model/ZTGenModelCellHistoryNode.h"
 #include "generic/model/ZTGenModelHistory.h"
 
