@@ -134,6 +134,8 @@ bool ZTGenModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleS
 {
     data = puzzleData;
     save = puzzleSave;
+    // The grid grows with setCellIndex; no room is reserved from the file's declared height,
+    // which nothing has checked against the rows the file holds.
     cellIndexGrid = Array::create();
     solutionValues = Array::create();
     currentValues = Array::create();
