@@ -21,9 +21,7 @@ const SizeF frame{480, 320};
 
 RefPtr<Texture2D> sharedTexture()
 {
-    std::vector<uint8_t> pixels(16 * 16 * 4, 200);
-    RefPtr<Image> image(autoreleased(new Image()));
-    image->initWithRawData(pixels, 16, 16, 8, true, true);
+    RefPtr<Image> image(Image::create(std::vector<uint8_t>(16 * 16 * 4, 200), 16, 16, 8, true, true));
     RefPtr<Texture2D> texture(autoreleased(new Texture2D()));
     texture->initWithImage(image);
     return texture;

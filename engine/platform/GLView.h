@@ -56,6 +56,8 @@ public:
     bool readPixelsArgb(std::vector<uint32_t>* argb);
     // Writes the frame as an RGBA PNG file.
     bool saveFrame(const std::string& pngPath);
+    // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
+    static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
 
 private:
     GLView() = default;

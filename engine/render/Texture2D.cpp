@@ -74,10 +74,7 @@ bool Texture2D::reloadFromImage(const Image* image)
 
 bool Texture2D::initWithString(const std::string& text, const FontDefinition& font)
 {
-    Image* image = TextRenderer::renderText(text, font);
-    bool made = initWithImage(image);
-    if (image)
-        image->release();
+    bool made = initWithImage(TextRenderer::renderText(text, font));
     if (made)
         VolatileTextureList::shared().addStringTexture(this, text, font);
     return made;

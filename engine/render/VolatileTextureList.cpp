@@ -59,10 +59,7 @@ void VolatileTextureList::reloadAllTextures()
             entry.texture->reloadFromImage(entry.image);
             continue;
         }
-        Image* image = TextRenderer::renderText(entry.text, entry.font);
-        entry.texture->reloadFromImage(image);
-        if (image)
-            image->release();
+        entry.texture->reloadFromImage(TextRenderer::renderText(entry.text, entry.font));
     }
 }
 

@@ -34,10 +34,8 @@ TEST_F(RenderTextureTest, DrawingLandsInTheTextureAndReadsBack)
     Renderer::shared().drawColoredQuad(bottomRow, BlendFunc::disabled());
     target->end();
 
-    Image* image = target->newImage();
+    Image* image = target->readImage();
     ASSERT_NE(image, nullptr);
-    RefPtr<Image> held(image);
-    image->release();
     ASSERT_EQ(image->getWidth(), 32);
     ASSERT_EQ(image->getHeight(), 16);
     struct Case {
@@ -72,10 +70,9 @@ TEST_F(RenderTextureTest, ImageReadBackMakesAnEqualTexture)
     ASSERT_TRUE(target->init(8, 8));
     ASSERT_TRUE(target->beginWithClear(RgbaF{0, 0, 1, 1}));
     target->end();
-    Image* image = target->newImage();
+    Image* image = target->readImage();
     ASSERT_NE(image, nullptr);
     RefPtr<Texture2D> copy = makeTexture(image);
-    image->release();
     render([&] {
         Renderer::shared().drawTexturedQuad(copy, ShaderCache::shared().getProgram(ShaderPositionTextureColor),
                                             BlendFunc::premultiplied(),

@@ -42,11 +42,7 @@ Extent inkColumns(const Image* image)
 
 RefPtr<Image> rendered(const std::string& text, const FontDefinition& definition)
 {
-    Image* image = TextRenderer::renderText(text, definition);
-    RefPtr<Image> held(image);
-    if (image)
-        image->release();
-    return held;
+    return RefPtr<Image>(TextRenderer::renderText(text, definition));
 }
 
 using TextTextureTest = PixelTest;
