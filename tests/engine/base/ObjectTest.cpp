@@ -95,7 +95,8 @@ TEST_F(ObjectTest, RefPtrHoldsOneReference)
         RefPtr<Tracked> first(object);
         RefPtr<Tracked> second = first;
         EXPECT_EQ(object->retainCount(), 3u);
-        second = second;  // self-assignment keeps the object
+        RefPtr<Tracked>& alias = second;
+        second = alias;  // self-assignment keeps the object
         EXPECT_EQ(object->retainCount(), 3u);
         RefPtr<Tracked> moved = std::move(second);
         EXPECT_EQ(object->retainCount(), 3u);
