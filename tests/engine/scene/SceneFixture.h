@@ -1,0 +1,36 @@
+// A clean scene manager for each test: a 480 x 320 window, no scenes, the clock released, and
+// the autorelease pool drained afterwards. Holds one running scene on request.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Clock.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/SceneManager.h"
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        manager.end();
+        manager.setFrameSize(engine::SizeF{480, 320});
+        manager.setDesignResolutionSize(engine::SizeF{480, 320}, engine::ResolutionPolicy::ShowAll);
+    }
+    void TearDown() override
+    {
+        manager.end();
+        engine::Clock::release();
+        engine::AutoreleasePool::shared().drain();
+    }
+    // A new scene, run (or pushed) at once.
+    engine::Scene* runScene()
+    {
+        engine::Scene* scene = engine::Scene::create();
+        if (!manager.runWithScene(scene))
+            manager.pushScene(scene);
+        return scene;
+    }
+
+    engine::SceneManager& manager = engine::SceneManager::shared();
+};
