@@ -2,6 +2,7 @@
 #include "generic/gui/ZTGenGuiShapes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 
@@ -203,6 +204,17 @@ void circleVertices(const PointF& centre, float radius, uint32_t segments, float
 ZTGenGuiPointBuffer::ZTGenGuiPointBuffer(uint64_t count)
     : points_(count <= SIZE_MAX / sizeof(PointF) ? new (std::nothrow) PointF[count] : nullptr)
 {
+}
+
+int truncatedInt(float value)
+{
+    if (!(value == value))
+        return 0;
+    if (value <= static_cast<float>(INT_MIN))
+        return INT_MIN;
+    if (value >= static_cast<float>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(value);
 }
 
 RectF rectStandardize(const RectF& rect)

@@ -55,6 +55,9 @@ private:
     std::unique_ptr<engine::PointF[]> points_;
 };
 
+// Truncation towards zero as (int) does, kept inside the int range (0 for a NaN).
+int truncatedInt(float value);
+
 // The same rectangle with non-negative width and height.
 engine::RectF rectStandardize(const engine::RectF& rect);
 // Moves every edge inwards by dx, dy; negative values enlarge.

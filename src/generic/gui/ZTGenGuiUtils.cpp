@@ -1,7 +1,15 @@
 // ZTGenGuiUtils: points and rectangles, colour arithmetic, polygons from paths and squares.
 #include "generic/gui/ZTGenGuiUtils.h"
 
+#include "engine/platform/Window.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/VolatileTextureList.h"
+#include "engine/scene/Node.h"
+#include "generic/gui/ZTGenGuiImage.h"
 #include "generic/gui/ZTGenGuiShapes.h"
+#include "generic/host/ZTAppUtils.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -9,7 +17,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 using engine::PointArray;
 using engine::PointF;
@@ -224,14 +235,6 @@ void dropKeyIfEmpty(EdgeSets& sets, int64_t key)
         sets.erase(found);
 }
 
-// Truncation to an integer, kept inside the int range (and 0 for a NaN).
-int64_t truncated(float value)
-{
-    if (!(value == value))
-        return 0;
-    return static_cast<int64_t>(std::max(static_cast<float>(INT_MIN), std::min(value, static_cast<float>(INT_MAX))));
-}
-
 enum class Move { None, Up, Right, Down, Left };
 
 // Removes the edge from the set and drops the set's key once it is empty.
@@ -316,12 +319,12 @@ engine::Array* ZTGenGuiUtils::getPolygonsOutlineFromGroup(const PointArray* corn
     engine::Array* polygons = engine::Array::create();
     if (!corners)
         return polygons;
-    int64_t s = truncated(side);
+    int64_t s = truncatedInt(side);
     EdgeSets horizontal;
     EdgeSets vertical;
     for (PointF corner : *corners) {
-        int64_t x = truncated(corner.x);
-        int64_t y = truncated(corner.y);
+        int64_t x = truncatedInt(corner.x);
+        int64_t y = truncatedInt(corner.y);
         toggleEdge(horizontal, y, x);
         toggleEdge(horizontal, y + s, x);
         toggleEdge(vertical, x, y);
@@ -348,4 +351,238 @@ PointArray* ZTGenGuiUtils::getDottedLinePoints(PointF start, PointF end, uint32_
     for (uint32_t i = 0; i < count; ++i)
         points->addPoint(centres.data()[i]);
     return points;
+}
+
+float ZTGenGuiUtils::getZoomFactorFor(engine::SizeF window, bool isTablet)
+{
+    float reference = !isTablet ? 320.0f : window.width > window.height ? 1024.0f : 768.0f;
+    return window.width / reference;
+}
+
+float ZTGenGuiUtils::getZoomFactor()
+{
+    static float zoomFactor = 0;
+    if (zoomFactor == 0)
+        zoomFactor = getZoomFactorFor(engine::windowSize(), ZTAppUtils::isDeviceTablet());
+    return zoomFactor;
+}
+
+bool ZTGenGuiUtils::hitTestNodeWithWorldPos(const engine::Node* node, PointF worldPoint, float tolerance)
+{
+    if (!node)
+        return false;
+    PointF p = node->convertToNodeSpace(worldPoint);
+    float scaleX = 1;
+    float scaleY = 1;
+    for (const engine::Node* n = node; n; n = n->getParent()) {
+        scaleX *= n->getScaleX();
+        scaleY *= n->getScaleY();
+    }
+    float tx = tolerance / scaleX;
+    float ty = tolerance / scaleY;
+    const engine::SizeF& size = node->getContentSize();
+    return tx <= p.x && p.x <= size.width - tx && ty <= p.y && p.y <= size.height - ty;
+}
+
+namespace {
+
+// A texture from an image the initialiser fills, with the image kept for a context loss.
+template <class Init>
+engine::Texture2D* textureFromHost(Init init)
+{
+    engine::RefPtr<ZTGenGuiImage> image(engine::autoreleased(new ZTGenGuiImage()));
+    if (!init(image.get()))
+        return nullptr;
+    engine::Texture2D* texture = engine::autoreleased(new engine::Texture2D());
+    if (!texture->initWithImage(image))
+        return nullptr;
+    engine::VolatileTextureList::shared().addImageTexture(texture, image);
+    return texture;
+}
+
+}  // namespace
+
+engine::Texture2D* ZTGenGuiUtils::textureTextInRect(const engine::String* text, const engine::String* fontName,
+                                                    int fontSize, engine::TextHAlignment alignment, int width,
+                                                    int height, const RgbaF& color1, const RgbaF& color2)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithTextInRect(text, fontName, fontSize, alignment, width, height, color1, color2);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureTextCenteredInRect(const engine::String* string1,
+                                                            const engine::String* string2, int int1, int int2,
+                                                            const RgbaF& fill, const RgbaF& stroke, int int3)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithTextCenteredInRect(string1, string2, int1, int2, fill, stroke, int3);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureRoundedRect(float width, float height, float radius1, float radius2,
+                                                     const RgbaF& fill, const RgbaF& stroke, float strokeWidth)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithRoundedRect(radius1, radius2, truncatedInt(width), truncatedInt(height), fill, stroke,
+                                          strokeWidth);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureRoundedRectAlt(float width, float height, float radius1, float radius2,
+                                                        const RgbaF& fill, const RgbaF& stroke, float strokeWidth)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithRoundedRectAlt(radius1, radius2, truncatedInt(width), truncatedInt(height), fill,
+                                             stroke, strokeWidth);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureFromTintedAssetsImage(const engine::String* assetName, int tint)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) { return image->initWithTintedAssetsImage(assetName, tint); });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureCircleInRect(float width, float height, float radius, const RgbaF& fill,
+                                                      const RgbaF& stroke, float strokeWidth)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithCircle(radius, truncatedInt(width), truncatedInt(height), fill, stroke, strokeWidth);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureCircleGradientInRect(float width, float height, float radius,
+                                                              const RgbaF& color1, const RgbaF& color2, float value)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithCircleGradient(radius, truncatedInt(width), truncatedInt(height), color1, color2, value);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureXInRect(float width, float height, float p, const RgbaF& color,
+                                                 float strokeWidth)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) {
+        return image->initWithX(p, truncatedInt(width), truncatedInt(height), color, strokeWidth);
+    });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureStarInRect(float width, float height, const RgbaF& color)
+{
+    return textureFromHost(
+        [&](ZTGenGuiImage* image) { return image->initWithStar(truncatedInt(width), truncatedInt(height), color); });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureLineInRectAlt(const engine::SizeF& size, const PointF& from, const PointF& to,
+                                                       float lineWidth, const RgbaF& color)
+{
+    return textureFromHost(
+        [&](ZTGenGuiImage* image) { return image->initWithLineAlt(size, from, to, lineWidth, color); });
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureFromDrawable(const char* drawableName, bool flag)
+{
+    return textureFromHost([&](ZTGenGuiImage* image) { return image->initWithDrawable(drawableName, flag); });
+}
+
+namespace {
+
+// One cell's text; none leaves the cell empty.
+using CellTexts = std::vector<std::optional<std::string>>;
+
+engine::FontDefinition atlasFont(const engine::String* fontName, float fontSize, engine::SizeF cellSize,
+                                 const engine::FontDefinition* fontTemplate)
+{
+    engine::FontDefinition font;
+    if (fontTemplate) {
+        font.alignment = fontTemplate->alignment;
+        font.vertAlignment = fontTemplate->vertAlignment;
+        font.fillColor = fontTemplate->fillColor;
+        font.shadow = fontTemplate->shadow;
+        font.stroke = fontTemplate->stroke;
+    } else {
+        font.alignment = engine::TextHAlignment::Center;
+        font.vertAlignment = engine::TextVAlignment::Center;
+        font.fillColor = Rgb8{255, 255, 255};
+        font.shadow = engine::FontShadow();
+        font.stroke = engine::FontStroke();
+    }
+    font.fontName = fontName ? fontName->text() : std::string();
+    font.fontSize = truncatedInt(fontSize);
+    font.dimensions = cellSize;
+    return font;
+}
+
+// Renders the texts side by side into a render texture, cell i from x = i * ceil(width).
+engine::Texture2D* atlasOfTexts(const CellTexts& texts, engine::SizeF cellSize, const engine::String* fontName,
+                                float fontSize, const engine::FontDefinition* fontTemplate)
+{
+    float cw = std::ceil(cellSize.width);
+    double width = static_cast<double>(cw) * texts.size();
+    float height = std::ceil(cellSize.height);
+    if (!(width >= 1 && width <= INT_MAX && height >= 1 && height <= INT_MAX))
+        return nullptr;
+    engine::RenderTexture* target =
+        engine::createObject<engine::RenderTexture>(static_cast<int>(width), static_cast<int>(height));
+    if (!target || !target->begin())
+        return nullptr;
+    engine::FontDefinition font = atlasFont(fontName, fontSize, cellSize, fontTemplate);
+    engine::GLProgram* program = engine::ShaderCache::shared().getProgram(engine::ShaderPositionTextureColor);
+    float x = 0;
+    for (const std::optional<std::string>& text : texts) {
+        if (text) {
+            engine::RefPtr<engine::Texture2D> cell(engine::autoreleased(new engine::Texture2D()));
+            if (cell->initWithString(*text, font)) {
+                // Flipped, so that the atlas holds its rows top first like every other texture.
+                engine::RectF rect{{x, 0}, cell->getContentSize()};
+                engine::Renderer::shared().drawTexturedQuad(cell, program, engine::BlendFunc::premultiplied(),
+                                                            engine::makeTexturedQuad(rect, RgbaF{1, 1, 1, 1}, false, true));
+            }
+        }
+        x = static_cast<float>(static_cast<int>(x + cw));
+    }
+    target->end();
+    engine::Texture2D* texture = target->getTexture();
+    texture->setPremultipliedAlpha(true);
+    texture->setAntiAliasTexParameters();
+    engine::Image* image = target->newImage();
+    if (image) {
+        engine::VolatileTextureList::shared().addImageTexture(texture, image);
+        image->release();
+    }
+    texture->retain();
+    return engine::autoreleased(texture);
+}
+
+}  // namespace
+
+engine::Texture2D* ZTGenGuiUtils::textureForValues(const engine::Array* values, engine::SizeF cellSize,
+                                                   const engine::String* fontName, float fontSize, bool,
+                                                   const engine::FontDefinition* fontTemplate)
+{
+    CellTexts texts;
+    if (values) {
+        for (engine::Object* value : *values) {
+            if (auto* string = dynamic_cast<engine::String*>(value))
+                texts.emplace_back(string->text());
+            else if (auto* integer = dynamic_cast<engine::Integer*>(value))
+                texts.emplace_back(std::to_string(integer->value()));
+            else
+                texts.emplace_back(std::nullopt);
+        }
+    }
+    return atlasOfTexts(texts, cellSize, fontName, fontSize, fontTemplate);
+}
+
+engine::Texture2D* ZTGenGuiUtils::textureForValuesRange(int first, int count, engine::SizeF cellSize,
+                                                        const engine::String* fontName, float fontSize, bool,
+                                                        const engine::FontDefinition* fontTemplate)
+{
+    CellTexts texts;
+    // No atlas wider than any texture can be: more cells than a GL texture has pixels are refused.
+    if (count > 0 && count <= 65536) {
+        for (int i = 0; i < count; ++i)
+            texts.emplace_back(std::to_string(static_cast<int64_t>(first) + i));
+    }
+    return atlasOfTexts(texts, cellSize, fontName, fontSize, fontTemplate);
 }

@@ -1,5 +1,6 @@
 // ZTGenGuiUtils: static helpers the board views share: the zoom factor, points in rectangles,
-// colour arithmetic, polygons from grid paths and groups of squares, and the world hit test.
+// colour arithmetic, polygons from grid paths and groups of squares, the world hit test, and
+// textures of host-rendered shapes (ZTGenGuiImage) and of rows of values (engine text).
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,23 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/PointArray.h"
+#include "engine/base/Value.h"
+#include "engine/render/FontDefinition.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+class Node;
+}
 
 class ZTGenGuiUtils {
 public:
+    // The factor every device-independent size is multiplied by: the window width over 320 on
+    // phones, over 1024 (landscape) or 768 (portrait) on tablets. Computed from the window at
+    // the first call that finds one and kept for the life of the process.
+    static float getZoomFactor();
+    // The same for a given window and kind of device.
+    static float getZoomFactorFor(engine::SizeF window, bool isTablet);
+
     // Rectangles with negative sizes behave like their standardised form throughout.
     static engine::PointF boundPoint(engine::PointF point, const engine::RectF& rect);
     // Edges count as inside.
@@ -47,4 +62,49 @@ public:
     static engine::PointArray* getPolygonOutlineFromBlock(const engine::PointArray* corners, float side);
     // The centres of count equal parts of the segment.
     static engine::PointArray* getDottedLinePoints(engine::PointF start, engine::PointF end, uint32_t count);
+
+    // Whether the world point falls on the node's content, shrunk on every side by the tolerance
+    // in world units (a negative tolerance enlarges it); edges count.
+    static bool hitTestNodeWithWorldPos(const engine::Node* node, engine::PointF worldPoint, float tolerance);
+
+    // Textures of host-rendered shapes: autoreleased, or none when the host gave no bitmap. Each
+    // keeps its image in the volatile-texture list, so it comes back after a context loss.
+    // Float sizes are truncated to whole pixels.
+    static engine::Texture2D* textureTextInRect(const engine::String* text, const engine::String* fontName,
+                                                int fontSize, engine::TextHAlignment alignment, int width, int height,
+                                                const engine::RgbaF& color1, const engine::RgbaF& color2);
+    static engine::Texture2D* textureTextCenteredInRect(const engine::String* string1, const engine::String* string2,
+                                                        int int1, int int2, const engine::RgbaF& fill,
+                                                        const engine::RgbaF& stroke, int int3);
+    static engine::Texture2D* textureRoundedRect(float width, float height, float radius1, float radius2,
+                                                 const engine::RgbaF& fill, const engine::RgbaF& stroke,
+                                                 float strokeWidth);
+    static engine::Texture2D* textureRoundedRectAlt(float width, float height, float radius1, float radius2,
+                                                    const engine::RgbaF& fill, const engine::RgbaF& stroke,
+                                                    float strokeWidth);
+    static engine::Texture2D* textureFromTintedAssetsImage(const engine::String* assetName, int tint);
+    static engine::Texture2D* textureCircleInRect(float width, float height, float radius, const engine::RgbaF& fill,
+                                                  const engine::RgbaF& stroke, float strokeWidth);
+    static engine::Texture2D* textureCircleGradientInRect(float width, float height, float radius,
+                                                          const engine::RgbaF& color1, const engine::RgbaF& color2,
+                                                          float value);
+    static engine::Texture2D* textureXInRect(float width, float height, float p, const engine::RgbaF& color,
+                                             float strokeWidth);
+    static engine::Texture2D* textureStarInRect(float width, float height, const engine::RgbaF& color);
+    static engine::Texture2D* textureLineInRectAlt(const engine::SizeF& size, const engine::PointF& from,
+                                                   const engine::PointF& to, float lineWidth,
+                                                   const engine::RgbaF& color);
+    static engine::Texture2D* textureFromDrawable(const char* drawableName, bool flag);
+
+    // An atlas: value i (a string, or an integer written in decimal; other objects leave their
+    // cell empty) rendered with the engine's text in the strip from i x cw to (i + 1) x cw, cw
+    // being the cell width rounded up. The font template gives alignment, colour, shadow and
+    // stroke (centred white text without one). Kept in the volatile-texture list.
+    static engine::Texture2D* textureForValues(const engine::Array* values, engine::SizeF cellSize,
+                                               const engine::String* fontName, float fontSize, bool flag,
+                                               const engine::FontDefinition* fontTemplate);
+    // The same for the numbers first, first + 1, ..., first + count - 1.
+    static engine::Texture2D* textureForValuesRange(int first, int count, engine::SizeF cellSize,
+                                                    const engine::String* fontName, float fontSize, bool flag,
+                                                    const engine::FontDefinition* fontTemplate);
 };
