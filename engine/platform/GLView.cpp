@@ -71,8 +71,9 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 
 GLView& GLView::shared()
 {
-    static GLView view;
-    return view;
+    // Never destroyed: objects released at exit still reach it.
+    static GLView* view = new GLView();
+    return *view;
 }
 
 bool GLView::ensureContext()
@@ -222,7 +223,7 @@ void GLView::bindFramebuffer()
 void GLView::swapBuffers()
 {
     if (context_)
-        glFlush();
+        glFinish();
 }
 
 bool GLView::readPixels(std::vector<uint8_t>* rgba)
@@ -231,18 +232,24 @@ bool GLView::readPixels(std::vector<uint8_t>* rgba)
         return false;
     ensureContext();
     size_t rowBytes = static_cast<size_t>(pixelWidth_) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * pixelHeight_);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    std::vector<uint8_t> bottomUp = readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_);
     rgba->resize(bottomUp.size());
     for (int row = 0; row < pixelHeight_; ++row)
         std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(rowBytes * (pixelHeight_ - 1 - row)), rowBytes,
                     rgba->begin() + static_cast<ptrdiff_t>(rowBytes * row));
     return true;
+}
+
+std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, int height)
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return pixels;
 }
 
 bool GLView::readPixelsArgb(std::vector<uint32_t>* argb)

@@ -47,7 +47,7 @@ public:
 
     // Binds the frame's framebuffer with the viewport of the design area.
     void bindFramebuffer();
-    // Completes the frame's drawing.
+    // Waits until the frame is drawn, as a real swap would before the next frame.
     void swapBuffers();
 
     // The frame's pixels, top row first: RGBA bytes, or one 0xAARRGGBB word per pixel.
@@ -56,6 +56,8 @@ public:
     bool readPixelsArgb(std::vector<uint32_t>* argb);
     // Writes the frame as an RGBA PNG file.
     bool saveFrame(const std::string& pngPath);
+    // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
+    static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
 
 private:
     GLView() = default;

@@ -21,6 +21,16 @@ bool Image::initWithRawData(std::vector<uint8_t> data, int width, int height, in
     return true;
 }
 
+Image* Image::create(std::vector<uint8_t> data, int width, int height, int bitsPerComponent, bool hasAlpha,
+                     bool premultipliedAlpha)
+{
+    Image* image = new Image();
+    if (image->initWithRawData(std::move(data), width, height, bitsPerComponent, hasAlpha, premultipliedAlpha))
+        return autoreleased(image);
+    image->release();
+    return nullptr;
+}
+
 std::vector<uint8_t> Image::takeData()
 {
     std::vector<uint8_t> data = std::move(data_);

@@ -11,6 +11,9 @@ namespace engine {
 
 class Image : public Object {
 public:
+    // initWithRawData on a new image, autoreleased; none when that fails.
+    static Image* create(std::vector<uint8_t> data, int width, int height, int bitsPerComponent, bool hasAlpha,
+                         bool premultipliedAlpha);
     // Takes the pixels over. False when width or height is outside 1 .. 65535, bits per
     // component is not 8, or the data is not exactly width x height x 4 bytes.
     bool initWithRawData(std::vector<uint8_t> data, int width, int height, int bitsPerComponent,

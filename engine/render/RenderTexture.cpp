@@ -1,8 +1,6 @@
 // Render textures: a texture attached to its own framebuffer.
 #include "engine/render/RenderTexture.h"
 
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/GLView.h"
@@ -102,7 +100,7 @@ void RenderTexture::end()
     glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
 }
 
-Image* RenderTexture::newImage()
+Image* RenderTexture::readImage()
 {
     GLView& view = GLView::shared();
     if (!texture_ || !view.hasContext() || generation_ != view.getContextGeneration())
@@ -110,20 +108,8 @@ Image* RenderTexture::newImage()
     Renderer::shared().flush();
     int width = texture_->getPixelsWide();
     int height = texture_->getPixelsHigh();
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // glReadPixels starts at the bottom row, which is the texture's first row.
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    Image* image = new Image();
-    if (!image->initWithRawData(std::move(pixels), width, height, 8, true, true)) {
-        image->release();
-        return nullptr;
-    }
-    return image;
+    // The bottom row GL reads first is the texture's first row.
+    return Image::create(GLView::readFramebuffer(framebuffer_, width, height), width, height, 8, true, true);
 }
 
 }  // namespace engine

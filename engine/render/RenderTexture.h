@@ -28,9 +28,9 @@ public:
     void end();
 
     Texture2D* getTexture() const { return texture_.get(); }
-    // A new image (retained: the caller releases it) of the texture's rows in texture order,
-    // so a texture made from it equals this one; none without a context.
-    Image* newImage();
+    // An autoreleased image of the texture's rows in texture order, so a texture made from it
+    // equals this one; none without a context.
+    Image* readImage();
 
 private:
     bool createFramebuffer();

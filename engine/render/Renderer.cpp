@@ -52,8 +52,9 @@ TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX,
 
 Renderer& Renderer::shared()
 {
-    static Renderer renderer;
-    return renderer;
+    // Never destroyed: objects released at exit still reach it.
+    static Renderer* renderer = new Renderer();
+    return *renderer;
 }
 
 void Renderer::beginFrame(const RgbaF& clearColor)

@@ -44,8 +44,9 @@ const ShaderSource defaultShaders[] = {
 
 ShaderCache& ShaderCache::shared()
 {
-    static ShaderCache cache;
-    return cache;
+    // Never destroyed: objects released at exit still reach it.
+    static ShaderCache* cache = new ShaderCache();
+    return *cache;
 }
 
 void ShaderCache::loadDefaultShaders()

@@ -339,12 +339,7 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     std::vector<uint8_t> bytes(rgba.size());
     std::transform(rgba.begin(), rgba.end(), bytes.begin(),
                    [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); });
-    Image* image = new Image();
-    if (!image->initWithRawData(std::move(bytes), width, height, 8, true, true)) {
-        image->release();
-        return nullptr;
-    }
-    return image;
+    return Image::create(std::move(bytes), width, height, 8, true, true);
 }
 
 }  // namespace TextRenderer

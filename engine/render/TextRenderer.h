@@ -11,7 +11,7 @@ namespace engine {
 
 namespace TextRenderer {
 
-// A new image (retained: the caller releases it) or none when no font can be loaded. A font
+// An autoreleased image, or none when no font can be loaded. A font
 // name not found falls back to "fonts/Arial.ttf"; an empty text gives a transparent image.
 Image* renderText(const std::string& text, const FontDefinition& font);
 

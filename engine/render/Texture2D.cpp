@@ -58,6 +58,8 @@ void Texture2D::applyFilter()
 
 bool Texture2D::initWithImage(const Image* image)
 {
+    // Whatever was registered to re-create the old content no longer applies.
+    VolatileTextureList::shared().removeTexture(this);
     if (!reloadFromImage(image))
         return false;
     premultipliedAlpha_ = image->isPremultipliedAlpha();
@@ -72,10 +74,7 @@ bool Texture2D::reloadFromImage(const Image* image)
 
 bool Texture2D::initWithString(const std::string& text, const FontDefinition& font)
 {
-    Image* image = TextRenderer::renderText(text, font);
-    bool made = initWithImage(image);
-    if (image)
-        image->release();
+    bool made = initWithImage(TextRenderer::renderText(text, font));
     if (made)
         VolatileTextureList::shared().addStringTexture(this, text, font);
     return made;

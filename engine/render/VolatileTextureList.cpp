@@ -9,8 +9,9 @@ namespace engine {
 
 VolatileTextureList& VolatileTextureList::shared()
 {
-    static VolatileTextureList list;
-    return list;
+    // Never destroyed: objects released at exit still reach it.
+    static VolatileTextureList* list = new VolatileTextureList();
+    return *list;
 }
 
 VolatileTextureList::Entry& VolatileTextureList::entryFor(Texture2D* texture)
@@ -58,10 +59,7 @@ void VolatileTextureList::reloadAllTextures()
             entry.texture->reloadFromImage(entry.image);
             continue;
         }
-        Image* image = TextRenderer::renderText(entry.text, entry.font);
-        entry.texture->reloadFromImage(image);
-        if (image)
-            image->release();
+        entry.texture->reloadFromImage(TextRenderer::renderText(entry.text, entry.font));
     }
 }
 

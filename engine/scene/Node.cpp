@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/MatrixStack.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/SceneManager.h"
@@ -227,12 +228,18 @@ void Node::visit()
 {
     if (!visible_)
         return;
+    MatrixStack& matrices = MatrixStack::shared();
+    matrices.push(MatrixMode::ModelView);
+    Transform transform = nodeToParentTransform();
+    transform[3][2] = vertexZ_;
+    matrices.multiply(MatrixMode::ModelView, transform);
     size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
         children_[i]->visit();
     draw();
     for (; i < children_.size(); ++i)
         children_[i]->visit();
+    matrices.pop(MatrixMode::ModelView);
 }
 
 Action* Node::runAction(Action* action)

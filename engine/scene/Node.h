@@ -114,7 +114,8 @@ public:
 
     // Draws the node itself in its own space; the model-view matrix holds its transform.
     virtual void draw() {}
-    // Draws the subtree: children below z-order 0, the node, the others; skipped when invisible.
+    // Draws the subtree under the node's transform on the model-view stack: children below
+    // z-order 0, the node, the others; skipped when invisible.
     virtual void visit();
 
     // Actions run only while the node is in the running scene. The node keeps no reference:

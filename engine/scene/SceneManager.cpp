@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/MatrixStack.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -17,51 +21,53 @@ SceneManager& SceneManager::shared()
     return *manager;
 }
 
+void SceneManager::setOpenGLView(GLView* view)
+{
+    view_ = view;
+    setWindowSize(getWinSize());
+}
+
 void SceneManager::setFrameSize(const SizeF& pixels)
 {
-    frameSize_ = pixels;
-    if (!hasDesignResolution_)
-        designSize_ = pixels;
-    updateScale();
+    if (!view_)
+        return;
+    view_->setFrameSize(pixels);
+    setWindowSize(getWinSize());
 }
 
 void SceneManager::setDesignResolutionSize(const SizeF& points, ResolutionPolicy policy)
 {
-    if (points.width <= 0 || points.height <= 0)
+    if (!view_)
         return;
-    designSize_ = points;
-    policy_ = policy;
-    hasDesignResolution_ = true;
-    updateScale();
+    view_->setDesignResolutionSize(points, policy);
+    setWindowSize(getWinSize());
 }
 
-void SceneManager::updateScale()
+SizeF SceneManager::getWinSize() const
 {
-    scaleX_ = scaleY_ = 1;
-    if (designSize_.width > 0 && designSize_.height > 0 && frameSize_.width > 0 && frameSize_.height > 0) {
-        float x = frameSize_.width / designSize_.width;
-        float y = frameSize_.height / designSize_.height;
-        scaleX_ = scaleY_ = policy_ == ResolutionPolicy::NoBorder ? std::max(x, y) : std::min(x, y);
-    }
-    setWindowSize(designSize_);
+    return view_ ? view_->getDesignResolutionSize() : SizeF{};
 }
 
-RectF SceneManager::getViewport() const
+unsigned SceneManager::getDrawCalls() const
 {
-    SizeF size{designSize_.width * scaleX_, designSize_.height * scaleY_};
-    return RectF{PointF{(frameSize_.width - size.width) / 2, (frameSize_.height - size.height) / 2}, size};
+    return Renderer::shared().getLastFrameDrawCalls();
 }
 
 PointF SceneManager::convertToGL(const PointF& viewPoint) const
 {
-    return PointF{viewPoint.x, designSize_.height - viewPoint.y};
+    return PointF{viewPoint.x, getWinSize().height - viewPoint.y};
 }
 
 PointF SceneManager::convertFromPixels(const PointF& viewPixel) const
 {
-    // The viewport is centred, so its gap at the top equals its gap at the bottom.
-    RectF viewport = getViewport();
-    return PointF{(viewPixel.x - viewport.origin.x) / scaleX_, (viewPixel.y - viewport.origin.y) / scaleY_};
+    if (!view_)
+        return viewPixel;
+    // The design area is centred in the frame: its gap at the top equals the one at the bottom.
+    SizeF frame = view_->getFrameSize();
+    SizeF design = view_->getDesignResolutionSize();
+    float left = (frame.width - design.width * view_->getScaleX()) / 2;
+    float top = (frame.height - design.height * view_->getScaleY()) / 2;
+    return PointF{(viewPixel.x - left) / view_->getScaleX(), (viewPixel.y - top) / view_->getScaleY()};
 }
 
 bool SceneManager::runWithScene(Scene* scene)
@@ -113,6 +119,7 @@ void SceneManager::popToRootScene()
 
 void SceneManager::end()
 {
+    touchDispatcher_.cancelAll();
     while (!scenes_.empty())
         removeTopScene();
 }
@@ -139,9 +146,23 @@ void SceneManager::mainLoop()
     float delta = lastFrameTime_ < 0 ? 0 : static_cast<float>(std::max(0.0, now - lastFrameTime_));
     lastFrameTime_ = now;
     advance(delta);
+    drawScene();
+    AutoreleasePool::shared().drain();
+}
+
+void SceneManager::drawScene()
+{
+    if (!view_)
+        return;
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame(RgbaF{0, 0, 0, 1});
+    MatrixStack& matrices = MatrixStack::shared();
+    matrices.reset();
+    SizeF size = getWinSize();
+    matrices.load(MatrixMode::Projection, glm::ortho(0.0f, size.width, 0.0f, size.height, -1024.0f, 1024.0f));
     if (Scene* scene = getRunningScene())
         scene->visit();
-    AutoreleasePool::shared().drain();
+    renderer.endFrame();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// The scene manager: the drawing surface's size and the design resolution fitted into it, the
-// stack of scenes with the running one on top, the frame loop, and the scheduler, action manager
-// and touch dispatcher every node uses. One per process, never destroyed.
+// The scene manager: the GL view it draws into, the stack of scenes with the running one on top,
+// the frame loop, and the scheduler, action manager and touch dispatcher every node uses.
+// One per process, never destroyed. Depends on the render layer for drawing.
 //
 // Coordinates: the host reports touches in view pixels (y down, origin top left of the surface).
 // View points are the same in the design resolution's units (y down); window points (y up,
@@ -10,37 +10,30 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/GLView.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TouchDispatcher.h"
 
 namespace engine {
 
+class GLView;
 class Scene;
-
-enum class ResolutionPolicy {
-    NoBorder,  // the design area covers the whole surface, cropped on one axis
-    ShowAll,   // the whole design area is visible, with borders on one axis
-};
 
 class SceneManager {
 public:
     static SceneManager& shared();
 
-    // The drawing surface, in pixels. Until a design resolution is set, the design area is the
-    // whole surface at one point per pixel.
+    // The view the frames are drawn into; none until the application hands it over (then no
+    // frame is drawn, and the window size is zero).
+    GLView* getOpenGLView() const { return view_; }
+    void setOpenGLView(GLView* view);
+    // Resize through these rather than through the view itself, so that engine::windowSize()
+    // follows at once: the view's frame in pixels and its design resolution.
     void setFrameSize(const SizeF& pixels);
-    const SizeF& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(const SizeF& points, ResolutionPolicy policy);
-    const SizeF& getDesignResolutionSize() const { return designSize_; }
-    ResolutionPolicy getResolutionPolicy() const { return policy_; }
-    // The window size in points: the design resolution.
-    const SizeF& getWinSize() const { return designSize_; }
-    // Pixels per design point on each axis.
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
-    // Where the design area lies on the surface, in pixels from its lower left corner.
-    RectF getViewport() const;
+    // The window size in points: the view's design resolution.
+    SizeF getWinSize() const;
     // Pixels per point of the textures and shapes that scale with the screen density.
     float getContentScaleFactor() const { return contentScaleFactor_; }
     void setContentScaleFactor(float factor) { contentScaleFactor_ = factor; }
@@ -50,6 +43,8 @@ public:
     // The switch of the frame-rate display; this engine draws no such display.
     bool isDisplayStats() const { return displayStats_; }
     void setDisplayStats(bool display) { displayStats_ = display; }
+    // Draw calls of the last frame drawn.
+    unsigned getDrawCalls() const;
 
     // View point (y down) to window point (y up).
     PointF convertToGL(const PointF& viewPoint) const;
@@ -68,7 +63,7 @@ public:
     void popScene();
     // Pops every scene above the bottom one.
     void popToRootScene();
-    // Pops every scene, the bottom one too.
+    // Cancels the fingers that are down and pops every scene, the bottom one too.
     void end();
 
     Scheduler& getScheduler() { return scheduler_; }
@@ -79,22 +74,18 @@ public:
     void handleTouches(TouchPhase phase, int count, const int* ids, const float* xs, const float* ys);
 
     // One frame: advance by the seconds since the last frame (0 for the first), draw the
-    // running scene, drain the autorelease pool.
+    // running scene (with a view: cleared to black, window points projected onto the design
+    // area), drain the autorelease pool.
     void mainLoop();
     // The scheduler, then the actions, by delta seconds.
     void advance(float delta);
 
 private:
     SceneManager() = default;
-    void updateScale();
     void removeTopScene();
+    void drawScene();
 
-    SizeF frameSize_;
-    SizeF designSize_;
-    bool hasDesignResolution_ = false;
-    ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
-    float scaleX_ = 1;
-    float scaleY_ = 1;
+    GLView* view_ = nullptr;
     float contentScaleFactor_ = 1;
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;

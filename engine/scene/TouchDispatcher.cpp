@@ -66,6 +66,14 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
     }
 }
 
+void TouchDispatcher::cancelAll()
+{
+    std::vector<std::pair<int, PointF>> fingers;
+    for (const auto& [id, touch] : touches_)
+        fingers.emplace_back(id, touch->getLocationInView());
+    dispatch(TouchPhase::Cancelled, fingers);
+}
+
 void TouchDispatcher::began(Touch* touch)
 {
     RefPtr<Touch> keep(touch);

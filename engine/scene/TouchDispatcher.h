@@ -31,6 +31,8 @@ public:
     // One phase for some fingers, each an id and a view location. A began for an id that is
     // down already, and the other phases for an id that is not down, are ignored.
     void dispatch(TouchPhase phase, const std::vector<std::pair<int, PointF>>& fingers);
+    // Cancels every finger that is down, as if the host had.
+    void cancelAll();
 
 private:
     struct Handler {

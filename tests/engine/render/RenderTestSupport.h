@@ -15,8 +15,8 @@ inline engine::RefPtr<engine::Image> makeImage(int width, int height, std::initi
     std::vector<uint8_t> data;
     for (const engine::Rgb8& pixel : pixels)
         data.insert(data.end(), {pixel.r, pixel.g, pixel.b, 255});
-    engine::RefPtr<engine::Image> image(engine::autoreleased(new engine::Image()));
-    EXPECT_TRUE(image->initWithRawData(data, width, height, 8, true, true));
+    engine::RefPtr<engine::Image> image(engine::Image::create(data, width, height, 8, true, true));
+    EXPECT_TRUE(image);
     return image;
 }
 

@@ -1,5 +1,5 @@
-// A clean scene manager for each test: a 480 x 320 window, no scenes, the clock released, and
-// the autorelease pool drained afterwards. Holds one running scene on request.
+// A clean scene manager for each test: the shared GL view with a 480 x 320 frame and window, no
+// scenes, the clock released, and the autorelease pool drained afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         manager.end();
+        manager.setOpenGLView(&engine::GLView::shared());
         manager.setFrameSize(engine::SizeF{480, 320});
         manager.setDesignResolutionSize(engine::SizeF{480, 320}, engine::ResolutionPolicy::ShowAll);
     }
