@@ -8,8 +8,6 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
-namespace {
-
 std::vector<FiniteTimeAction*> finiteActionsOf(const Array* array)
 {
     std::vector<FiniteTimeAction*> actions;
@@ -19,27 +17,6 @@ std::vector<FiniteTimeAction*> finiteActionsOf(const Array* array)
                 actions.push_back(action);
     return actions;
 }
-
-// Keeps the given actions, leaving out none, each retained.
-std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& actions)
-{
-    std::vector<FiniteTimeAction*> kept;
-    for (FiniteTimeAction* action : actions)
-        if (action) {
-            action->retain();
-            kept.push_back(action);
-        }
-    return kept;
-}
-
-void releaseAll(std::vector<FiniteTimeAction*>& actions)
-{
-    for (FiniteTimeAction* action : actions)
-        action->release();
-    actions.clear();
-}
-
-}  // namespace
 
 bool IntervalAction::initWithDuration(float seconds)
 {
@@ -149,24 +126,9 @@ void CallBack::update(float)
     function_();
 }
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
-{
-    return createObject<Sequence>(std::vector<FiniteTimeAction*>(actions));
-}
-
-Sequence* Sequence::createWithArray(const Array* actions)
-{
-    return createObject<Sequence>(finiteActionsOf(actions));
-}
-
-Sequence::~Sequence()
-{
-    releaseAll(actions_);
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
 {
-    actions_ = retainAll(actions);
+    keep(actions);
     float total = 0;
     for (FiniteTimeAction* action : actions_)
         total += action->getDuration();
@@ -217,24 +179,9 @@ void Sequence::update(float progress)
     }
 }
 
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions)
-{
-    return createObject<Spawn>(std::vector<FiniteTimeAction*>(actions));
-}
-
-Spawn* Spawn::createWithArray(const Array* actions)
-{
-    return createObject<Spawn>(finiteActionsOf(actions));
-}
-
-Spawn::~Spawn()
-{
-    releaseAll(actions_);
-}
-
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
 {
-    actions_ = retainAll(actions);
+    keep(actions);
     float longest = 0;
     for (FiniteTimeAction* action : actions_)
         longest = std::max(longest, action->getDuration());

@@ -55,7 +55,6 @@ public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return elapsed_ >= duration_; }
     void step(float delta) override;
-    float getElapsed() const { return elapsed_; }
 
 protected:
     bool initWithDuration(float seconds);
@@ -147,38 +146,60 @@ private:
     RefPtr<Object> keptObject_;
 };
 
-// Runs its actions one after the other. Built from finite-time actions; other objects and
-// none are left out.
-class Sequence : public IntervalAction {
+// The finite-time actions of an array, in order; other objects and none are left out.
+std::vector<FiniteTimeAction*> finiteActionsOf(const Array* array);
+
+// What sequences and spawns share: the actions they are made of, each retained (none left out).
+template <class Derived>
+class ActionGroup : public IntervalAction {
 public:
-    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
-    static Sequence* createWithArray(const Array* actions);
-    ~Sequence() override;
+    static Derived* create(std::initializer_list<FiniteTimeAction*> actions)
+    {
+        return createObject<Derived>(std::vector<FiniteTimeAction*>(actions));
+    }
+    static Derived* createWithArray(const Array* actions) { return createObject<Derived>(finiteActionsOf(actions)); }
+    ~ActionGroup() override
+    {
+        for (FiniteTimeAction* action : actions_)
+            action->release();
+    }
+
+protected:
+    void keep(const std::vector<FiniteTimeAction*>& actions)
+    {
+        for (FiniteTimeAction* action : actions)
+            if (action) {
+                action->retain();
+                actions_.push_back(action);
+            }
+    }
+
+    std::vector<FiniteTimeAction*> actions_;
+};
+
+// Runs its actions one after the other.
+class Sequence : public ActionGroup<Sequence> {
+public:
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
     std::vector<float> ends_;  // end of each action as a fraction of the whole
     size_t current_ = 0;
     bool currentStarted_ = false;
 };
 
 // Runs its actions side by side; lasts as long as the longest.
-class Spawn : public IntervalAction {
+class Spawn : public ActionGroup<Spawn> {
 public:
-    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
-    static Spawn* createWithArray(const Array* actions);
-    ~Spawn() override;
     bool init(const std::vector<FiniteTimeAction*>& actions);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
     std::vector<float> spans_;  // duration of each action as a fraction of the whole
     std::vector<bool> finished_;
 };

@@ -74,11 +74,6 @@ void ActionManager::resumeTarget(const Node* target)
     actions_.setPaused(target, false);
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const
-{
-    return actions_.isPaused(target);
-}
-
 void ActionManager::update(float delta)
 {
     for (auto& running : actions_.snapshot()) {

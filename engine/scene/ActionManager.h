@@ -23,7 +23,6 @@ public:
     int numberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
-    bool isTargetPaused(const Node* target) const;
 
     // Steps every action of every target that is not paused by delta seconds. Actions started
     // meanwhile take their first step in the next update.

@@ -12,6 +12,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 
@@ -29,8 +30,7 @@ RectF applyTransform(const Transform& transform, const RectF& rect);
 class Node : public Object {
 public:
     static constexpr int kInvalidTag = -1;
-    // Repeats of a scheduled call that never end.
-    static constexpr unsigned kRepeatForever = 0xffffffffu;
+    static constexpr unsigned kRepeatForever = Scheduler::kRepeatForever;
 
     static Node* create() { return createObject<Node>(); }
     Node() = default;

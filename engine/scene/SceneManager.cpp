@@ -145,6 +145,7 @@ void SceneManager::mainLoop()
     double now = Clock::now();
     float delta = lastFrameTime_ < 0 ? 0 : static_cast<float>(std::max(0.0, now - lastFrameTime_));
     lastFrameTime_ = now;
+    setWindowSize(getWinSize());  // also after sizes set on the view directly
     advance(delta);
     drawScene();
     AutoreleasePool::shared().drain();

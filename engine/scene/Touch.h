@@ -9,12 +9,11 @@ namespace engine {
 
 class Touch : public Object {
 public:
-    Touch(int id, PointF viewLocation) : id_(id), location_(viewLocation), previous_(viewLocation), start_(viewLocation) {}
+    Touch(int id, PointF viewLocation) : id_(id), location_(viewLocation), previous_(viewLocation) {}
 
     int getId() const { return id_; }
     PointF getLocationInView() const { return location_; }
     PointF getPreviousLocationInView() const { return previous_; }
-    PointF getStartLocationInView() const { return start_; }
     // The same locations in window coordinates (y growing upwards).
     PointF getLocation() const;
     PointF getPreviousLocation() const;
@@ -30,7 +29,6 @@ private:
     int id_;
     PointF location_;
     PointF previous_;
-    PointF start_;
 };
 
 }  // namespace engine

@@ -133,7 +133,6 @@ TEST_F(ScenePixelTest, SpritesFollowTheirParentsTransform)
     Sprite* sprite = Sprite::createWithTexture(makeSolidTexture(red));
     sprite->setScale(8);  // 8 x 8 points, centred on the parent's origin, twice as large on screen
     parent->addChild(sprite);
-    sprite->setVisible(true);
     frame();
     EXPECT_TRUE(colorNear(32, 32, red));
     EXPECT_TRUE(colorNear(25, 25, red));
