@@ -545,11 +545,8 @@ engine::Texture2D* atlasOfTexts(const CellTexts& texts, engine::SizeF cellSize, 
     engine::Texture2D* texture = target->getTexture();
     texture->setPremultipliedAlpha(true);
     texture->setAntiAliasTexParameters();
-    engine::Image* image = target->newImage();
-    if (image) {
+    if (engine::Image* image = target->readImage())
         engine::VolatileTextureList::shared().addImageTexture(texture, image);
-        image->release();
-    }
     texture->retain();
     return engine::autoreleased(texture);
 }
