@@ -98,6 +98,46 @@ TEST_F(ZTGenGuiPrimitivesTest, RectanglesFilledAndOutlined)
         EXPECT_TRUE(colorNear(c.x, c.y, grey(c.level), 4)) << c.name;
 }
 
+TEST_F(ZTGenGuiPrimitivesTest, FilledShapesDotsAndPlainLines)
+{
+    const RgbaF red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, yellow{1, 1, 0, 1}, cyan{0, 1, 1, 1},
+        magenta{1, 0, 1, 1};
+    render([&] {
+        straightAlphaBlending();
+        drawSolidCircle({20, 20}, 10, 32, red);
+        const PointF strip[4] = {{40, 5}, {60, 5}, {40, 25}, {60, 25}};
+        drawStripPoly(strip, 4, green);
+        const PointF dot{80, 15};
+        drawOctoPoints(&dot, 1, 12, blue);
+        const PointF diamond{20, 50};
+        drawDiamondPoints(&diamond, 1, 12, kWhite);
+        drawLineAA({0, 95}, {1, 95}, 1, LineCapNone, kWhite);  // sets up the program of the next two
+        drawTriangle({40, 40}, {60, 40}, {50, 60}, yellow);
+        drawPointA({80, 50}, 5, cyan);
+        const PointF segment[2] = {{10, 80.5f}, {50, 80.5f}};
+        drawLines(segment, 2, magenta);
+        drawDottedLine({60, 80}, {90, 80}, 3, 6, kWhite);
+    });
+    struct Case {
+        const char* name;
+        int x, y;
+        Rgb8 color;
+    } cases[] = {
+        {"circle centre", 20, 20, {255, 0, 0}},   {"inside the circle's edge", 20, 28, {255, 0, 0}},
+        {"outside the circle", 20, 32, {0, 0, 0}}, {"strip", 50, 15, {0, 255, 0}},
+        {"octagon", 80, 15, {0, 0, 255}},          {"outside the octagon", 80, 23, {0, 0, 0}},
+        {"diamond", 20, 50, {255, 255, 255}},      {"beside the diamond", 24, 54, {0, 0, 0}},
+        {"triangle", 50, 45, {255, 255, 0}},       {"beside the triangle", 42, 58, {0, 0, 0}},
+        {"square point", 83, 53, {0, 255, 255}},   {"beyond the square point", 86, 50, {0, 0, 0}},
+        {"plain line", 30, 80, {255, 0, 255}},     {"beside the plain line", 30, 82, {0, 0, 0}},
+        {"first dot", 65, 80, {255, 255, 255}},    {"between dots", 70, 80, {0, 0, 0}},
+        {"last dot", 85, 80, {255, 255, 255}},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(colorNear(c.x, c.y, c.color, 4)) << c.name;
+    EXPECT_EQ(engine::Renderer::shared().getLastFrameDrawCalls(), 11u);  // one per shape, one per dot
+}
+
 TEST_F(ZTGenGuiPrimitivesTest, WorldDrawingUndoesTheNodeTransform)
 {
     engine::Node* parent = engine::Node::create();
