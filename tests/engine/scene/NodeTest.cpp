@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/render/MatrixStack.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -178,6 +179,35 @@ TEST_F(NodeTest, WorldTransformsChainThroughAncestors)
     expectNear(leaf->convertToNodeSpace(PointF{118, 60}), PointF{1, 1});
     EXPECT_NEAR(leaf->nodeToWorldTransform()[0][0], 2, 1e-6);  // the horizontal scale on screen
     expectNear(engine::applyTransform(leaf->worldToNodeTransform(), PointF{116, 58}), PointF{0, 0});
+}
+
+// Keeps the model-view matrix it is drawn under.
+struct MatrixProbe : Node {
+    void draw() override { seen = engine::MatrixStack::shared().top(engine::MatrixMode::ModelView); }
+    engine::Transform seen{0};
+};
+
+TEST_F(NodeTest, DrawRunsUnderTheWorldTransformWithVertexZ)
+{
+    engine::MatrixStack& matrices = engine::MatrixStack::shared();
+    matrices.reset();
+    Node* parent = Node::create();
+    parent->setPosition(10, 20);
+    parent->setRotation(30);
+    parent->setVertexZ(2);
+    auto* probe = engine::createObject<MatrixProbe>();
+    probe->setScale(3);
+    probe->setPosition(5, 0);
+    probe->setVertexZ(3);
+    parent->addChild(probe);
+    parent->visit();
+
+    engine::Transform expected = probe->nodeToWorldTransform();
+    expected[3][2] = 5;  // the depths add up
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_NEAR(probe->seen[column][row], expected[column][row], 1e-4) << column << "," << row;
+    EXPECT_EQ(matrices.depth(engine::MatrixMode::ModelView), 1u);
 }
 
 TEST_F(NodeTest, BoundingBoxCoversTheTransformedContent)

@@ -1,7 +1,11 @@
 // The scene stack: run, push, pop, pop to root; which scene runs, and what the popped ones
 // leave behind. The application base and its shared instance.
 #include "SceneFixture.h"
+#include <functional>
+
+#include "engine/scene/Action.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Menu.h"
 
 namespace {
 
@@ -67,6 +71,54 @@ TEST_F(SceneManagerTest, LayersAndScenesFillTheWindow)
     EXPECT_EQ(scene->getContentSize(), (engine::SizeF{320, 480}));
     EXPECT_EQ(scene->getAnchorPoint(), (engine::PointF{0.5f, 0.5f}));
     EXPECT_EQ(engine::applyTransform(scene->nodeToParentTransform(), engine::PointF{}), (engine::PointF{}));
+}
+
+TEST_F(SceneManagerTest, ScenePoppedFromWithinItself)
+{
+    // The popped scene goes at once; whatever popped it must survive to the end of its call.
+    struct Case {
+        const char* name;
+        std::function<void(Scene*, std::function<void()>)> arm;
+        std::function<void()> trigger;
+    };
+    engine::SceneManager& scenes = manager;
+    const Case cases[] = {
+        {"menu item",
+         [](Scene* scene, std::function<void()> pop) {
+             engine::Menu* menu = engine::Menu::create();
+             engine::MenuItem* item = engine::MenuItem::create([pop](engine::Object*) { pop(); });
+             item->setContentSize(engine::SizeF{480, 320});
+             item->setPosition(240, 160);
+             menu->addChild(item);
+             scene->addChild(menu);
+         },
+         [&scenes] {
+             int id = 1;
+             float x = 10, y = 10;
+             scenes.handleTouches(engine::TouchPhase::Began, 1, &id, &x, &y);
+             scenes.handleTouches(engine::TouchPhase::Ended, 1, &id, &x, &y);
+         }},
+        {"call-back action",
+         [](Scene* scene, std::function<void()> pop) { scene->runAction(engine::CallBack::create(pop)); },
+         [&scenes] { scenes.advance(0.1f); }},
+        {"scheduled call",
+         [](Scene* scene, std::function<void()> pop) { scene->scheduleOnce("pop", [pop](float) { pop(); }, 0); },
+         [&scenes] { scenes.advance(0.1f); }},
+    };
+    Scene* root = runScene();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* top = runScene();
+        int pops = 0;
+        c.arm(top, [this, &pops] {
+            ++pops;
+            manager.popScene();
+        });
+        engine::AutoreleasePool::shared().drain();  // the stack holds the only reference
+        c.trigger();
+        EXPECT_EQ(pops, 1);
+        EXPECT_EQ(manager.getRunningScene(), root);
+    }
 }
 
 struct TestApplication : engine::Application {
