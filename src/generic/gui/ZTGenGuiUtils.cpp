@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/VolatileTextureList.h"
 #include "engine/scene/Node.h"
 #include "generic/gui/ZTGenGuiImage.h"

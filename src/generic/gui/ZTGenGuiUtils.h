@@ -11,10 +11,10 @@
 #include "engine/base/PointArray.h"
 #include "engine/base/Value.h"
 #include "engine/render/FontDefinition.h"
-#include "engine/render/Texture2D.h"
 
 namespace engine {
 class Node;
+class Texture2D;
 }
 
 class ZTGenGuiUtils {
