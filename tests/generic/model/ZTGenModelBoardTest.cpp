@@ -641,6 +641,28 @@ TEST_F(ZTGenModelBoardTest, SuppressedEventsReachNoObserver)
     EXPECT_EQ(recorder.events, (Events{NOTIFY_SOLVED, "cell 2: 3>none"}));
 }
 
+TEST_F(ZTGenModelBoardTest, HasSaveWithPlayTimeOrTheSolvedFlag)
+{
+    struct Case {
+        bool saveGiven;
+        int total;
+        bool solved;
+        bool hasSave;
+    } cases[] = {
+        {false, 0, false, false}, {true, 0, false, false}, {true, 0, true, true},   {true, 1, false, true},
+        {true, -3, false, false}, {true, -3, true, true},  {true, INT_MAX, false, true},
+    };
+    for (auto& c : cases) {
+        ZTGenFormatSave* save = c.saveGiven ? ZTGenFormatSave::create() : nullptr;
+        if (save) {
+            save->setTotal(c.total);
+            save->setSolved(c.solved);
+        }
+        EXPECT_EQ(TestBoard::create({{0}}, {1}, save)->hasSave(), c.hasSave)
+            << c.saveGiven << " " << c.total << " " << c.solved;
+    }
+}
+
 engine::String* text(const char* value)
 {
     return value ? engine::String::create(value) : nullptr;
