@@ -424,7 +424,15 @@ TEST_F(ZTGenModelBoardTest, ReachingTheSolutionEmptiesTheHistory)
     EXPECT_TRUE(board->hasRedo());
 
     Recorder recorder(board);
+    // Observers of the solving change (the change notifier) already find the history empty.
+    std::vector<bool> stepsSeen;
+    engine::RefPtr<Object> observer = engine::autoreleased(new Object());
+    engine::NotificationCenter::shared().addObserver(observer, NOTIFY_CELL_CHANGED, [&](Object*) {
+        stepsSeen.push_back(board->hasUndo() || board->hasRedo());
+    });
     board->setCellCurrent(1, 1, true, nullptr);
+    engine::NotificationCenter::shared().removeAllObservers(observer);
+    EXPECT_EQ(stepsSeen, std::vector<bool>{false});
     EXPECT_TRUE(board->getIsSolved());
     EXPECT_FALSE(board->hasUndo());
     EXPECT_FALSE(board->hasRedo());
