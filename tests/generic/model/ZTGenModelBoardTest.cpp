@@ -600,6 +600,40 @@ TEST_F(ZTGenModelBoardTest, GridAndReverseMapsAnswerOnlyForStoredPlaces)
     }
 }
 
+// A product board that numbers its grid apart from its value cells, as the bridges board does:
+// three cells in the grid, one value cell.
+class SeparateSpacesBoard : public TestBoard {
+public:
+    static SeparateSpacesBoard* create()
+    {
+        return engine::createObject<SeparateSpacesBoard>(std::vector<std::vector<int>>{{0, 1, 2}}, std::vector<int>{1},
+                                                         nullptr);
+    }
+    int getCellsCount() const override { return 3; }
+};
+
+TEST_F(ZTGenModelBoardTest, GridOperationsCountGridCellsAndValueOperationsValueCells)
+{
+    SeparateSpacesBoard* board = SeparateSpacesBoard::create();
+    std::vector<int> around;
+    for (Object* cell : *board->getCellsAroundCell(2, true, false, true))
+        around.push_back(static_cast<Integer*>(cell)->value());
+    EXPECT_EQ(around, (std::vector<int>{2, INT_MIN, INT_MIN, INT_MIN, 1}));
+    EXPECT_EQ(board->getCellsAroundCell(3, true, true, true)->count(), 0);
+
+    Recorder recorder(board);
+    board->setCellCurrent(1, 1, true, nullptr);
+    board->setCellCurrent(2, 1, true, nullptr);
+    EXPECT_EQ(recorder.events, Events{});
+    EXPECT_FALSE(board->hasUndo());
+    EXPECT_EQ(board->getErrorsInPuzzle(), 0);
+    board->setCellCurrent(0, 3, true, nullptr);
+    EXPECT_EQ(board->getErrorsInPuzzle(), 1);
+    EXPECT_TRUE(board->getIsFilled());
+    board->setCellCurrent(0, 1, true, nullptr);
+    EXPECT_TRUE(board->getIsSolved());
+}
+
 TEST_F(ZTGenModelBoardTest, SetCellIndexPadsTheGridAndRefusesImpossiblePlaces)
 {
     TestBoard* board = TestBoard::create({}, {});
