@@ -29,7 +29,8 @@ bool ZTGenModelHistory::init()
     auto& center = engine::NotificationCenter::shared();
     center.addObserver(this, &ZTGenModelHistory::onClosing, NOTIFY_SYSTEM_APP_CLOSING);
     center.addObserver(this, &ZTGenModelHistory::onClosing, NOTIFY_SYSTEM_PUZZLE_CLOSING);
-    if (!loadQueue(getQueueFilePath())) {
+    queuePath = getQueueFilePath();
+    if (!loadQueue(queuePath)) {
         nodes = engine::Array::create();
         position = 0;
     }
@@ -142,7 +143,7 @@ void ZTGenModelHistory::onClosing(engine::Object*)
 
 void ZTGenModelHistory::save()
 {
-    saveQueue(getQueueFilePath());
+    saveQueue(queuePath);
 }
 
 bool ZTGenModelHistory::loadQueue(const std::string& path)
