@@ -1,0 +1,25 @@
+// ZTGenModelUpdateNotification.
+#include "generic/model/ZTGenModelUpdateNotification.h"
+
+ZTGenModelUpdateNotification* ZTGenModelUpdateNotification::create(const std::string& name, engine::Object* sender)
+{
+    return create(name, sender, -1, nullptr, nullptr);
+}
+
+ZTGenModelUpdateNotification* ZTGenModelUpdateNotification::create(const std::string& name, engine::Object* sender,
+                                                                   int cellIndex, engine::Object* oldValue,
+                                                                   engine::Object* newValue)
+{
+    return engine::createObject<ZTGenModelUpdateNotification>(name, sender, cellIndex, oldValue, newValue);
+}
+
+bool ZTGenModelUpdateNotification::init(const std::string& name, engine::Object* sender, int cellIndex,
+                                        engine::Object* oldValue, engine::Object* newValue)
+{
+    name_ = engine::String::create(name);
+    sender_ = sender;
+    cellIndex_ = cellIndex;
+    oldValue_ = oldValue;
+    newValue_ = newValue;
+    return true;
+}
