@@ -1,0 +1,23 @@
+// ZTGenFormatDimensions: the board size (data/dimensions), stored as read without range checks.
+// On pugixml and the engine's counted objects.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include "engine/base/Value.h"
+
+class ZTGenFormatDimensions : public engine::Object {
+public:
+    static ZTGenFormatDimensions* create() { return engine::autoreleased(new ZTGenFormatDimensions()); }
+
+    // Rows.
+    virtual int getHeight() const { return height_; }
+    // Columns.
+    virtual int getWidth() const { return width_; }
+    // Both attributes are required; the first missing one is named in the error.
+    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+
+private:
+    int height_ = 0;
+    int width_ = 0;
+};

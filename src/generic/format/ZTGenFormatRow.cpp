@@ -1,0 +1,29 @@
+// ZTGenFormatRow: reads and writes a row.
+#include "generic/format/ZTGenFormatRow.h"
+
+#include "generic/format/ZTGenFormatUtils.h"
+#include "generic/host/ZTAppUtils.h"
+
+ZTGenFormatRow* ZTGenFormatRow::create(const engine::Array* cells)
+{
+    ZTGenFormatRow* row = create();
+    row->cells_ = engine::Array::createWithArray(cells);
+    return row;
+}
+
+bool ZTGenFormatRow::fromXML(const pugi::xml_node& node, engine::String** error)
+{
+    if (pugi::xml_attribute y = node.attribute("y"))
+        y_ = y.as_int();
+    if (!*node.text().get())
+        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatRow", "text()");
+    cells_ = ZTGenFormatUtils::tokensOf(node);
+    return true;
+}
+
+bool ZTGenFormatRow::toXML(pugi::xml_node node)
+{
+    node.append_attribute("y").set_value(y_);
+    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(cells_, " ")->c_str());
+    return true;
+}

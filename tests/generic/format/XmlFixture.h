@@ -1,0 +1,31 @@
+// Inline XML for reader and writer tests: parse a text with pugixml's defaults, print a node back.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "engine/base/Value.h"
+
+// The document's root element; the test fails on text that does not parse.
+inline pugi::xml_node parseXml(pugi::xml_document& document, const char* text)
+{
+    EXPECT_TRUE(document.load_string(text)) << text;
+    return document.document_element();
+}
+
+// The node as one line without indentation.
+inline std::string printXml(const pugi::xml_node& node)
+{
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// The text of a string object, "(none)" for none, so that none and empty are told apart.
+inline std::string textOf(const engine::String* text)
+{
+    return text ? text->text() : "(none)";
+}
