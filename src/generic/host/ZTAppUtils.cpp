@@ -1,8 +1,14 @@
-// ZTAppUtils: the family name and the token lists.
+// ZTAppUtils: the family name, the data directory, the host's device facts and texts, the
+// memory queries and the token lists.
 #include "generic/host/ZTAppUtils.h"
 
-#include "engine/platform/JniHelper.h"
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "generic/host/HostMethod.h"
 
 namespace {
 
@@ -12,35 +18,25 @@ const char* const fallbackLogTag = "ZTAppUtils";
 
 engine::String* familyName = nullptr;
 
-// Asks the host; false when the method is missing or answers nothing.
-bool askHostFamilyName(std::string* name)
+// The family name's own host call cannot be tagged with the family name.
+const char* familyNameLogTag()
 {
-    JNIEnv* env = engine::JniHelper::getEnv();
-    if (!env)
-        return false;
-    jclass hostClass = env->FindClass(appUtilsClass);
-    jmethodID method = hostClass ? env->GetStaticMethodID(hostClass, "getFamilyName", "()Ljava/lang/String;") : nullptr;
-    if (!method) {
-        env->ExceptionClear();
-        if (hostClass)
-            env->DeleteLocalRef(hostClass);
-        return false;
-    }
-    auto answer = static_cast<jstring>(env->CallStaticObjectMethod(hostClass, method));
-    bool ok = !env->ExceptionCheck() && answer;
-    env->ExceptionClear();
-    if (ok) {
-        const char* chars = env->GetStringUTFChars(answer, nullptr);
-        ok = chars != nullptr;
-        if (chars) {
-            name->assign(chars);
-            env->ReleaseStringUTFChars(answer, chars);
-        }
-    }
-    if (answer)
-        env->DeleteLocalRef(answer);
-    env->DeleteLocalRef(hostClass);
-    return ok;
+    return fallbackLogTag;
+}
+
+// A name that stays one directory below where it is put: not empty, not "." or "..", and
+// without a path separator or a NUL.
+bool isPlainPathComponent(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+int64_t systemMemory(int pagesName)
+{
+    long pages = sysconf(pagesName);
+    long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<int64_t>(pages) * pageSize : 0;
 }
 
 }  // namespace
@@ -50,8 +46,12 @@ engine::String* ZTAppUtils::getFamilyName()
     if (familyName)
         return familyName;
     std::string name;
-    if (!askHostFamilyName(&name)) {
-        engine::logMessage(engine::LogPriority::Error, fallbackLogTag, "%s/getFamilyName() not found", appUtilsClass);
+    if (!HostMethod(appUtilsClass, "getFamilyName", "()Ljava/lang/String;", familyNameLogTag).callString(&name))
+        return nullptr;
+    if (!isPlainPathComponent(name)) {
+        engine::logMessage(engine::LogPriority::Error, fallbackLogTag,
+                           "%s/getFamilyName() answered \"%s\", which cannot name a directory", appUtilsClass,
+                           name.c_str());
         return nullptr;
     }
     familyName = engine::String::create(name);
@@ -63,6 +63,80 @@ const char* ZTAppUtils::getLogTag()
 {
     engine::String* name = getFamilyName();
     return name ? name->c_str() : fallbackLogTag;
+}
+
+engine::String* ZTAppUtils::getDataDir(const std::string& puzzleId)
+{
+    engine::String* family = getFamilyName();
+    if (!family) {
+        engine::logMessage(engine::LogPriority::Error, fallbackLogTag,
+                           "getDataDir: no family name, no data directory for puzzle \"%s\"", puzzleId.c_str());
+        return engine::String::create();
+    }
+    // Puzzles of one volume share the id but for its last two characters.
+    const std::string volume = puzzleId.size() < 2 ? puzzleId : puzzleId.substr(0, puzzleId.size() - 2);
+    if (!isPlainPathComponent(puzzleId) || (!volume.empty() && !isPlainPathComponent(volume))) {
+        engine::logMessage(engine::LogPriority::Error, family->c_str(),
+                           "getDataDir: puzzle id \"%s\" cannot name a directory", puzzleId.c_str());
+        return engine::String::create();
+    }
+    return engine::String::createWithFormat("%s%s/puzzles/%s/%s", engine::FileUtils::shared().getWritablePath().c_str(),
+                                            family->c_str(), volume.c_str(), puzzleId.c_str());
+}
+
+float ZTAppUtils::getDeviceDensity()
+{
+    return HostMethod(appUtilsClass, "getDeviceDensity", "()F").callFloat(2.0f);
+}
+
+engine::SizeF ZTAppUtils::getDeviceSize()
+{
+    HostMethod method(appUtilsClass, "getDeviceSize", "()Landroid/graphics/Point;");
+    jobject point = method.callObject();
+    int x = 0;
+    int y = 0;
+    if (!point || !method.getIntField(point, "x", &x) || !method.getIntField(point, "y", &y))
+        return engine::SizeF();
+    return {static_cast<float>(std::min(x, y)), static_cast<float>(std::max(x, y))};
+}
+
+bool ZTAppUtils::isDeviceTablet()
+{
+    return HostMethod(appUtilsClass, "isDeviceTablet", "()Z").callBool(false);
+}
+
+bool ZTAppUtils::isRunningOnPCPlatform()
+{
+    return HostMethod(appUtilsClass, "isRunningOnPCPlatform", "()Z").callBool(false);
+}
+
+engine::String* ZTAppUtils::getLocalizedString(const std::string& key)
+{
+    std::string text;
+    if (!HostMethod(appUtilsClass, "getLocalizedString", "(Ljava/lang/String;)Ljava/lang/String;").callString(&text, key))
+        return nullptr;
+    return engine::String::create(text);
+}
+
+engine::String* ZTAppUtils::getLocalizedString(const std::string& key, const std::string&)
+{
+    return getLocalizedString(key);
+}
+
+void ZTAppUtils::toastMessage(const std::string& text)
+{
+    if (!text.empty())
+        HostMethod(appUtilsClass, "toastMessage", "(Ljava/lang/String;)V").callVoid(text);
+}
+
+int64_t ZTAppUtils::getFreeSystemMemory()
+{
+    return systemMemory(_SC_AVPHYS_PAGES);
+}
+
+int64_t ZTAppUtils::getTotalSystemMemory()
+{
+    return systemMemory(_SC_PHYS_PAGES);
 }
 
 engine::Array* ZTAppUtils::stringComponentsSeparatedByString(const std::string& text, const std::string& separator)

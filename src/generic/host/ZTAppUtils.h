@@ -1,19 +1,45 @@
 // ZTAppUtils: static utilities for the whole core: the token lists of the XML documents, and
-// (with the host calls) the product family name, the per-puzzle data directory and device facts.
+// (through the host's utility class) the product family name, the per-puzzle data directory,
+// device facts, localised texts and toasts; the memory queries read the system configuration.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Array.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
 
 class ZTAppUtils {
 public:
     // The product family name from the host, cached on the first success; none while the host
-    // cannot tell it (the host is asked again on the next call).
+    // cannot tell one fit to name a directory (the host is asked again on the next call).
     static engine::String* getFamilyName();
     // The tag of every log line: the family name, or a fixed tag while there is none.
     static const char* getLogTag();
+
+    // The puzzle's data directory under the writable directory, a new autoreleased string. Empty
+    // (and logged) when there is no family name or the id could name a place outside it: empty,
+    // ".", "..", or holding a path separator or a NUL. Callers must not build paths on an empty one.
+    static engine::String* getDataDir(const std::string& puzzleId);
+
+    // Device facts from the host; the fallback when the host cannot answer.
+    static float getDeviceDensity();
+    // The host's device size as (shorter side, longer side): always portrait; (0, 0) when missing.
+    static engine::SizeF getDeviceSize();
+    static bool isDeviceTablet();
+    static bool isRunningOnPCPlatform();
+
+    // The host's text for a key, a new autoreleased string; none when the host has none.
+    static engine::String* getLocalizedString(const std::string& key);
+    // The same; the comment is for translators only.
+    static engine::String* getLocalizedString(const std::string& key, const std::string& comment);
+    // Shows the text briefly; an empty text asks nothing of the host.
+    static void toastMessage(const std::string& text);
+
+    // Physical memory in bytes, free and total; 0 when the system cannot tell.
+    static int64_t getFreeSystemMemory();
+    static int64_t getTotalSystemMemory();
 
     // Splits on every occurrence of the one-character separator; empty pieces are dropped.
     // A new autoreleased array of string objects.

@@ -1,0 +1,196 @@
+// Host calls on the whole test host: what the host receives, what the core makes of the answers,
+// text in both directions, throwing host methods, the window's correction of the orientation,
+// and the JNI hygiene of every call.
+#include <thread>
+
+#include "HostCallCases.h"
+#include "generic/host/HostMethod.h"
+
+namespace {
+
+using HostCallsTest = HostFixture<TestHost::Variant::Full>;
+using Calls = std::vector<std::string>;
+
+TEST_F(HostCallsTest, EveryCallReachesItsHostMethodWithItsArgumentsAndGivesTheAnswer)
+{
+    for (const HostCallCase& c : hostCallCases()) {
+        SCOPED_TRACE(c.record);
+        TestHost::takeCalls();
+        if (c.answer)
+            TestHost::setAnswer(c.key(), c.answer);
+        EXPECT_EQ(c.call(), c.result);
+        EXPECT_EQ(TestHost::takeCalls(), Calls{c.record});
+        EXPECT_EQ(log.take(), Calls{});
+    }
+}
+
+TEST_F(HostCallsTest, AThrowingHostMethodIsLoggedAndGivesTheFallback)
+{
+    for (const HostCallCase& c : hostCallCases()) {
+        SCOPED_TRACE(c.record);
+        if (c.answer)
+            TestHost::setAnswer(c.key(), c.answer);
+        TestHost::setFailure(c.key(), "host broke");
+        EXPECT_EQ(c.call(), c.fallback);
+        EXPECT_EQ(log.take(), Calls{std::string("E/kelvo: ") + c.classPath + "/" + c.method +
+                                    "() threw java.lang.IllegalStateException: host broke"});
+    }
+    // The exceptions were cleared: the VM takes further calls.
+    TestHost::reset();
+    TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", "true");
+    EXPECT_TRUE(getIsDarkmode());
+}
+
+TEST_F(HostCallsTest, AnAnswerTheHostCannotParseCountsAsAThrow)
+{
+    TestHost::setAnswer("GenAppUtils.getDeviceDensity", "dense");
+    EXPECT_EQ(ZTAppUtils::getDeviceDensity(), 2.0f);
+    TestHost::setAnswer("GenAppUtils.getDeviceSize", "1080");
+    EXPECT_EQ(ZTAppUtils::getDeviceSize(), engine::SizeF());
+    Calls lines = log.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("E/kelvo: com/zentoria/generic/GenAppUtils/getDeviceDensity() threw "
+                             "java.lang.NumberFormatException",
+                             0),
+              0u)
+        << lines[0];
+    EXPECT_EQ(lines[1].rfind("E/kelvo: com/zentoria/generic/GenAppUtils/getDeviceSize() threw "
+                             "java.lang.ArrayIndexOutOfBoundsException",
+                             0),
+              0u)
+        << lines[1];
+}
+
+TEST_F(HostCallsTest, ANullAnswerGivesTheFallback)
+{
+    struct Case {
+        const char* key;
+        std::function<std::string()> call;
+        const char* fallback;
+    } cases[] = {
+        {"GenPuzzleActivity.getNativeLocalizedString", [] { return show(localizedString("AllCongratulationsButtonPrev")); },
+         "AllCongratulationsButtonPrev"},
+        {"GenAppUtils.getLocalizedString", [] { return show(ZTAppUtils::getLocalizedString("Redo")); }, "none"},
+        {"GenAppUtils.getDeviceSize", [] { return show(ZTAppUtils::getDeviceSize()); }, "0x0"},
+    };
+    for (auto& c : cases) {
+        TestHost::setNullAnswer(c.key);
+        EXPECT_EQ(c.call(), c.fallback) << c.key;
+    }
+    EXPECT_EQ(log.take(), Calls{});
+}
+
+TEST_F(HostCallsTest, TextCrossesToTheHostAsUnicodeWithInvalidBytesReplaced)
+{
+    struct Case {
+        std::string text;
+        const char* received;  // in the host's ASCII form
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"caf\xC3\xA9", "caf\\u00e9"},
+        {"\xE2\x82\xAC", "\\u20ac"},
+        {"\xF0\x9F\x98\x80", "\\ud83d\\ude00"},
+        {std::string("a\0b", 3), "a\\u0000b"},
+        {"a\xFFz", "a\\ufffdz"},
+        {"\x80", "\\ufffd"},
+        {"\xE2\x82", "\\ufffd\\ufffd"},
+        {"\xC0\x80", "\\ufffd\\ufffd"},
+        {"\xED\xA0\x80", "\\ufffd\\ufffd\\ufffd"},
+        {"\xF4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+        {"\xC3", "\\ufffd"},
+    };
+    for (auto& c : cases) {
+        getColorFromResource(c.text);
+        EXPECT_EQ(TestHost::takeCalls(), Calls{std::string("GenPuzzleActivity.getNativeColorResource(\"") + c.received + "\")"})
+            << c.received;
+    }
+}
+
+TEST_F(HostCallsTest, TextFromTheHostArrivesAsUtf8WithUnpairedSurrogatesReplaced)
+{
+    struct Case {
+        const char* answer;  // in the host's ASCII form
+        std::string text;
+    } cases[] = {
+        {"Next", "Next"},
+        {"", ""},
+        {"caf\\u00e9", "caf\xC3\xA9"},
+        {"\\u20ac", "\xE2\x82\xAC"},
+        {"\\ud83d\\ude00", "\xF0\x9F\x98\x80"},
+        {"\\u0000", std::string("\0", 1)},
+        {"\\ud800x", "\xEF\xBF\xBDx"},
+        {"x\\ude00", "x\xEF\xBF\xBD"},
+        {"\\ude00\\ud83d", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\\ud83d", "\xEF\xBF\xBD"},
+    };
+    for (auto& c : cases) {
+        TestHost::setAnswer("GenPuzzleActivity.getNativeLocalizedString", c.answer);
+        EXPECT_EQ(localizedString("key")->text(), c.text) << c.answer;
+    }
+}
+
+TEST_F(HostCallsTest, OrientationContradictingTheWindowTurnsAQuarterFurther)
+{
+    const engine::SizeF landscape{480, 320}, portrait{320, 480}, square{400, 400};
+    struct Case {
+        engine::SizeF window;
+        const char* host;
+        int orientation;
+    } cases[] = {
+        {landscape, "0", 1}, {landscape, "1", 1}, {landscape, "2", 3}, {landscape, "3", 3},
+        {landscape, "-1", -1}, {landscape, "4", 4},
+        {portrait, "0", 0},  {portrait, "1", 2},  {portrait, "2", 2},  {portrait, "3", 0},
+        {portrait, "-1", -1}, {portrait, "5", 5},
+        {square, "0", 0},    {square, "1", 1},    {square, "2", 2},    {square, "3", 3},
+    };
+    for (auto& c : cases) {
+        engine::setWindowSize(c.window);
+        TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", c.host);
+        EXPECT_EQ(getDeviceOrientation(), c.orientation) << c.window.width << "x" << c.window.height << " " << c.host;
+    }
+}
+
+TEST_F(HostCallsTest, AMethodTheHostLacksIsLoggedUnderTheFamilyName)
+{
+    struct Case {
+        const char* classPath;
+        const char* name;
+        const char* descriptor;
+    } cases[] = {
+        {"com/zentoria/generic/GenPuzzleActivity", "onNativeSomethingElse", "()V"},
+        {"com/zentoria/generic/GenPuzzleActivity", "getNativeIsDarkmode", "()I"},
+        {"com/zentoria/generic/NoSuchActivity", "getNativeIsDarkmode", "()I"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(HostMethod(c.classPath, c.name, c.descriptor).callInt(-7), -7) << c.descriptor;
+        EXPECT_EQ(log.take(), Calls{std::string("E/kelvo: ") + c.classPath + "/" + c.name + "() not found"});
+    }
+}
+
+TEST_F(HostCallsTest, AThreadTheVMHasNotSeenIsAttachedForTheCall)
+{
+    TestHost::setAnswer("GenAppUtils.isDeviceTablet", "true");
+    bool tablet = false;
+    std::thread caller([&] { tablet = ZTAppUtils::isDeviceTablet(); });
+    caller.join();
+    EXPECT_TRUE(tablet);
+    EXPECT_EQ(TestHost::takeCalls(), Calls{"GenAppUtils.isDeviceTablet()"});
+}
+
+// The VM warns once this thread holds more local references than its frame's capacity of 32.
+TEST_F(HostCallsTest, NoCallLeavesALocalReferenceOrAPendingException)
+{
+    testing::internal::CaptureStdout();
+    for (int round = 0; round < 40; ++round) {
+        for (const HostCallCase& c : hostCallCases())
+            c.call();
+        TestHost::setFailure("GenAppUtils.getDeviceSize", "host broke");
+        ZTAppUtils::getDeviceSize();
+        TestHost::reset();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    log.take();
+}
+
+}  // namespace
