@@ -19,13 +19,8 @@ protected:
     // Reads a puzzle file made of the header and the given data element; "" on success.
     std::string read(const std::string& dataElement)
     {
-        pugi::xml_document document;
-        engine::String* error = nullptr;
         puzzle = ZTKelFormatPuzzle::create();
-        std::string text = std::string("<puzzle>") + header + dataElement + "</puzzle>";
-        bool ok = puzzle->fromXML(parseXml(document, text.c_str()), &error);
-        EXPECT_EQ(ok, error == nullptr) << text;
-        return error ? error->text() : "";
+        return readXml(puzzle.get(), std::string("<puzzle>") + header + dataElement + "</puzzle>");
     }
     ZTKelFormatData* data() const { return static_cast<ZTKelFormatData*>(puzzle->getData()); }
     static std::string joined(const engine::Array* tokens)

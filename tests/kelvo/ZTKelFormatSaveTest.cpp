@@ -24,12 +24,8 @@ protected:
     }
     std::string readText(const std::string& text)
     {
-        pugi::xml_document document;
-        engine::String* error = nullptr;
         save = ZTKelFormatSave::create();
-        bool ok = save->fromXML(parseXml(document, text.c_str()), &error);
-        EXPECT_EQ(ok, error == nullptr) << text;
-        return error ? error->text() : "";
+        return readXml(save.get(), text);
     }
     std::string solution() const { return ZTAppUtils::arrayComponentsJoinedByString(save->getSolution(), "|")->text(); }
 

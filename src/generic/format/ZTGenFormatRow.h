@@ -16,8 +16,9 @@ public:
     // -1 until read or set.
     virtual int getY() const { return y_; }
     virtual void setY(int y) { y_ = y; }
+    // Never none: setting none leaves an empty list.
     virtual engine::Array* getCells() const { return cells_; }
-    virtual void setCells(engine::Array* cells) { cells_ = cells; }
+    virtual void setCells(engine::Array* cells) { cells_ = cells ? cells : engine::Array::create(); }
     // Reads "y" when present; requires a non-empty text.
     virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
     // Writes "y" and the cells as one text of space-separated tokens.

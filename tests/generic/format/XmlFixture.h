@@ -24,6 +24,18 @@ inline std::string printXml(const pugi::xml_node& node)
     return out.str();
 }
 
+// Runs the reader on the root element of the text; the error text, or "" on success. A success
+// must leave the error slot alone and a failure must fill it.
+template <class Reader>
+std::string readXml(Reader* reader, const std::string& text)
+{
+    pugi::xml_document document;
+    engine::String* error = nullptr;
+    bool ok = reader->fromXML(parseXml(document, text.c_str()), &error);
+    EXPECT_EQ(ok, error == nullptr) << text;
+    return error ? error->text() : "";
+}
+
 // The text of a string object, "(none)" for none, so that none and empty are told apart.
 inline std::string textOf(const engine::String* text)
 {

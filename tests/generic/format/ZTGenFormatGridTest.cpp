@@ -42,11 +42,8 @@ TEST_F(ZTGenFormatGridTest, DimensionsAreRequiredAndStoredAsRead)
         {R"(<data><dimensions width="7"/></data>)", "generic/format/ZTGenFormatDimensions::fromXML: height empty", 0, 0},
     };
     for (auto& c : cases) {
-        pugi::xml_document document;
-        engine::String* error = nullptr;
         ZTGenFormatData* data = ZTGenFormatData::create();
-        EXPECT_EQ(data->fromXML(parseXml(document, c.text), &error), *c.error == '\0') << c.text;
-        EXPECT_EQ(error ? error->text() : "", c.error) << c.text;
+        EXPECT_EQ(readXml(data, c.text), c.error) << c.text;
         EXPECT_EQ(data->getDimensions()->getWidth(), c.width) << c.text;
         EXPECT_EQ(data->getDimensions()->getHeight(), c.height) << c.text;
     }
@@ -107,6 +104,10 @@ TEST_F(ZTGenFormatGridTest, WritingRenumbersRowsAndReadsBackTheSame)
     EXPECT_EQ(printXml(written.first_child()),
               R"(<placement><row y="0">-1 3</row><row y="1">-1 3 12</row></placement>)");
     EXPECT_EQ(first->getY(), 0);
+
+    ZTGenFormatRow* cleared = ZTGenFormatRow::create(cells);
+    cleared->setCells(nullptr);
+    EXPECT_EQ(cleared->getCells()->count(), 0);
 
     ZTGenFormatGrid* back = ZTGenFormatGrid::create();
     EXPECT_TRUE(back->fromXML(written.first_child(), nullptr));

@@ -15,12 +15,8 @@ protected:
     // Reads the text with a fresh root reader; the error text, or "" on success.
     std::string read(const char* text)
     {
-        pugi::xml_document document;
-        engine::String* error = nullptr;
         puzzle = ZTGenFormatPuzzle::create();
-        bool ok = puzzle->fromXML(parseXml(document, text), &error);
-        EXPECT_EQ(ok, error == nullptr) << text;
-        return error ? error->text() : "";
+        return readXml(puzzle.get(), text);
     }
 
     engine::RefPtr<ZTGenFormatPuzzle> puzzle;

@@ -12,14 +12,10 @@ protected:
     void TearDown() override { engine::AutoreleasePool::shared().drain(); }
 
     // Reads the text into a fresh save; the error text, or "" on success.
-    std::string read(const char* text)
+    std::string read(const std::string& text)
     {
-        pugi::xml_document document;
-        engine::String* error = nullptr;
         save = ZTGenFormatSave::create();
-        bool ok = save->fromXML(parseXml(document, text), &error);
-        EXPECT_EQ(ok, error == nullptr) << text;
-        return error ? error->text() : "";
+        return readXml(save.get(), text);
     }
 
     engine::RefPtr<ZTGenFormatSave> save;
@@ -94,7 +90,7 @@ TEST_F(ZTGenFormatSaveTest, SolvedFollowsTheFirstCharacter)
                  {"false", false}, {"0", false}, {"", false},    {"no", false}, {" true", false}};
     for (auto& c : cases) {
         std::string text = std::string("<s><header><time/><flags solved='") + c.value + "'/><code/></header></s>";
-        ASSERT_EQ(read(text.c_str()), "");
+        ASSERT_EQ(read(text), "");
         EXPECT_EQ(save->getSolved(), c.solved) << c.value;
     }
 }
@@ -117,7 +113,7 @@ TEST_F(ZTGenFormatSaveTest, WritesEveryFieldInOrderAndReadsBackTheSame)
               R"(<code familyRef="Kel &amp; &lt;Co>" variantRef="" memberRef="" serial="0042"/>)"
               "</header><data/></ssavn:save>");
 
-    ASSERT_EQ(read(printXml(document.first_child()).c_str()), "");
+    ASSERT_EQ(read(printXml(document.first_child())), "");
     EXPECT_EQ(textOf(save->getFirstSave()), textOf(written->getFirstSave()));
     EXPECT_EQ(textOf(save->getLastSave()), textOf(written->getLastSave()));
     EXPECT_EQ(textOf(save->getFamilyRef()), textOf(written->getFamilyRef()));

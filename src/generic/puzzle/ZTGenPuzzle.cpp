@@ -1,0 +1,186 @@
+// ZTGenPuzzle: opening a puzzle (documents, ownership check, identity, puzzle parse), the
+// main-puzzle pointer, the play-time clock and the puzzle id.
+#include "generic/puzzle/ZTGenPuzzle.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "generic/host/ZTAppUtils.h"
+#include "generic/model/ZTGenModelEvents.h"
+#include "generic/puzzle/ZTGenPuzzleFactory.h"
+
+namespace {
+
+ZTGenPuzzle* mainPuzzleObject = nullptr;
+
+// Play time is counted in whole wall-clock seconds.
+int64_t nowSeconds()
+{
+    return static_cast<int64_t>(std::floor(engine::Clock::now()));
+}
+
+std::string textOrEmpty(const engine::String* text)
+{
+    return text ? text->text() : std::string();
+}
+
+// The attribute's value, none when the attribute is absent.
+engine::String* valueOrNone(const pugi::xml_attribute& attribute)
+{
+    return attribute ? engine::String::create(attribute.value()) : nullptr;
+}
+
+// Reads the whole file into the document with the default options; false on a parse failure,
+// with the parser's description.
+bool parseFile(const std::string& path, pugi::xml_document& document, std::string* description)
+{
+    std::string text;
+    engine::FileUtils::shared().getStringFromFile(path, &text);
+    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    *description = result.description();
+    return static_cast<bool>(result);
+}
+
+}  // namespace
+
+ZTGenPuzzle* ZTGenPuzzle::mainPuzzle()
+{
+    return mainPuzzleObject;
+}
+
+ZTGenPuzzle* ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams* params)
+{
+    // Destroys the open puzzle unless something else retains it; its destructor clears the pointer.
+    if (mainPuzzleObject)
+        mainPuzzleObject->release();
+    mainPuzzleObject = new ZTGenPuzzle();
+    mainPuzzleObject->injectParams(params);
+    return mainPuzzleObject;
+}
+
+ZTGenPuzzle::~ZTGenPuzzle()
+{
+    if (mainPuzzleObject == this)
+        mainPuzzleObject = nullptr;
+    engine::NotificationCenter::shared().removeAllObservers(this);
+}
+
+void ZTGenPuzzle::injectParams(ZTGenPuzzleParams* params)
+{
+    if (!params)
+        return;
+    readDocuments(params);
+    volumeId_ = params->getVolumeId();
+    volumeSize_ = params->getVolumeSize();
+    puzzleIndex_ = params->getPuzzleIndex();
+    dropForeignSave();
+    pzfID_ = params->getPzfPath() ? params->getPzfPath() : engine::String::create("pzf.xml");
+    readIdentity();
+    parsePuzzle();
+}
+
+void ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
+{
+    puzzlePzf_.reset();
+    puzzleSave_.reset();
+    const engine::FileUtils& files = engine::FileUtils::shared();
+    std::string description;
+
+    // A missing puzzle file leaves the document empty, so the puzzle parse names the missing header.
+    std::string pzfPath = textOrEmpty(params->getPzfPath());
+    if (!files.isFileExist(pzfPath))
+        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "File not found %s", pzfPath.c_str());
+    else if (!parseFile(pzfPath, puzzlePzf_, &description))
+        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
+                           "ZTGenPuzzle::injectParams -> PZF file %s load error. %s", pzfPath.c_str(),
+                           description.c_str());
+
+    // The save is optional: an unparsable one keeps what the parser read, silently.
+    savePath_ = params->getSavePath();
+    if (savePath_ && files.isFileExist(savePath_->text()))
+        parseFile(savePath_->text(), puzzleSave_, &description);
+}
+
+void ZTGenPuzzle::dropForeignSave()
+{
+    pugi::xml_node saveRoot = puzzleSave_.document_element();
+    if (!saveRoot)
+        return;
+    // Only a save whose serial provably equals the puzzle's serial number is kept: with either
+    // side absent nothing ties the save to this puzzle.
+    pugi::xml_node serialNumber = puzzlePzf_.document_element().child("header").child("serialNumber");
+    pugi::xml_attribute serial = saveRoot.child("header").child("code").attribute("serial");
+    if (serialNumber && serial && std::strcmp(serialNumber.text().get(), serial.value()) == 0)
+        return;
+    engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Save + Pzf mismatch. Removing saved data");
+    puzzleSave_.reset();
+}
+
+void ZTGenPuzzle::readIdentity()
+{
+    pugi::xml_node header = puzzlePzf_.document_element().child("header");
+    pugi::xml_node code = header.child("code");
+    family_ = valueOrNone(code.attribute("family"));
+    variant_ = valueOrNone(code.attribute("variant"));
+    model_ = valueOrNone(code.attribute("model"));
+    pugi::xml_node serialNumber = header.child("serialNumber");
+    serialNumber_ = serialNumber ? engine::String::create(serialNumber.text().get()) : nullptr;
+}
+
+void ZTGenPuzzle::parsePuzzle()
+{
+    ZTGenPuzzleFactory* factory = ZTGenPuzzleFactory::getSharedFactory();
+    puzzleType_ = factory ? factory->createFormatPuzzle() : nullptr;
+    if (!puzzleType_)
+        return;
+    engine::String* error = nullptr;
+    if (!puzzleType_->fromXML(puzzlePzf_.document_element(), &error))
+        engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Puzzle PZF XML parse failed: %s",
+                           error ? error->c_str() : "");
+}
+
+void ZTGenPuzzle::setPlayTimePaused(bool paused)
+{
+    if (paused == playTimePaused_)
+        return;
+    playTimePaused_ = paused;
+    if (paused && !isSolved_)
+        playTimeTotal_ += nowSeconds() - playTimeStart_;
+    else
+        playTimeStart_ = nowSeconds();
+    if (!paused && board_ && !board_->getIsCleared() && !board_->getIsSolved())
+        isNeedSave_ = true;
+    engine::NotificationCenter::shared().postNotification(NOTIFY_PAUSE_CHANGED);
+}
+
+int64_t ZTGenPuzzle::getPlayTime() const
+{
+    if (playTimePaused_ || isSolved_)
+        return playTimeTotal_;
+    return playTimeTotal_ + nowSeconds() - playTimeStart_;
+}
+
+engine::String* ZTGenPuzzle::getPuzzleId() const
+{
+    std::string parts[] = {textOrEmpty(family_), textOrEmpty(variant_), textOrEmpty(serialNumber_)};
+    for (const std::string& part : parts) {
+        if (part.size() > 100)
+            return engine::String::create();
+    }
+    return engine::String::create(parts[0] + parts[1] + parts[2]);
+}
+
+ZTGenFormatHeader* ZTGenPuzzle::getHeader() const
+{
+    return puzzleType_ ? puzzleType_->getHeader() : nullptr;
+}
+
+ZTGenFormatData* ZTGenPuzzle::getData() const
+{
+    return puzzleType_ ? puzzleType_->getData() : nullptr;
+}
