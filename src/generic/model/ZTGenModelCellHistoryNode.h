@@ -27,7 +27,7 @@ public:
     // Also forgets the cell and both values.
     bool init(const std::string& dataType) override;
     // Missing numbers read as 0 and make the result false; a "data" child becomes the attachment.
-    bool initWithCoder(const pugi::xml_node& element, std::string* error) override;
+    bool initWithCoder(const pugi::xml_node& element, engine::String** error) override;
     void encodeWithCoder(pugi::xml_node& element) const override;
 
     virtual int getCellIndex() const;

@@ -23,7 +23,7 @@ public:
     // Number of applied nodes; the index of the first undone one.
     virtual int getPosition() const;
     // A node for a "node" element, or none when its "class" names no node class.
-    virtual ZTGenModelHistoryNode* decodeHistoryNode(const pugi::xml_node& element, std::string* error);
+    virtual ZTGenModelHistoryNode* decodeHistoryNode(const pugi::xml_node& element, engine::String** error);
     virtual bool encodeHistoryNode(const ZTGenModelHistoryNode* node, pugi::xml_node& element);
 
     // Appends after the applied nodes and drops the undone ones.
@@ -54,7 +54,8 @@ public:
     // Replaces the queue by the one in the file; false (queue unchanged) when the file is
     // missing or does not parse.
     bool loadQueue(const std::string& path);
-    // Writes the queue to the file, atomically; false when it could not be written.
+    // Writes the queue to the file, atomically, and clears getNeedsSave(); false (and nothing
+    // cleared) when it could not be written.
     bool saveQueue(const std::string& path);
     // "<data directory>/queue.xml" of the open puzzle; empty without an open puzzle or while its
     // data directory is unknown.

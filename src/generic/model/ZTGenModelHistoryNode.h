@@ -18,12 +18,15 @@ public:
     virtual engine::String* getDataType() const;
     virtual bool init(const std::string& dataType);
     // Reads "dataType"; false with the error text when it is missing (the type is then empty).
-    virtual bool initWithCoder(const pugi::xml_node& element, std::string* error);
+    virtual bool initWithCoder(const pugi::xml_node& element, engine::String** error);
     virtual void encodeWithCoder(pugi::xml_node& element) const;
 
     // Data types compare as text; a node without a type matches nothing but the empty text.
     bool hasDataType(const char* type) const;
 
 protected:
+    // Sets the reader's error text "<source>::initWithCoder: <name> empty".
+    static void reportMissing(engine::String** error, const char* source, const char* name);
+
     engine::RefPtr<engine::String> dataType;
 };

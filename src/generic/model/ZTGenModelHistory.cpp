@@ -1,0 +1,217 @@
+// ZTGenModelHistory: the queue, its closing-event observer and the "queue.xml" document. The path
+// comes from the open puzzle (ZTGenPuzzle) and its data directory (ZTAppUtils).
+#include "generic/model/ZTGenModelHistory.h"
+
+#include <sstream>
+
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "generic/host/ZTAppUtils.h"
+#include "generic/model/ZTGenModelCellHistoryNode.h"
+#include "generic/model/ZTGenModelEvents.h"
+#include "generic/puzzle/ZTGenPuzzle.h"
+
+ZTGenModelHistory* ZTGenModelHistory::create()
+{
+    return engine::createObject<ZTGenModelHistory>();
+}
+
+ZTGenModelHistory::ZTGenModelHistory() : position(-1), needsSave(false) {}
+
+ZTGenModelHistory::~ZTGenModelHistory()
+{
+    engine::NotificationCenter::shared().removeAllObservers(this);
+}
+
+bool ZTGenModelHistory::init()
+{
+    auto& center = engine::NotificationCenter::shared();
+    center.addObserver(this, &ZTGenModelHistory::onClosing, NOTIFY_SYSTEM_APP_CLOSING);
+    center.addObserver(this, &ZTGenModelHistory::onClosing, NOTIFY_SYSTEM_PUZZLE_CLOSING);
+    if (!loadQueue(getQueueFilePath())) {
+        nodes = engine::Array::create();
+        position = 0;
+    }
+    needsSave = false;
+    return true;
+}
+
+int ZTGenModelHistory::getPosition() const
+{
+    return position;
+}
+
+ZTGenModelHistoryNode* ZTGenModelHistory::decodeHistoryNode(const pugi::xml_node& element, engine::String** error)
+{
+    std::string kind = element.attribute("class").as_string();
+    ZTGenModelHistoryNode* node = nullptr;
+    if (kind == "CellHistoryNode")
+        node = new ZTGenModelCellHistoryNode();
+    else if (kind == "HistoryNode")
+        node = new ZTGenModelHistoryNode();
+    else
+        return nullptr;
+    node->initWithCoder(element, error);
+    return engine::autoreleased(node);
+}
+
+bool ZTGenModelHistory::encodeHistoryNode(const ZTGenModelHistoryNode* node, pugi::xml_node& element)
+{
+    node->encodeWithCoder(element);
+    bool isCell = dynamic_cast<const ZTGenModelCellHistoryNode*>(node) != nullptr;
+    element.append_attribute("class") = isCell ? "CellHistoryNode" : "HistoryNode";
+    return true;
+}
+
+void ZTGenModelHistory::add(ZTGenModelHistoryNode* node)
+{
+    if (!node || !nodes)
+        return;
+    nodes->insertObject(node, position);
+    position += 1;
+    trim();
+    needsSave = true;
+}
+
+void ZTGenModelHistory::trim()
+{
+    if (!hasRedo())
+        return;
+    needsSave = true;
+    while (nodes->count() > position)
+        nodes->removeLastObject();
+}
+
+ZTGenModelHistoryNode* ZTGenModelHistory::undo()
+{
+    if (!hasUndo())
+        return nullptr;
+    needsSave = true;
+    position -= 1;
+    return static_cast<ZTGenModelHistoryNode*>(nodes->objectAtIndex(position));
+}
+
+ZTGenModelHistoryNode* ZTGenModelHistory::redo()
+{
+    if (!hasRedo())
+        return nullptr;
+    needsSave = true;
+    return static_cast<ZTGenModelHistoryNode*>(nodes->objectAtIndex(position++));
+}
+
+bool ZTGenModelHistory::hasUndo() const
+{
+    return nodes && position > 0;
+}
+
+bool ZTGenModelHistory::hasRedo() const
+{
+    return nodes && position < nodes->count();
+}
+
+void ZTGenModelHistory::reset()
+{
+    position = 0;
+    trim();
+}
+
+ZTGenModelHistoryNode* ZTGenModelHistory::peek() const
+{
+    return peekAfter(-1);
+}
+
+ZTGenModelHistoryNode* ZTGenModelHistory::peekAfter(int offset) const
+{
+    long long index = static_cast<long long>(position) + offset;
+    if (index < 0 || index >= getLength())
+        return nullptr;
+    return static_cast<ZTGenModelHistoryNode*>(nodes->objectAtIndex(static_cast<int>(index)));
+}
+
+int ZTGenModelHistory::getLength() const
+{
+    return nodes ? nodes->count() : 0;
+}
+
+void ZTGenModelHistory::onClosing(engine::Object*)
+{
+    if (needsSave)
+        save();
+}
+
+void ZTGenModelHistory::save()
+{
+    saveQueue(getQueueFilePath());
+}
+
+bool ZTGenModelHistory::loadQueue(const std::string& path)
+{
+    auto& files = engine::FileUtils::shared();
+    std::string text;
+    if (!files.isFileExist(path) || !files.getStringFromFile(path, &text))
+        return false;
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
+                           "ZTGenModelHistory::init -> data file %s load error. %s", path.c_str(),
+                           parsed.description());
+        return false;
+    }
+    pugi::xml_node root = document.document_element();
+    engine::Array* read = engine::Array::create();
+    for (pugi::xml_node element = root.child("node"); element; element = element.next_sibling("node")) {
+        engine::String* error = nullptr;
+        // A node of an unknown class is left out; the rest of the queue stays usable.
+        read->addObject(decodeHistoryNode(element, &error));
+    }
+    int stored = root.attribute("position").as_int();
+    nodes = read;
+    position = stored >= 0 && stored < read->count() ? stored : read->count();
+    needsSave = false;
+    return true;
+}
+
+bool ZTGenModelHistory::saveQueue(const std::string& path)
+{
+    if (path.empty() || !nodes)
+        return false;
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("history");
+    root.append_attribute("position") = position;
+    for (engine::Object* object : *nodes) {
+        pugi::xml_node element = root.append_child("node");
+        encodeHistoryNode(static_cast<ZTGenModelHistoryNode*>(object), element);
+    }
+    // Composed in memory and written in one step, so a crash never leaves half a queue.
+    std::ostringstream text;
+    document.save(text, "\t");
+    // A queue that could not be written stays marked, so the next closing tries again.
+    if (!engine::FileUtils::shared().writeFileAtomically(path, text.str()))
+        return false;
+    needsSave = false;
+    return true;
+}
+
+std::string ZTGenModelHistory::getQueueFilePath()
+{
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
+    if (!puzzle)
+        return std::string();
+    engine::String* directory = ZTAppUtils::getDataDir(puzzle->getPuzzleId()->text());
+    if (!directory || directory->length() == 0)
+        return std::string();
+    return directory->text() + "/queue.xml";
+}
+
+void ZTGenModelHistory::clearHistoryForPuzzle(const std::string& puzzleId)
+{
+    // An id that could name a file outside the writable directory is refused.
+    if (puzzleId.empty() || puzzleId.find('/') != std::string::npos)
+        return;
+    auto& files = engine::FileUtils::shared();
+    std::string path = files.getWritablePath() + puzzleId + ".history";
+    if (files.isFileExist(path))
+        files.removeFile(path);
+}

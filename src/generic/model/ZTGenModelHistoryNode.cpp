@@ -1,0 +1,55 @@
+// ZTGenModelHistoryNode: the data type and its "dataType" attribute.
+#include "generic/model/ZTGenModelHistoryNode.h"
+
+namespace {
+
+const char* const sourceId = "generic/model/ZTGenModelHistoryNode";
+
+}  // namespace
+
+ZTGenModelHistoryNode* ZTGenModelHistoryNode::create(const std::string& dataType)
+{
+    return engine::createObject<ZTGenModelHistoryNode>(dataType);
+}
+
+ZTGenModelHistoryNode::~ZTGenModelHistoryNode() = default;
+
+engine::String* ZTGenModelHistoryNode::getDataType() const
+{
+    return dataType;
+}
+
+bool ZTGenModelHistoryNode::init(const std::string& type)
+{
+    dataType = engine::String::create(type);
+    return true;
+}
+
+bool ZTGenModelHistoryNode::initWithCoder(const pugi::xml_node& element, engine::String** error)
+{
+    pugi::xml_attribute attribute = element.attribute("dataType");
+    bool ok = true;
+    if (!attribute) {
+        reportMissing(error, sourceId, "dataType");
+        ok = false;
+    }
+    dataType = engine::String::create(attribute.as_string());
+    return ok;
+}
+
+void ZTGenModelHistoryNode::encodeWithCoder(pugi::xml_node& element) const
+{
+    element.append_attribute("dataType") = dataType ? dataType->c_str() : "";
+}
+
+void ZTGenModelHistoryNode::reportMissing(engine::String** error, const char* source, const char* name)
+{
+    if (!error)
+        return;
+    *error = engine::String::createWithFormat("%s::%s: %s empty", source, "initWithCoder", name);
+}
+
+bool ZTGenModelHistoryNode::hasDataType(const char* type) const
+{
+    return dataType ? dataType->text() == type : *type == '\0';
+}
