@@ -1,0 +1,30 @@
+// ZTGenFormatPath.
+#include "generic/format/ZTGenFormatPath.h"
+
+#include "generic/format/ZTGenFormatUtils.h"
+#include "generic/host/ZTAppUtils.h"
+
+bool ZTGenFormatPath::init()
+{
+    cells_ = engine::Array::create();
+    return true;
+}
+
+bool ZTGenFormatPath::fromXML(const pugi::xml_node& node, engine::String** error)
+{
+    pugi::xml_attribute color = node.attribute("color");
+    if (!color)
+        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPath", "color");
+    colorId_ = color.as_int();
+    if (pugi::xml_attribute id = node.attribute("id"))
+        id_ = id.as_int();
+    cells_ = ZTGenFormatUtils::tokensOf(node);
+    return true;
+}
+
+void ZTGenFormatPath::toXML(pugi::xml_node node) const
+{
+    node.append_attribute("color").set_value(colorId_);
+    node.append_attribute("id").set_value(id_);
+    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(cells_, " ")->c_str());
+}

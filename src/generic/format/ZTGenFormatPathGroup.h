@@ -1,0 +1,26 @@
+// ZTGenFormatPathGroup: reader and writer of a path group element, a list of path children.
+// Depends on ZTGenFormatPath.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include "engine/base/Array.h"
+#include "engine/base/Object.h"
+#include "engine/base/Value.h"
+
+class ZTGenFormatPathGroup : public engine::Object {
+public:
+    static ZTGenFormatPathGroup* create() { return engine::createObject<ZTGenFormatPathGroup>(); }
+
+    bool init();
+
+    // ZTGenFormatPath objects in document order.
+    virtual engine::Array* getPaths() const { return paths_; }
+    // Fails with the first path that fails.
+    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    // One "path" child per path.
+    virtual void toXML(pugi::xml_node node) const;
+
+private:
+    engine::RefPtr<engine::Array> paths_;
+};

@@ -1,0 +1,27 @@
+// ZTGenFormatPencilMark.
+#include "generic/format/ZTGenFormatPencilMark.h"
+
+#include "generic/format/ZTGenFormatUtils.h"
+#include "generic/host/ZTAppUtils.h"
+
+bool ZTGenFormatPencilMark::init()
+{
+    marks_ = engine::Array::create();
+    return true;
+}
+
+bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String** error)
+{
+    pugi::xml_attribute index = node.attribute("index");
+    if (!index)
+        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPencilMark", "index");
+    index_ = index.as_int();
+    marks_ = ZTGenFormatUtils::tokensOf(node);
+    return true;
+}
+
+void ZTGenFormatPencilMark::toXML(pugi::xml_node node) const
+{
+    node.append_attribute("index").set_value(index_);
+    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(marks_, " ")->c_str());
+}
