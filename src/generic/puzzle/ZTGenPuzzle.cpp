@@ -186,8 +186,12 @@ void ZTGenPuzzle::readSaveAndBuildBoard()
 
 void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
 {
+    // Only this puzzle's own board moves its clock: a board that outlives its puzzle, or any other,
+    // must not.
     auto* notification = dynamic_cast<ZTGenModelUpdateNotification*>(object);
-    const std::string name = notification && notification->getName() ? notification->getName()->text() : std::string();
+    if (!board_ || !notification || notification->getSender() != board_.get())
+        return;
+    const std::string name = notification->getName() ? notification->getName()->text() : std::string();
     isNeedSave_ = true;
     if (name == NOTIFY_CLEARED) {
         playTimeTotal_ = 0;
@@ -197,7 +201,7 @@ void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
         // A revealed solution shows no play time.
         playTimeTotal_ = 0;
         playTimePaused_ = true;
-    } else if (board_ && !isSolved_ && board_->getIsSolved()) {
+    } else if (!isSolved_ && board_->getIsSolved()) {
         // Just solved by the player: the clock stops without an event.
         playTimeTotal_ += nowSeconds() - playTimeStart_;
         playTimePaused_ = true;
@@ -206,7 +210,7 @@ void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
             playTimeTotal_ = 1;
         setPlayTimePaused(false);
     }
-    isSolved_ = board_ && board_->getIsSolved();
+    isSolved_ = board_->getIsSolved();
 }
 
 pugi::xml_document& ZTGenPuzzle::getSavedPuzzle()

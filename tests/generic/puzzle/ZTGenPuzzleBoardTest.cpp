@@ -179,9 +179,15 @@ TEST_F(ZTGenPuzzleBoardTest, ClockFollowsRestartRevealEditAndSolving)
     }
 }
 
-TEST_F(ZTGenPuzzleBoardTest, ModelEventsMarkTheSaveNeededAndComposingClearsIt)
+TEST_F(ZTGenPuzzleBoardTest, OwnBoardsEventsMarkTheSaveNeededAndComposingClearsIt)
 {
     open(puzzleFile(), nullptr);
+    // Another board's events are none of this puzzle's business.
+    ZTKelModelBoard* other = ZTKelModelBoard::create();
+    other->init(board()->getData(), puzzle->getSaveType());
+    other->solve();
+    EXPECT_FALSE(puzzle->getIsNeedSave());
+    EXPECT_FALSE(puzzle->getPlayTimePaused());
     board()->setBridgeCurrent(B01, 1);
     EXPECT_TRUE(puzzle->getIsNeedSave());
     puzzle->getSavedPuzzle();
