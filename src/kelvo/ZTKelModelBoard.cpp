@@ -143,12 +143,17 @@ ZTKelModelBoard* ZTKelModelBoard::create()
 
 int ZTKelModelBoard::getCellsCount() const
 {
-    return islandClues ? islandClues->count() : 0;
+    return islandClues->count();
 }
 
 bool ZTKelModelBoard::getIsFilled() const
 {
-    return filledIslandsCount == getCellsCount();
+    return getCellsCount() > 0 && filledIslandsCount == getCellsCount();
+}
+
+bool ZTKelModelBoard::getIsSolved() const
+{
+    return bridgesCount() > 0 && ZTGenModelBoard::getIsSolved();
 }
 
 int ZTKelModelBoard::emptyValue() const

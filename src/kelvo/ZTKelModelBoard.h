@@ -20,8 +20,11 @@ public:
 
     // Number of islands.
     int getCellsCount() const override;
-    // Every island has exactly its number.
+    // Every island has exactly its number. A board without islands is never filled.
     bool getIsFilled() const override;
+    // Every bridge holds its solution. A board without bridges (such as one whose puzzle data was
+    // rejected) is never solved, so that nobody records a broken puzzle as done.
+    bool getIsSolved() const override;
     // 0: a candidate without a bridge.
     int emptyValue() const override;
     // Puzzle data that does not hold together gives a board without islands and bridges (logged);
@@ -73,9 +76,10 @@ private:
     // Recounts islands and crossings around a base clear or solve and posts the one event.
     void resetBoard(bool solved);
 
-    engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap;
-    engine::RefPtr<engine::Array> islandClues;
-    engine::RefPtr<engine::Array> islandCounts;
-    engine::RefPtr<engine::Array> crossingCounts;
+    // Empty until init, never none, so that a board not yet initialised answers like an empty one.
+    engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap = ZTGenModelMutableBridgesMap::create();
+    engine::RefPtr<engine::Array> islandClues = engine::Array::create();
+    engine::RefPtr<engine::Array> islandCounts = engine::Array::create();
+    engine::RefPtr<engine::Array> crossingCounts = engine::Array::create();
     int filledIslandsCount = 0;
 };

@@ -365,6 +365,8 @@ TEST_F(ZTKelModelBoardTest, PuzzleDataThatDoesNotHoldTogetherOpensWithoutIslands
         EXPECT_EQ(board->getRowsCount(), 0) << c.name;
         EXPECT_EQ(board->getBridgesMap()->getBridgesCount(), 0) << c.name;
         EXPECT_EQ(board->getData()->getDimensions()->getHeight(), 0) << c.name;
+        EXPECT_FALSE(board->getIsSolved()) << c.name;
+        EXPECT_FALSE(board->getIsFilled()) << c.name;
         // Everything the views and the saving ask of a board still answers safely.
         EXPECT_FALSE(board->canBridge(0)) << c.name;
         EXPECT_EQ(board->getBridgedIslandsForIsland(0)->count(), 1) << c.name;
