@@ -136,6 +136,13 @@ private:
 
 }  // namespace
 
+bool ZTKelModelBoard::isUnread(const ZTKelFormatData* data)
+{
+    const ZTGenFormatDimensions* dimensions = data->getDimensions();
+    return dimensions->getWidth() == 0 && dimensions->getHeight() == 0 && data->getSource()->count() == 0 &&
+           data->getPlacement()->getRows()->count() == 0 && data->getSolution()->count() == 0;
+}
+
 ZTKelModelBoard* ZTKelModelBoard::create()
 {
     return engine::autoreleased(new ZTKelModelBoard());
@@ -172,6 +179,10 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
 {
     auto* bridgesData = dynamic_cast<ZTKelFormatData*>(data);
     auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(save);
+    // Data never read (the puzzle file was missing or failed before its data) has nothing to check
+    // or load; the reader's failure was reported already.
+    if (bridgesData && isUnread(bridgesData))
+        bridgesData = nullptr;
     std::string problem = bridgesData ? checkPuzzleData(bridgesData) : std::string();
     if (!problem.empty()) {
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s", problem.c_str());
@@ -297,7 +308,9 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
 {
     auto* old = dynamic_cast<engine::Integer*>(getCellCurrentObject(index));
     auto* next = dynamic_cast<engine::Integer*>(value);
-    if (!old || !next || index < 0 || index >= bridgesCount() || ZTGenModelUtils::isObjectsEqual(old, next))
+    // A pair holds 0, 1 or 2 bridges; any other number (from a stored queue, say) is no change.
+    if (!old || !next || index < 0 || index >= bridgesCount() || next->value() < 0 || next->value() > 2 ||
+        ZTGenModelUtils::isObjectsEqual(old, next))
         return;
     engine::RefPtr<engine::Integer> keep(old);
     const int start = bridgesMap->getBridgeStart(index), end = bridgesMap->getBridgeEnd(index);

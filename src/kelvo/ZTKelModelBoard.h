@@ -34,6 +34,7 @@ public:
     void update(ZTGenFormatSave* newSave) override;
     void clear() override;
     void solve() override;
+    // Ignored unless the value is an integer object of 0, 1 or 2 that differs from the bridge's.
     void setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data) override;
     // Bridges holding more than their solution.
     int getErrorsInPuzzle() const override;
@@ -65,6 +66,8 @@ public:
     static std::string checkPuzzleData(const ZTKelFormatData* data);
 
 private:
+    // Nothing at all in the data: no dimensions, islands, rows or pairs.
+    static bool isUnread(const ZTKelFormatData* data);
     void initCells(ZTKelFormatData* data, ZTKelFormatSave* save);
     void loadSavedBridges(const engine::Array* tokens);
     int bridgesCount() const { return bridgesMap->getBridgesCount(); }

@@ -177,7 +177,7 @@ TEST_F(KelvoConsoleTest, MalformedCommandsAreReportedAndTheConsoleGoesOn)
 {
     install("KelStd0042", ringPuzzle);
     const std::vector<std::string> bad = {"frobnicate", "set 1",      "set a 1",       "set 1 2 3",         "join 0 7 1",
-                                          "time soon",  "time inf",   "can x",         "group",             "set 99999999999 1",
+                                          "time soon",  "time inf",   "time -1",       "time 1e300",   "can x",         "group",             "set 99999999999 1",
                                           "print me",   "undo twice", "state please", "join 0 1 one"};
     std::string input;
     for (const std::string& line : bad)
@@ -212,8 +212,11 @@ TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyName)
     ASSERT_TRUE(engine::FileUtils::shared().createDirectories(dataDir("KelStd0042", "Other")));
     Session session = play("KelStd0042", "state\n", "--family Other");
     EXPECT_EQ(session.status, 0);
-    EXPECT_NE(session.err.find("E/Other: File not found " + dataDir("KelStd0042", "Other") + "/pzf.xml\n"), std::string::npos)
-        << session.err;
+    EXPECT_EQ(session.err, "E/Other: File not found " + dataDir("KelStd0042", "Other") +
+                               "/pzf.xml\n"
+                               "W/Other: Puzzle PZF XML parse failed: generic/format/ZTGenFormatPuzzle::fromXML: header empty\n"
+                               // Without a puzzle file there is no puzzle id, so no queue file either.
+                               "E/Other: getDataDir: puzzle id \"\" cannot name a directory\n");
     ASSERT_EQ(session.out.size(), 1u);
     EXPECT_NE(session.out[0].find("islands=0 bridges=0"), std::string::npos);
 }
@@ -224,6 +227,7 @@ TEST_F(KelvoConsoleTest, BadOptionsStopBeforeAnythingRuns)
         {"KelStd0042", 2},
         {"--writable '" + directory.path() + "'", 2},
         {"--writable '" + directory.path() + "' --time later KelStd0042", 2},
+        {"--writable '" + directory.path() + "' --time 1e30 KelStd0042", 2},
         {"--writable '" + directory.path() + "' --colour red KelStd0042", 2},
         {"--writable '" + directory.path() + "' ../../x", 1},
     };

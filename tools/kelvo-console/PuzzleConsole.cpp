@@ -3,7 +3,6 @@
 #include "PuzzleConsole.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -29,15 +28,6 @@ bool parseInt(const std::string& text, int* value)
     return true;
 }
 
-bool parseSeconds(const std::string& text, double* value)
-{
-    char* end = nullptr;
-    double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(number))
-        return false;
-    *value = number;
-    return true;
-}
 
 ZTKelModelBoard* openBoard()
 {
@@ -119,7 +109,7 @@ PuzzleConsole::PuzzleConsole()
     commands_["solve"] = {0, simple([](ZTKelModelBoard* board) { board->solve(); })};
     commands_["time"] = {1, [](const Arguments& arguments, std::ostream& out) {
                              double seconds = 0;
-                             if (!parseSeconds(arguments[0], &seconds)) {
+                             if (!PuzzleConsole::parseSeconds(arguments[0], &seconds)) {
                                  out << "error: not a time: " << arguments[0] << "\n";
                                  return;
                              }
@@ -132,6 +122,16 @@ PuzzleConsole::PuzzleConsole()
                           }};
     commands_["pause"] = {0, paused(true)};
     commands_["resume"] = {0, paused(false)};
+}
+
+bool PuzzleConsole::parseSeconds(const std::string& text, double* seconds)
+{
+    char* end = nullptr;
+    double number = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(number >= 0 && number <= maxSeconds))
+        return false;
+    *seconds = number;
+    return true;
 }
 
 bool PuzzleConsole::run(const std::string& line, std::ostream& out)
