@@ -134,6 +134,8 @@ bool ZTGenModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleS
 {
     data = puzzleData;
     save = puzzleSave;
+    // The grid grows with setCellIndex; no room is reserved from the file's declared height,
+    // which nothing has checked against the rows the file holds.
     cellIndexGrid = Array::create();
     solutionValues = Array::create();
     currentValues = Array::create();
@@ -464,30 +466,48 @@ void ZTGenModelBoard::endHistoryGroup()
     updatePuzzleSolved();
 }
 
-// The undo walk steps back over nodes until the depth of group markers returns to 0: a single
-// change alone, a closed group from its end marker back to its start marker. A start marker met
-// at depth 0 closes no group of this walk: when a group is open it is that group's start, and the
-// walk steps forward over it again and stops, so undo never leaves an open group; otherwise it is
-// a stray marker of a stored queue and is passed over.
 void ZTGenModelBoard::undo(bool trim)
 {
     if (!history)
         return;
     engine::RefPtr<Array> changes = Array::create();
+    bool grouped = collectStep(changes, true);
+    if (trim)
+        history->trim();
+    applyStep(changes, grouped, true);
+}
+
+void ZTGenModelBoard::redo()
+{
+    if (!history)
+        return;
+    engine::RefPtr<Array> changes = Array::create();
+    applyStep(changes, collectStep(changes, false), false);
+}
+
+// The walk steps over nodes until the depth of group markers returns to 0: a single change alone,
+// a closed group from its first marker to the matching one, nested groups inside. A marker that
+// would take the depth below 0 belongs to no group of this walk. Walking back, when a group is
+// open, it is that group's start: the walk steps forward over it again and stops, so undo never
+// leaves an open group. Otherwise it is a stray marker of a stored queue and is passed over.
+bool ZTGenModelBoard::collectStep(Array* changes, bool isUndo)
+{
+    const char* entering = isUndo ? HISTORY_GROUP_END : HISTORY_GROUP_START;
+    const char* leaving = isUndo ? HISTORY_GROUP_START : HISTORY_GROUP_END;
     int depth = 0;
     bool grouped = false;
-    while (history->hasUndo()) {
-        ZTGenModelHistoryNode* node = history->undo();
-        if (node->hasDataType(HISTORY_GROUP_START)) {
+    while (isUndo ? history->hasUndo() : history->hasRedo()) {
+        ZTGenModelHistoryNode* node = isUndo ? history->undo() : history->redo();
+        if (node->hasDataType(leaving)) {
             if (depth == 0) {
-                if (groupDepth > 0) {
+                if (isUndo && groupDepth > 0) {
                     history->redo();
                     break;
                 }
                 continue;
             }
             depth -= 1;
-        } else if (node->hasDataType(HISTORY_GROUP_END)) {
+        } else if (node->hasDataType(entering)) {
             depth += 1;
             grouped = true;
         } else if (auto* change = dynamic_cast<ZTGenModelCellHistoryNode*>(node)) {
@@ -496,35 +516,7 @@ void ZTGenModelBoard::undo(bool trim)
         if (depth == 0)
             break;
     }
-    if (trim)
-        history->trim();
-    applyStep(changes, grouped, true);
-}
-
-// The mirror of undo; an end marker met at depth 0 is a stray one and is passed over.
-void ZTGenModelBoard::redo()
-{
-    if (!history)
-        return;
-    engine::RefPtr<Array> changes = Array::create();
-    int depth = 0;
-    bool grouped = false;
-    while (history->hasRedo()) {
-        ZTGenModelHistoryNode* node = history->redo();
-        if (node->hasDataType(HISTORY_GROUP_END)) {
-            if (depth == 0)
-                continue;
-            depth -= 1;
-        } else if (node->hasDataType(HISTORY_GROUP_START)) {
-            depth += 1;
-            grouped = true;
-        } else if (auto* change = dynamic_cast<ZTGenModelCellHistoryNode*>(node)) {
-            changes->addObject(change);
-        }
-        if (depth == 0)
-            break;
-    }
-    applyStep(changes, grouped, false);
+    return grouped;
 }
 
 void ZTGenModelBoard::applyStep(Array* changes, bool grouped, bool isUndo)

@@ -5,7 +5,6 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
-#include "engine/base/Value.h"
 #include "generic/model/ZTGenModelCellHistoryNode.h"
 #include "generic/model/ZTGenModelHistory.h"
 
@@ -141,6 +140,9 @@ private:
     int getValueCellsCount() const;
     // The number held by an integer object, else nullValue().
     int intValue(const engine::Object* value) const;
+    // Walks the history over one undo or redo step, collecting its value changes in order;
+    // true when the step is a group.
+    bool collectStep(engine::Array* changes, bool isUndo);
     // Applies collected changes between the start and end events of an undo or redo.
     void applyStep(engine::Array* changes, bool grouped, bool isUndo);
 };

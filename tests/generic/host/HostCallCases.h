@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "LogRecorder.h"
-#include "TestHost.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/platform/Window.h"
+#include "engine/base/Geometry.h"
 #include "generic/host/HostCalls.h"
 #include "generic/host/ZTAppUtils.h"
 
@@ -90,19 +85,3 @@ inline const std::vector<HostCallCase>& hostCallCases()
     };
     return cases;
 }
-
-// Starts the test host's JVM once for the process; every test begins with a fresh host, a
-// square window and an empty log.
-template <TestHost::Variant variant>
-class HostFixture : public testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(TestHost::start(variant)); }
-    void SetUp() override
-    {
-        TestHost::reset();
-        engine::setWindowSize({});
-    }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
-    LogRecorder log;
-};

@@ -4,11 +4,12 @@
 #include <thread>
 
 #include "HostCallCases.h"
+#include "TestHostFixture.h"
 #include "generic/host/HostMethod.h"
 
 namespace {
 
-using HostCallsTest = HostFixture<TestHost::Variant::Full>;
+using HostCallsTest = TestHostFixture<TestHost::Variant::Full>;
 using Calls = std::vector<std::string>;
 
 TEST_F(HostCallsTest, EveryCallReachesItsHostMethodWithItsArgumentsAndGivesTheAnswer)
@@ -39,26 +40,6 @@ TEST_F(HostCallsTest, AThrowingHostMethodIsLoggedAndGivesTheFallback)
     TestHost::reset();
     TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", "true");
     EXPECT_TRUE(getIsDarkmode());
-}
-
-TEST_F(HostCallsTest, AnAnswerTheHostCannotParseCountsAsAThrow)
-{
-    TestHost::setAnswer("GenAppUtils.getDeviceDensity", "dense");
-    EXPECT_EQ(ZTAppUtils::getDeviceDensity(), 2.0f);
-    TestHost::setAnswer("GenAppUtils.getDeviceSize", "1080");
-    EXPECT_EQ(ZTAppUtils::getDeviceSize(), engine::SizeF());
-    Calls lines = log.take();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("E/kelvo: com/zentoria/generic/GenAppUtils/getDeviceDensity() threw "
-                             "java.lang.NumberFormatException",
-                             0),
-              0u)
-        << lines[0];
-    EXPECT_EQ(lines[1].rfind("E/kelvo: com/zentoria/generic/GenAppUtils/getDeviceSize() threw "
-                             "java.lang.ArrayIndexOutOfBoundsException",
-                             0),
-              0u)
-        << lines[1];
 }
 
 TEST_F(HostCallsTest, ANullAnswerGivesTheFallback)

@@ -2,10 +2,11 @@
 // logged as not found and gives its fallback; without a family name the lines carry the fixed
 // tag and no data directory is made.
 #include "HostCallCases.h"
+#include "TestHostFixture.h"
 
 namespace {
 
-using MissingHostTest = HostFixture<TestHost::Variant::Bare>;
+using MissingHostTest = TestHostFixture<TestHost::Variant::Bare>;
 using Calls = std::vector<std::string>;
 
 const char* const familyNameNotFound = "E/ZTAppUtils: com/zentoria/generic/GenAppUtils/getFamilyName() not found";

@@ -1,11 +1,12 @@
 // The family name in a process whose host has not told one yet: the host is asked on every call
 // until it answers a name fit for a directory, and nothing is put in a directory before that.
-#include "HostCallCases.h"
+#include "TestHostFixture.h"
 #include "engine/platform/FileUtils.h"
+#include "generic/host/ZTAppUtils.h"
 
 namespace {
 
-using ZTAppUtilsFamilyNameTest = HostFixture<TestHost::Variant::Full>;
+using ZTAppUtilsFamilyNameTest = TestHostFixture<TestHost::Variant::Full>;
 using Calls = std::vector<std::string>;
 
 const char* const familyName = "GenAppUtils.getFamilyName";

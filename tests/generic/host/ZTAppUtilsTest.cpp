@@ -1,11 +1,12 @@
 // Application utilities on the whole test host: the data directory, the family name once told,
 // device facts, toasts and the memory queries.
-#include "HostCallCases.h"
+#include "TestHostFixture.h"
 #include "engine/platform/FileUtils.h"
+#include "generic/host/ZTAppUtils.h"
 
 namespace {
 
-using ZTAppUtilsTest = HostFixture<TestHost::Variant::Full>;
+using ZTAppUtilsTest = TestHostFixture<TestHost::Variant::Full>;
 using Calls = std::vector<std::string>;
 
 TEST_F(ZTAppUtilsTest, DataDirectoryIsWritablePathFamilyVolumeAndId)

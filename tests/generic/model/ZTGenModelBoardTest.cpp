@@ -11,15 +11,13 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/TempDirectory.h"
 #include "generic/format/ZTGenFormatSave.h"
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelPosition.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
-#include "generic/puzzle/ZTGenPuzzle.h"
-#include "generic/puzzle/ZTGenPuzzleFactory.h"
+#include "generic/model/OpenPuzzle.h"
 
 namespace {
 
@@ -643,14 +641,6 @@ TEST_F(ZTGenModelBoardTest, SuppressedEventsReachNoObserver)
     EXPECT_EQ(recorder.events, (Events{NOTIFY_SOLVED, "cell 2: 3>none"}));
 }
 
-// Puzzle files and saves only; the boards of these tests are made by hand.
-class DocumentsFactory : public ZTGenPuzzleFactory {
-public:
-    ZTGenModelBoard* createModelBoard() override { return nullptr; }
-    ZTGenFormatPuzzle* createFormatPuzzle() override { return ZTGenFormatPuzzle::create(); }
-    ZTGenFormatSave* createFormatSave() override { return ZTGenFormatSave::create(); }
-};
-
 engine::String* text(const char* value)
 {
     return value ? engine::String::create(value) : nullptr;
@@ -673,7 +663,7 @@ TEST_F(ZTGenModelBoardTest, UpdateFillsTheNewSaveFromTheOldOneThePuzzleAndTheBoa
         std::vector<std::string> expected;
     } cases[] = {
         {"a first save takes the puzzle's header", true, nullptr, nullptr, nullptr, nullptr, nullptr, 0, false,
-         {"'Kel'", "'Std'", "none", "'0042'", "'2024-03-01T17:05:09Z'"}},
+         {"'Kel'", "''", "none", "'0042'", "'2024-03-01T17:05:09Z'"}},
         {"a later save keeps the old one's references", true, "F", "V", "M", "S", "2020-01-01T00:00:00Z", 30, true,
          {"'F'", "'V'", "'M'", "'S'", "'2020-01-01T00:00:00Z'"}},
         {"empty references are references", true, "", "", "", "", "", 5, false,
@@ -684,17 +674,9 @@ TEST_F(ZTGenModelBoardTest, UpdateFillsTheNewSaveFromTheOldOneThePuzzleAndTheBoa
          {"none", "none", "none", "none", "'2024-03-01T17:05:09Z'"}},
     };
     TempDirectory directory;
-    const std::string pzf = directory.file("pzf.xml");
-    engine::FileUtils::shared().writeFileAtomically(
-        pzf, "<puzzle><header><serialNumber>0042</serialNumber><formatVersion major='1' minor='0'/>"
-             "<code family='Kel' variant='Std' model='M'/></header></puzzle>");
-    ZTGenPuzzleFactory::setSharedFactory(engine::autoreleased(new DocumentsFactory()));
     for (auto& c : cases) {
         engine::Clock::fix(1709312709 - 65);
-        ZTGenPuzzle* puzzle = nullptr;
-        if (c.puzzleOpen)
-            puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(text("KelStd0042"), text(pzf.c_str()), nullptr,
-                                                                       text("v"), 1, 0));
+        ZTGenPuzzle* puzzle = c.puzzleOpen ? openPuzzle(directory.path(), "Kel") : nullptr;
         engine::Clock::fix(1709312709);
         ZTGenFormatSave* oldSave = ZTGenFormatSave::create();
         oldSave->setFamilyRef(text(c.family));
@@ -723,14 +705,12 @@ TEST_F(ZTGenModelBoardTest, UpdateFillsTheNewSaveFromTheOldOneThePuzzleAndTheBoa
         if (puzzle) {
             EXPECT_GE(newSave->getTotal(), 65) << c.name;
             EXPECT_EQ(newSave->getTotal(), puzzle->getPlayTime()) << c.name;
-            // The main-puzzle pointer holds the one reference.
-            puzzle->release();
+            closePuzzle();
         } else {
             EXPECT_EQ(newSave->getTotal(), 0) << c.name;
         }
         ASSERT_EQ(ZTGenPuzzle::mainPuzzle(), nullptr);
     }
-    ZTGenPuzzleFactory::setSharedFactory(nullptr);
     engine::Clock::release();
 }
 

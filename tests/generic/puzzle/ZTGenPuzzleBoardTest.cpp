@@ -196,7 +196,19 @@ TEST_F(ZTGenPuzzleBoardTest, OwnBoardsEventsMarkTheSaveNeededAndComposingClearsI
     EXPECT_TRUE(puzzle->getIsNeedSave());
 }
 
-const char* const savedHead = "<?xml version=\"1.0\"?>\n<ssavn:save xmlns:ssavn=\"www.zentoria.com/xsd/puzzle/save\">\n";
+// A first save as written at the stamp: tab-indented, the header, then "data" holding the line
+// given, or an empty "data" for none.
+std::string firstSave(const std::string& stamp, int total, bool solved, const char* data)
+{
+    return "<?xml version=\"1.0\"?>\n"
+           "<ssavn:save xmlns:ssavn=\"www.zentoria.com/xsd/puzzle/save\">\n"
+           "\t<header>\n"
+           "\t\t<time firstSave=\"" + stamp + "\" lastSave=\"" + stamp + "\" total=\"" + std::to_string(total) + "\" />\n"
+           "\t\t<flags solved=\"" + (solved ? "true" : "false") + "\" />\n"
+           "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
+           "\t</header>\n" +
+           (data ? std::string("\t<data>\n\t\t") + data + "\n\t</data>\n" : "\t<data />\n") + "</ssavn:save>\n";
+}
 
 TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
 {
@@ -212,32 +224,14 @@ TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
              board()->setBridgeCurrent(B01, 1);
              engine::Clock::fix(1030);
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:17:10Z\" lastSave=\"1970-01-01T00:17:10Z\" total=\"30\" />\n"
-             "\t\t<flags solved=\"false\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data>\n"
-             "\t\t<solution>0 1 1 3 4 2</solution>\n"
-             "\t</data>\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:17:10Z", 30, false, "<solution>0 1 1 3 4 2</solution>")},
         {"a bridge built and taken away",
          [this] {
              board()->setBridgeCurrent(B01, 1);
              board()->setBridgeCurrent(B01, 0);
              engine::Clock::fix(1001);
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:16:41Z\" lastSave=\"1970-01-01T00:16:41Z\" total=\"1\" />\n"
-             "\t\t<flags solved=\"false\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data>\n"
-             "\t\t<solution></solution>\n"
-             "\t</data>\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:16:41Z", 1, false, "<solution></solution>")},
         {"cleared board",
          [this] {
              board()->setBridgeCurrent(B34, 2);
@@ -245,29 +239,13 @@ TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
              board()->clear();
              engine::Clock::fix(1030);
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:17:10Z\" lastSave=\"1970-01-01T00:17:10Z\" total=\"0\" />\n"
-             "\t\t<flags solved=\"false\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data>\n"
-             "\t\t<empty />\n"
-             "\t</data>\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:17:10Z", 0, false, "<empty />")},
         {"revealed solution",
          [this] {
              engine::Clock::fix(1010);
              board()->solve();
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:16:50Z\" lastSave=\"1970-01-01T00:16:50Z\" total=\"0\" />\n"
-             "\t\t<flags solved=\"true\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data />\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:16:50Z", 0, true, nullptr)},
     };
     for (const Case& c : cases) {
         engine::Clock::fix(1000);

@@ -1,0 +1,24 @@
+// A GoogleTest fixture on the test host: starts the JVM of the variant once for the process; every
+// test begins with a host that forgot its answers and calls, a square window, and an empty log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "LogRecorder.h"
+#include "TestHost.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Window.h"
+
+template <TestHost::Variant variant>
+class TestHostFixture : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(TestHost::start(variant)); }
+    void SetUp() override
+    {
+        TestHost::reset();
+        engine::setWindowSize({});
+    }
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
+
+    LogRecorder log;
+};
