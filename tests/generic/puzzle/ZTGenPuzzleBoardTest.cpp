@@ -169,6 +169,8 @@ TEST_F(ZTGenPuzzleBoardTest, ClockFollowsRestartRevealEditAndSolving)
         {"editing a solved board restarts it", 1400, [this] { board()->setBridgeCurrent(B01, 2); }, 11, false, 2},
         {"pausing adds the stretch", 1410, [this] { puzzle->setPlayTimePaused(true); }, 21, true, 3},
         {"resuming", 1500, [this] { puzzle->setPlayTimePaused(false); }, 21, false, 4},
+        {"a clock set back counts nothing", 1400, [] {}, 21, false, 4},
+        {"nor when pausing", 1400, [this] { puzzle->setPlayTimePaused(true); }, 21, true, 5},
     };
     for (const Step& step : steps) {
         engine::Clock::fix(step.at);
