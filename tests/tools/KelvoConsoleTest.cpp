@@ -178,7 +178,7 @@ TEST_F(KelvoConsoleTest, MalformedCommandsAreReportedAndTheConsoleGoesOn)
     install("KelStd0042", ringPuzzle);
     const std::vector<std::string> bad = {"frobnicate", "set 1",      "set a 1",       "set 1 2 3",         "join 0 7 1",
                                           "time soon",  "time inf",   "time -1",       "time 1e300",   "can x",         "group",             "set 99999999999 1",
-                                          "print me",   "undo twice", "state please", "join 0 1 one"};
+                                          "print me",   "undo twice", "state please", "join 0 1 one", "quit now"};
     std::string input;
     for (const std::string& line : bad)
         input += line + "\n";

@@ -120,6 +120,7 @@ PuzzleConsole::PuzzleConsole()
                               engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_PUZZLE_CLOSING);
                               out << "ok\n";
                           }};
+    commands_["quit"] = {0, nullptr};
     commands_["pause"] = {0, paused(true)};
     commands_["resume"] = {0, paused(false)};
 }
@@ -139,13 +140,13 @@ bool PuzzleConsole::run(const std::string& line, std::ostream& out)
     Arguments words = wordsOf(line);
     if (words.empty())
         return true;
-    if (words[0] == "quit")
-        return false;
     auto command = commands_.find(words[0]);
     if (command == commands_.end()) {
         out << "error: unknown command: " << words[0] << "\n";
     } else if (words.size() - 1 != command->second.arguments) {
         out << "error: " << words[0] << " takes " << command->second.arguments << " arguments\n";
+    } else if (!command->second.run) {
+        return false;
     } else if (!openBoard()) {
         out << "error: no bridges puzzle is open\n";
     } else {

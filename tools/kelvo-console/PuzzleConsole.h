@@ -29,6 +29,7 @@ private:
     using Arguments = std::vector<std::string>;
     struct Command {
         size_t arguments;
+        // None for quit.
         std::function<void(const Arguments&, std::ostream&)> run;
     };
 
