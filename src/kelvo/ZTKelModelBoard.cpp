@@ -192,6 +192,9 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     }
     if (!ZTGenModelBoard::init(data, save))
         return false;
+    // Nor is the stored history of a rejected puzzle touched: its board keeps none.
+    if (!problem.empty())
+        history = nullptr;
     filledIslandsCount = 0;
     bridgesMap = ZTGenModelMutableBridgesMap::create();
     islandClues = engine::Array::create();

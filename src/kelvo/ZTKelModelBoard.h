@@ -27,8 +27,8 @@ public:
     bool getIsSolved() const override;
     // 0: a candidate without a bridge.
     int emptyValue() const override;
-    // Puzzle data that does not hold together gives a board without islands and bridges (logged);
-    // true either way.
+    // Puzzle data that does not hold together gives a board without islands, bridges and history
+    // (logged), which leaves the stored save and queue alone; true either way.
     bool init(ZTGenFormatData* data, ZTGenFormatSave* save) override;
     // Also appends the built bridges to a bridges save.
     void update(ZTGenFormatSave* newSave) override;

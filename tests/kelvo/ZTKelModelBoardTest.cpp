@@ -368,6 +368,7 @@ TEST_F(ZTKelModelBoardTest, PuzzleDataThatDoesNotHoldTogetherOpensWithoutIslands
         EXPECT_EQ(board->getRowsCount(), 0) << c.name;
         EXPECT_EQ(board->getBridgesMap()->getBridgesCount(), 0) << c.name;
         EXPECT_EQ(board->getData()->getDimensions()->getHeight(), 0) << c.name;
+        EXPECT_EQ(board->getHistory(), nullptr) << c.name;
         EXPECT_FALSE(board->getIsSolved()) << c.name;
         EXPECT_FALSE(board->getIsFilled()) << c.name;
         // Everything the views and the saving ask of a board still answers safely.
@@ -375,6 +376,7 @@ TEST_F(ZTKelModelBoardTest, PuzzleDataThatDoesNotHoldTogetherOpensWithoutIslands
         EXPECT_EQ(board->getBridgedIslandsForIsland(0)->count(), 1) << c.name;
         EXPECT_EQ(board->getErrorsInPuzzle(), 0) << c.name;
         board->setBridgeCurrent(0, 1);
+        board->undo(false);
         board->solve();
         board->clear();
         ZTKelFormatSave* save = ZTKelFormatSave::create();

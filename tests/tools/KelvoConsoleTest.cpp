@@ -190,21 +190,25 @@ TEST_F(KelvoConsoleTest, MalformedCommandsAreReportedAndTheConsoleGoesOn)
     EXPECT_EQ(session.out.back().substr(0, 9), "solved=0 ");
 }
 
-TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsTheSave)
+TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSaveAndQueue)
 {
     std::string pzf = ringPuzzle;
     pzf.replace(pzf.find("-1 -1 -1 -1 -1</row><row y=\"4\">"), 14, "-1 -1 -1");
     install("KelStd0042", pzf);
     const std::string save = "<?xml version=\"1.0\"?><s><header><code serial=\"0042\"/></header></s>";
+    const std::string queue = "<history position=\"1\"><node dataType=\"default\" cellIndex=\"0\" fromValue=\"0\" "
+                              "toValue=\"1\" class=\"CellHistoryNode\"/></history>";
     engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
-    Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nsolve\nclose\n");
-    EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=1 errors=0 undo=0 redo=0 time=0 "
+    engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
+    Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclose\n");
+    EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
                                                      "islands=0 bridges=0",
-                                                     "0", "[0]", "ok", "ok"}));
+                                                     "0", "[0]", "ok", "ok", "ok"}));
     EXPECT_NE(session.err.find("E/Kelvo: Puzzle data rejected: placement row 3 holds 3 cells for a width of 5\n"),
               std::string::npos)
         << session.err;
     EXPECT_EQ(readFile(dataDir("KelStd0042") + "/save.xml"), save);
+    EXPECT_EQ(readFile(dataDir("KelStd0042") + "/queue.xml"), queue);
 }
 
 TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyName)
