@@ -56,6 +56,8 @@ public:
         islands_ = data->getSource()->count();
         if (width_ <= 0 || height_ <= 0)
             return format("the dimensions %d x %d hold no cell", width_, height_);
+        if (islands_ == 0)
+            return "the source lists no island";
         engine::Array* rows = data->getPlacement()->getRows();
         if (rows->count() < height_)
             return format("the placement holds %d rows for a height of %d", rows->count(), height_);
@@ -93,6 +95,8 @@ public:
     // 2 bridges, and no two bridges of the solution crossing.
     std::string checkSolution(const engine::Array* solution)
     {
+        if (solution->count() < 3)
+            return "the solution lists no pair of islands";
         std::set<std::pair<int, int>> pairs;
         std::vector<char> lines(grid_.size(), 0);
         for (int t = 0; t + 2 < solution->count(); t += 3) {

@@ -338,6 +338,8 @@ TEST_F(ZTKelModelBoardTest, PuzzleDataThatDoesNotHoldTogetherOpensWithoutIslands
         {"fewer rows", [](PuzzleText& p) { p.rows.pop_back(); }, "the placement holds 4 rows for a height of 5"},
         {"height far beyond the rows", [](PuzzleText& p) { p.height = 2000000000; }, "the placement holds 5 rows for a height of 2000000000"},
         {"short row", [](PuzzleText& p) { p.rows[3] = "-1 -1 -1"; }, "placement row 3 holds 3 cells for a width of 5"},
+        {"no island", [](PuzzleText& p) { p.source = " "; }, "the source lists no island"},
+        {"no pair", [](PuzzleText& p) { p.solution = "0 1"; }, "the solution lists no pair of islands"},
         {"zero width", [](PuzzleText& p) { p.width = 0; }, "the dimensions 0 x 5 hold no cell"},
         {"negative height", [](PuzzleText& p) { p.height = -5; }, "the dimensions 5 x -5 hold no cell"},
         {"placement names an unknown island", [](PuzzleText& p) { p.rows[1] = "-1 8 -1 -1 -1"; },
