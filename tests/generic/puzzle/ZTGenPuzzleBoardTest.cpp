@@ -68,18 +68,23 @@ protected:
         engine::AutoreleasePool::shared().drain();
     }
 
-    // Opens the puzzle file with the save file (none: no save on disk).
+    // Opens the puzzle file (empty: none on disk) with the save file (none: no save on disk); the
+    // log lines are those of the opening.
     ZTGenPuzzle* open(const std::string& pzf, const char* save)
     {
         auto& files = engine::FileUtils::shared();
-        EXPECT_TRUE(files.writeFileAtomically(directory.file("pzf.xml"), pzf));
+        if (pzf.empty()) {
+            files.removeFile(directory.file("pzf.xml"));
+        } else {
+            EXPECT_TRUE(files.writeFileAtomically(directory.file("pzf.xml"), pzf));
+        }
         if (save) {
             EXPECT_TRUE(files.writeFileAtomically(savePath(), save));
         }
+        lines.clear();
         puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
             engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
             engine::String::create(savePath()), engine::String::create("vol"), 10, 3));
-        lines.clear();
         return puzzle;
     }
     ZTKelModelBoard* board() const { return static_cast<ZTKelModelBoard*>(puzzle->getBoard()); }
@@ -127,13 +132,7 @@ TEST_F(ZTGenPuzzleBoardTest, WithoutASaveTheBoardStartsFromDefaults)
 
 TEST_F(ZTGenPuzzleBoardTest, SolvedSaveOpensSolvedWithItsTotalAndTheClockStopped)
 {
-    auto& files = engine::FileUtils::shared();
-    files.writeFileAtomically(savePath(), saveFile(42, true, ""));
-    files.writeFileAtomically(directory.file("pzf.xml"), puzzleFile());
-    lines.clear();
-    puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
-        engine::String::create(savePath()), nullptr, 0, 0));
+    open(puzzleFile(), saveFile(42, true, "").c_str());
     EXPECT_EQ(lines, std::vector<std::string>{"W/Puzzle Save XML parse failed: kelvo/ZTKelFormatSave::fromXML: solution empty"});
     EXPECT_TRUE(puzzle->getIsSolved());
     EXPECT_TRUE(board()->getIsSolved());
@@ -307,10 +306,7 @@ TEST_F(ZTGenPuzzleBoardTest, PuzzleThatDidNotLoadWholeNeverReplacesTheSave)
         close();
         EXPECT_EQ(savedText(), old) << name;
     }
-    engine::FileUtils::shared().removeFile(directory.file("pzf.xml"));
-    puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
-        engine::String::create(savePath()), nullptr, 0, 0));
+    open("", nullptr);
     close();
     EXPECT_EQ(savedText(), old) << "missing puzzle file";
 }
