@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -17,7 +18,8 @@ class Node;
 
 class Action : public Object {
 public:
-    static constexpr int kInvalidTag = -1;
+    // The tag of an untagged action: no number a caller tags with finds it.
+    static constexpr int kInvalidTag = std::numeric_limits<int>::min();
 
     // Binds the action to its node and takes the node's current state as the starting point.
     virtual void startWithTarget(Node* target) { target_ = target; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ RectF applyTransform(const Transform& transform, const RectF& rect);
 
 class Node : public Object {
 public:
-    static constexpr int kInvalidTag = -1;
+    // The tag of an untagged node: no number a caller tags with (-1 included) finds it.
+    static constexpr int kInvalidTag = std::numeric_limits<int>::min();
     static constexpr unsigned kRepeatForever = Scheduler::kRepeatForever;
 
     static Node* create() { return createObject<Node>(); }

@@ -17,7 +17,6 @@
 
 namespace engine {
 
-class GLView;
 class Scene;
 
 class SceneManager {

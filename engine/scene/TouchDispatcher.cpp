@@ -48,7 +48,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
         auto found = touches_.find(id);
         if (phase == TouchPhase::Began) {
             if (found != touches_.end())
-                continue;
+                dispatch(TouchPhase::Cancelled, {{id, found->second->getLocationInView()}});
             auto* touch = new Touch(id, location);
             touches_.emplace(id, touch);
             began(touch);

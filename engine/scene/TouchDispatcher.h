@@ -28,8 +28,9 @@ public:
     void removeLayer(const Layer* layer);
     bool hasLayer(const Layer* layer) const;
 
-    // One phase for some fingers, each an id and a view location. A began for an id that is
-    // down already, and the other phases for an id that is not down, are ignored.
+    // One phase for some fingers, each an id and a view location. Phases other than began for
+    // an id that is not down are ignored. A began for an id that is down already cancels that
+    // touch first: the host lost its end, and hosts reuse ids, so it must not block the id.
     void dispatch(TouchPhase phase, const std::vector<std::pair<int, PointF>>& fingers);
     // Cancels every finger that is down, as if the host had.
     void cancelAll();

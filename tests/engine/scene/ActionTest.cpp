@@ -149,6 +149,8 @@ TEST_F(ActionTest, TagsCountsAndStopping)
     EXPECT_EQ(node->getNumberOfRunningActions(), 3);
     EXPECT_EQ(node->getActionByTag(7), first);
     EXPECT_EQ(node->getActionByTag(8), nullptr);
+    EXPECT_EQ(node->getActionByTag(-1), nullptr);  // the untagged move is found by no tag
+    EXPECT_EQ(node->getActionByTag(0), nullptr);
 
     node->stopActionByTag(7);  // only the first with the tag
     EXPECT_EQ(node->getNumberOfRunningActions(), 2);

@@ -90,23 +90,26 @@ TEST_F(NodeTest, TagsParentsAndRefusedChildren)
     Node* other = Node::create();
     Node* first = Node::create();
     Node* second = Node::create();
+    parent->addChild(Node::create(), -5);  // untagged, first in order: found by no tag
     parent->addChild(first, 0, 7);
     parent->addChild(second, -1, 7);
     EXPECT_EQ(parent->getChildByTag(7), second);  // the first in order
     EXPECT_EQ(parent->getChildByTag(8), nullptr);
+    EXPECT_EQ(parent->getChildByTag(-1), nullptr);
+    EXPECT_EQ(parent->getChildByTag(0), nullptr);
     EXPECT_EQ(first->getParent(), parent);
 
     other->addChild(first);  // already has a parent
     parent->addChild(parent);
     parent->addChild(nullptr);
     EXPECT_EQ(first->getParent(), parent);
-    EXPECT_EQ(parent->getChildrenCount(), 2);
+    EXPECT_EQ(parent->getChildrenCount(), 3);
 
     parent->removeChildByTag(7);
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_EQ(parent->getChildByTag(7), first);
     first->removeFromParent();
-    EXPECT_EQ(parent->getChildrenCount(), 0);
+    EXPECT_EQ(parent->getChildrenCount(), 1);
 }
 
 TEST_F(NodeTest, ChildIsKeptAliveByItsParentOnly)

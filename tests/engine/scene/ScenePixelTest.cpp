@@ -1,5 +1,6 @@
 // Pixels of whole frames drawn by the scene manager: colour layers with their blend functions
 // and sizes, tinted and flipped sprites, labels, and the draw-call count of a frame.
+#include "engine/render/DrawPrimitives.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/LabelTTF.h"
@@ -41,6 +42,7 @@ protected:
     {
         manager.mainLoop();
         ASSERT_TRUE(engine::GLView::shared().readPixels(&pixels_));
+        saveRender();
     }
     Sprite* addSprite(const engine::RefPtr<engine::Texture2D>& texture, PointF position, float scale)
     {
@@ -143,6 +145,32 @@ TEST_F(ScenePixelTest, SpritesFollowTheirParentsTransform)
     sprite->setVisible(false);
     frame();
     EXPECT_TRUE(colorNear(32, 32, black));
+}
+
+// Fills its content rectangle in green with GL at once, not through the quad batch: the quads
+// queued before it must reach the frame first.
+struct ImmediateSquare : engine::Node {
+    void draw() override
+    {
+        const SizeF& size = getContentSize();
+        const PointF corners[] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+        engine::DrawPrimitives::drawSolidPoly(corners, 4, engine::RgbaF{0, 1, 0, 1});
+    }
+};
+
+TEST_F(ScenePixelTest, ImmediateDrawingKeepsItsPlaceAmongBatchedSprites)
+{
+    auto texture = makeSolidTexture(red);
+    addSprite(texture, PointF{0, 0}, 32);  // below the square
+    auto* square = engine::createObject<ImmediateSquare>();
+    square->setContentSize(SizeF{64, 16});
+    square->setPosition(0, 8);
+    scene->addChild(square);
+    addSprite(texture, PointF{0, 20}, 8);  // above it
+    frame();
+    EXPECT_TRUE(colorNear(16, 12, Rgb8{0, 255, 0}));
+    EXPECT_TRUE(colorNear(4, 22, red));
+    EXPECT_TRUE(colorNear(16, 4, red));
 }
 
 TEST_F(ScenePixelTest, DrawCallsOfAFrame)

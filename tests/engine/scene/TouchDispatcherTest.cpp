@@ -128,13 +128,15 @@ TEST_F(TouchDispatcherTest, LayerRemovedByAnEarlierHandlerIsNotAsked)
     EXPECT_EQ(log, (std::vector<std::string>{"remover:began:1"}));
 }
 
-TEST_F(TouchDispatcherTest, RepeatedBeganOfADownFingerIsIgnored)
+TEST_F(TouchDispatcherTest, BeganOfAFingerStillDownCancelsItsLostTouchFirst)
 {
     auto* layer = Recorder::create("layer", {1});
     scene->addChild(layer);
-    touch(TouchPhase::Began, 1);
-    touch(TouchPhase::Began, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"layer:began:1"}));
+    touch(TouchPhase::Began, 1, 10, 10);
+    touch(TouchPhase::Began, 1, 50, 50);  // the host never sent the first one's end
+    touch(TouchPhase::Ended, 1, 50, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer:began:1", "layer:cancelled:1", "layer:began:1", "layer:ended:1"}));
+    EXPECT_EQ(layer->lastLocation, (PointF{50, 270}));
 }
 
 struct PixelCase {
