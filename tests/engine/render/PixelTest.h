@@ -54,6 +54,22 @@ protected:
         draw();
         renderer.endFrame();
         ASSERT_TRUE(engine::GLView::shared().readPixels(&pixels_));
+        saveRender();
+    }
+
+    // Keeps each rendered frame as build/renders/<suite>.<test>[-n].png, for a person to look at.
+    void saveRender()
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string directory = std::string(KELVO_RENDER_DIR) + "/";
+        engine::FileUtils::shared().createDirectories(directory);
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        if (renders_++ > 0)
+            name += "-" + std::to_string(renders_);
+        engine::GLView::shared().saveFrame(directory + name + ".png");
     }
 
     // The read-back pixel at (x, y), y counted up from the bottom row.
@@ -77,6 +93,7 @@ protected:
                << int(expected.b) << ") within " << tolerance;
     }
 
+    int renders_ = 0;
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;

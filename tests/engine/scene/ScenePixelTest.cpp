@@ -42,6 +42,7 @@ protected:
     {
         manager.mainLoop();
         ASSERT_TRUE(engine::GLView::shared().readPixels(&pixels_));
+        saveRender();
     }
     Sprite* addSprite(const engine::RefPtr<engine::Texture2D>& texture, PointF position, float scale)
     {
