@@ -8,37 +8,37 @@ namespace {
 // Counts of free slots over the final list, to find the n-th free slot in logarithmic time.
 class FreeSlots {
 public:
-    explicit FreeSlots(int count) : tree_(static_cast<size_t>(count) + 1, 0)
+    explicit FreeSlots(size_t count) : tree_(count + 1, 0)
     {
-        for (int i = 1; i <= count; ++i) {
+        for (size_t i = 1; i <= count; ++i) {
             tree_[i] += 1;
-            if (int parent = i + (i & -i); parent <= count)
+            if (size_t parent = i + (i & (~i + 1)); parent <= count)
                 tree_[parent] += tree_[i];
         }
-        while (top_ * 2 <= count)
+        while (top_ <= count / 2)
             top_ *= 2;
     }
 
     // Takes the free slot with `index` free slots before it (0-based) and returns its position.
-    int take(int index)
+    size_t take(size_t index)
     {
-        const int count = static_cast<int>(tree_.size()) - 1;
-        int slot = 0;
-        int before = index;
-        for (int step = top_; step > 0; step /= 2) {
-            if (slot + step <= count && tree_[slot + step] <= before) {
+        const size_t count = tree_.size() - 1;
+        size_t slot = 0;
+        size_t before = index;
+        for (size_t step = top_; step > 0; step /= 2) {
+            if (step <= count - slot && tree_[slot + step] <= before) {
                 slot += step;
                 before -= tree_[slot];
             }
         }
-        for (int i = slot + 1; i <= count; i += i & -i)
+        for (size_t i = slot + 1; i <= count; i += i & (~i + 1))
             --tree_[i];
         return slot;
     }
 
 private:
-    std::vector<int> tree_;
-    int top_ = 1;
+    std::vector<size_t> tree_;
+    size_t top_ = 1;
 };
 
 }  // namespace
@@ -81,13 +81,13 @@ void ZTGenFormatUtils::insertInTurn(engine::Array* array, const std::vector<Plac
     // lands on the position-th slot that the later ones left free; the elements that were there
     // before fill the remaining slots in their order.
     const int before = array->count();
-    const int count = before + static_cast<int>(placements.size());
-    std::vector<engine::RefPtr<engine::Object>> slots(static_cast<size_t>(count));
-    FreeSlots free(count);
-    for (int k = static_cast<int>(placements.size()) - 1; k >= 0; --k) {
-        const int present = before + k;
+    std::vector<engine::RefPtr<engine::Object>> slots(static_cast<size_t>(before) + placements.size());
+    FreeSlots free(slots.size());
+    for (size_t k = placements.size(); k-- > 0;) {
+        const size_t present = static_cast<size_t>(before) + k;
         const int position = placements[k].position;
-        slots[free.take(position >= 0 && position <= present ? position : present)] = placements[k].object;
+        const bool inside = position >= 0 && static_cast<size_t>(position) <= present;
+        slots[free.take(inside ? static_cast<size_t>(position) : present)] = placements[k].object;
     }
     auto kept = array->begin();
     for (engine::RefPtr<engine::Object>& slot : slots) {
