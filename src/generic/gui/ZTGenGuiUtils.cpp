@@ -142,8 +142,9 @@ uint32_t ZTGenGuiUtils::getGradientForColor(uint32_t color, float amount, bool d
     for (int shift = 0; shift <= 16; shift += 8) {
         float c = static_cast<float>((color >> shift) & 0xFF);
         float moved = darker ? c - c * amount : c + (255 - c) * amount;
-        // Clamped so that an amount outside 0..1 cannot spill into the neighbouring byte.
-        uint32_t byte = moved <= 0 ? 0u : std::min(static_cast<uint32_t>(moved), 255u);
+        // Clamped before the conversion, so that an amount outside 0..1 (or NaN) can neither
+        // overflow it nor spill into the neighbouring byte.
+        uint32_t byte = !(moved > 0) ? 0u : moved >= 255 ? 255u : static_cast<uint32_t>(moved);
         result |= byte << shift;
     }
     return result;

@@ -1,4 +1,5 @@
 // Points in rectangles, colour arithmetic and the polygons of paths and groups of squares.
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,8 @@ TEST_F(ZTGenGuiUtilsTest, ColourArithmetic)
     } gradients[] = {
         {0x808080, 0.5f, true, 0x404040}, {0x808080, 0.5f, false, 0xBFBFBF}, {0x10FF00, 0.25f, true, 0x0CBF00},
         {0x10FF00, 0.25f, false, 0x4BFF3F}, {0x808080, 2, false, 0xFFFFFF}, {0x808080, 2, true, 0x000000},
+        {0x10FF00, 1e30f, false, 0xFFFFFF}, {0x10FF00, -1e30f, true, 0xFFFF00}, {0x10FF00, 1e30f, true, 0x000000},
+        {0x10FF00, std::nanf(""), false, 0x000000},
     };
     for (const Gradient& g : gradients)
         EXPECT_EQ(ZTGenGuiUtils::getGradientForColor(g.color, g.amount, g.darker), g.expected) << std::hex << g.color;
