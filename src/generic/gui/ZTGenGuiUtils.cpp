@@ -132,7 +132,7 @@ Rgb8 ZTGenGuiUtils::getColorBlended(Rgb8 top, Rgb8 bottom, int alpha)
 Rgb8 ZTGenGuiUtils::getColorInterpolated(Rgb8 from, Rgb8 to, float t)
 {
     return mixComponents(from, to, [t](uint8_t f, uint8_t e) {
-        return static_cast<uint8_t>(static_cast<int>((1 - t) * f + t * e));
+        return static_cast<uint8_t>(truncatedInt((1 - t) * f + t * e));
     });
 }
 

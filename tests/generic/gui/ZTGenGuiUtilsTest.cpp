@@ -110,6 +110,8 @@ TEST_F(ZTGenGuiUtilsTest, ColourArithmetic)
         {"blend, clamped alpha", ZTGenGuiUtils::getColorBlended({1, 2, 3}, {200, 200, 200}, -1), {200, 200, 200}},
         {"interpolate a quarter", ZTGenGuiUtils::getColorInterpolated({0, 100, 200}, {100, 200, 0}, 0.25f), {25, 125, 150}},
         {"interpolate truncates", ZTGenGuiUtils::getColorInterpolated({0, 0, 0}, {255, 1, 3}, 0.5f), {127, 0, 1}},
+        {"interpolate past the end keeps the low byte", ZTGenGuiUtils::getColorInterpolated({0, 0, 0}, {250, 100, 0}, 1.2f), {44, 120, 0}},
+        {"interpolate far past the end", ZTGenGuiUtils::getColorInterpolated({0, 10, 0}, {200, 0, 0}, 1e30f), {255, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.result, c.expected) << c.name << ": " << int(c.result.r) << " " << int(c.result.g) << " " << int(c.result.b);
