@@ -86,7 +86,7 @@ TEST_F(ZTGenGuiUtilsTest, ContrastOfPackedColours)
     for (const Case& c : cases)
         EXPECT_EQ(ZTGenGuiUtils::getContrastMatchForColor(c.a, c.b, 125, 500), c.match) << std::hex << c.a << " " << c.b;
 
-    // Black reads best on yellow; on blue the first choice wins only when it matches.
+    // Black reads best on yellow; on grey the better of two near misses wins, the first on a tie.
     EXPECT_EQ(ZTGenGuiUtils::getBetterContrastForColor(0xFFFF00, 0x000000, 0xFFFFFF), 0x000000u);
     EXPECT_EQ(ZTGenGuiUtils::getBetterContrastForColor(0xFFFF00, 0xFFFFFF, 0x000000), 0x000000u);
     EXPECT_EQ(ZTGenGuiUtils::getBetterContrastForColor(0x808080, 0x000000, 0x7F7F7F), 0x000000u);
