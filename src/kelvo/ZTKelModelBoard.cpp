@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,9 +35,25 @@ int integerAt(const engine::Array* array, int index, int missing)
     return value ? value->value() : missing;
 }
 
+// Island and crossing counts and bridge values are small numbers: each of those is one shared
+// integer object, made once and kept for the process, so that keeping the counts through a change
+// allocates nothing. Integer objects never change, so sharing them is safe.
+engine::Integer* integerObject(int value)
+{
+    static engine::Integer* shared[32] = {};
+    if (value < 0 || value >= static_cast<int>(std::size(shared)))
+        return engine::Integer::create(value);
+    engine::Integer*& object = shared[value];
+    if (!object) {
+        object = engine::Integer::create(value);
+        object->retain();
+    }
+    return object;
+}
+
 void storeInteger(engine::Array* array, int index, int value)
 {
-    ZTGenModelUtils::safeArrayInsertObject(array, engine::Integer::create(value), index, engine::Integer::create(0));
+    ZTGenModelUtils::safeArrayInsertObject(array, integerObject(value), index, integerObject(0));
 }
 
 std::string format(const char* text, int a, int b = 0, int c = 0, int d = 0)
