@@ -437,17 +437,23 @@ bool ZTKelModelBoard::isIslandSolved(int island) const
 ZTGenModelIntSet* ZTKelModelBoard::getBridgedIslandsForIsland(int island) const
 {
     ZTGenModelIntSet* result = ZTGenModelIntSet::create();
+    // Membership is a flag per island, so the walk of a large group does not search the growing
+    // set at every bridge end; a number outside the islands is looked up in the set itself.
+    std::vector<char> seen(static_cast<size_t>(getCellsCount()), 0);
+    auto isSeen = [&](int k) { return k >= 0 && k < getCellsCount() ? seen[k] != 0 : result->containsValue(k); };
     std::vector<int> queue{island};
     for (size_t next = 0; next < queue.size(); ++next) {
         int current = queue[next];
-        if (result->containsValue(current))
+        if (isSeen(current))
             continue;
         result->addValue(current);
+        if (current >= 0 && current < getCellsCount())
+            seen[current] = 1;
         for (int bridge : *bridgesMap->getIslandBridges(current)) {
             if (bridgeCurrent(bridge) <= 0)
                 continue;
             for (int end : {bridgesMap->getBridgeStart(bridge), bridgesMap->getBridgeEnd(bridge)})
-                if (!result->containsValue(end))
+                if (!isSeen(end))
                     queue.push_back(end);
         }
     }
