@@ -192,23 +192,30 @@ TEST_F(KelvoConsoleTest, MalformedCommandsAreReportedAndTheConsoleGoesOn)
 
 TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSaveAndQueue)
 {
-    std::string pzf = ringPuzzle;
-    pzf.replace(pzf.find("-1 -1 -1 -1 -1</row><row y=\"4\">"), 14, "-1 -1 -1");
-    install("KelStd0042", pzf);
+    std::string shortRow = ringPuzzle;
+    shortRow.replace(shortRow.find("-1 -1 -1 -1 -1</row><row y=\"4\">"), 14, "-1 -1 -1");
+    std::string noData = ringPuzzle;
+    noData.erase(noData.find("<data>"), noData.find("</puzzle>") - noData.find("<data>"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {shortRow, "E/Kelvo: Puzzle data rejected: placement row 3 holds 3 cells for a width of 5\n"},
+        {noData, "W/Kelvo: Puzzle PZF XML parse failed: kelvo/ZTKelFormatPuzzle::fromXML: data empty\n"},
+    };
     const std::string save = "<?xml version=\"1.0\"?><s><header><code serial=\"0042\"/></header></s>";
     const std::string queue = "<history position=\"1\"><node dataType=\"default\" cellIndex=\"0\" fromValue=\"0\" "
                               "toValue=\"1\" class=\"CellHistoryNode\"/></history>";
-    engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
-    engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
-    Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclose\n");
-    EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
-                                                     "islands=0 bridges=0",
-                                                     "0", "[0]", "ok", "ok", "ok"}));
-    EXPECT_NE(session.err.find("E/Kelvo: Puzzle data rejected: placement row 3 holds 3 cells for a width of 5\n"),
-              std::string::npos)
-        << session.err;
-    EXPECT_EQ(readFile(dataDir("KelStd0042") + "/save.xml"), save);
-    EXPECT_EQ(readFile(dataDir("KelStd0042") + "/queue.xml"), queue);
+    for (const auto& [pzf, line] : cases) {
+        install("KelStd0042", pzf);
+        engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
+        engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
+        Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclear\nclose\n");
+        EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
+                                                         "islands=0 bridges=0",
+                                                         "0", "[0]", "ok", "ok", "ok", "ok"}))
+            << line;
+        EXPECT_NE(session.err.find(line), std::string::npos) << session.err;
+        EXPECT_EQ(readFile(dataDir("KelStd0042") + "/save.xml"), save) << line;
+        EXPECT_EQ(readFile(dataDir("KelStd0042") + "/queue.xml"), queue) << line;
+    }
 }
 
 TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyName)
