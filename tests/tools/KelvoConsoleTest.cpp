@@ -89,7 +89,8 @@ TEST_F(KelvoConsoleTest, SamplePuzzlesPlayToSolvedAndReopenSolved)
         for (size_t k = 0; k + 1 < moves.size(); ++k)
             input += moves[k] + "\n";
         input += "state\n" + moves.back() + "\nstate\nclose\n";
-        Session session = play(id, input);
+        // A fixed clock, so that no second can tick between the opening and the solving move.
+        Session session = play(id, input, "--time 1000");
         EXPECT_EQ(session.status, 0) << id;
         ASSERT_EQ(session.out.size(), moves.size() + 4) << id;
         EXPECT_EQ(session.out[0].substr(0, 40), "solved=0 filled=0 cleared=1 errors=0 und") << id;
