@@ -130,26 +130,40 @@ void addHistory(benchmark::State& state, ZTKelModelBoard* board, int steps)
         state.SkipWithError("the history did not build");
 }
 
-void labelled(benchmark::State& state, const Sample& sample, ZTKelModelBoard* board)
+// Runs the operation once per iteration, given the iteration number modulo `count` (to walk
+// bridges, islands or cells in turn), draining the autorelease pool after each as a frame would.
+template <class Operation>
+void measure(benchmark::State& state, int count, Operation operation)
 {
-    state.SetLabel(std::string(sample.id) + ", " + std::to_string(board->getCellsCount()) + " islands, " +
-                   std::to_string(board->getBridgesMap()->getBridgesCount()) + " bridges");
+    int turn = 0;
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        operation(turn);
+        if (++turn == count)
+            turn = 0;
+        engine::AutoreleasePool::shared().drain();
+    }
+}
+
+// The sample of range(0) half played, its name and size as the benchmark's label.
+ZTKelModelBoard* openHalfPlayedSample(benchmark::State& state)
+{
+    const Sample& sample = samples[state.range(0)];
+    ZTKelModelBoard* board = openPlayed(state, sample, 0.5);
+    if (board)
+        state.SetLabel(std::string(sample.id) + ", " + std::to_string(board->getCellsCount()) + " islands, " +
+                       std::to_string(board->getBridgesMap()->getBridgesCount()) + " bridges");
+    return board;
 }
 
 // Opening a half-played puzzle whose save and queue are on disk: read, check, parse, build the board.
 void openPuzzle(benchmark::State& state)
 {
-    const Sample& sample = samples[state.range(0)];
-    ZTKelModelBoard* board = openPlayed(state, sample, 0.5);
-    if (!board)
+    if (!openHalfPlayedSample(state))
         return;
-    labelled(state, sample, board);
+    const Sample& sample = samples[state.range(0)];
     engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_PUZZLE_CLOSING);
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ZTGenPuzzle::loadPuzzle(paramsFor(sample)));
-        engine::AutoreleasePool::shared().drain();
-    }
+    measure(state, 1, [&](int) { benchmark::DoNotOptimize(ZTGenPuzzle::loadPuzzle(paramsFor(sample))); });
     if (!openBoard() || !openBoard()->hasUndo() || openBoard()->getIsEmpty())
         state.SkipWithError("the save or the queue was not read back");
 }
@@ -157,31 +171,17 @@ void openPuzzle(benchmark::State& state)
 // The save document of the current state, composed in memory.
 void composeSave(benchmark::State& state)
 {
-    const Sample& sample = samples[state.range(0)];
-    ZTKelModelBoard* board = openPlayed(state, sample, 0.5);
-    if (!board)
+    if (!openHalfPlayedSample(state))
         return;
-    labelled(state, sample, board);
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(&ZTGenPuzzle::mainPuzzle()->getSavedPuzzle());
-        engine::AutoreleasePool::shared().drain();
-    }
+    measure(state, 1, [](int) { benchmark::DoNotOptimize(&ZTGenPuzzle::mainPuzzle()->getSavedPuzzle()); });
 }
 
 // What closing does for the save: compose, serialise, write "save.xml" atomically.
 void writeSave(benchmark::State& state)
 {
-    const Sample& sample = samples[state.range(0)];
-    ZTKelModelBoard* board = openPlayed(state, sample, 0.5);
-    if (!board)
+    if (!openHalfPlayedSample(state))
         return;
-    labelled(state, sample, board);
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        ZTGenPuzzle::mainPuzzle()->onPuzzleClosed(nullptr);
-        engine::AutoreleasePool::shared().drain();
-    }
+    measure(state, 1, [](int) { ZTGenPuzzle::mainPuzzle()->onPuzzleClosed(nullptr); });
 }
 
 // Writing "queue.xml" of a history of range(0) steps on the large board.
@@ -191,11 +191,7 @@ void writeQueue(benchmark::State& state)
     if (!board)
         return;
     addHistory(state, board, static_cast<int>(state.range(0)));
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        board->getHistory()->save();
-        engine::AutoreleasePool::shared().drain();
-    }
+    measure(state, 1, [&](int) { board->getHistory()->save(); });
 }
 
 // One recorded bridge change on the half-played large board, on a bridge that crosses others.
@@ -208,15 +204,12 @@ void setBridge(benchmark::State& state)
     int bridge = 0;
     while (bridge + 1 < map->getBridgesCount() && (map->getBridgeCrossings(bridge)->count() == 0 || board->bridgeCurrent(bridge) != 0))
         ++bridge;
-    int64_t changes = 0;
-    AllocationCounter counter(state);
-    for (auto _ : state) {
+    // A bounded history, so that a long run measures the same change throughout.
+    measure(state, 4096, [&](int turn) {
         board->setBridgeCurrent(bridge, board->bridgeCurrent(bridge) == 0 ? 1 : 0);
-        engine::AutoreleasePool::shared().drain();
-        // A bounded history, so that a long run measures the same change throughout.
-        if (++changes % 4096 == 0)
+        if (turn == 4095)
             board->getHistory()->reset();
-    }
+    });
 }
 
 // Undo and redo of the last step of a 1,000-step history (one of each per iteration).
@@ -226,12 +219,10 @@ void undoRedoStep(benchmark::State& state)
     if (!board)
         return;
     addHistory(state, board, 1000);
-    AllocationCounter counter(state);
-    for (auto _ : state) {
+    measure(state, 1, [&](int) {
         board->undo(false);
         board->redo();
-        engine::AutoreleasePool::shared().drain();
-    }
+    });
 }
 
 // Undoing a whole history of range(0) steps, then redoing all of it.
@@ -242,14 +233,12 @@ void undoRedoHistory(benchmark::State& state)
         return;
     const int steps = static_cast<int>(state.range(0));
     addHistory(state, board, steps);
-    AllocationCounter counter(state);
-    for (auto _ : state) {
+    measure(state, 1, [&](int) {
         for (int step = 0; step < steps; ++step)
             board->undo(false);
         for (int step = 0; step < steps; ++step)
             board->redo();
-        engine::AutoreleasePool::shared().drain();
-    }
+    });
     if (board->getHistory()->getPosition() != steps)
         state.SkipWithError("the history did not come back to its end");
 }
@@ -260,14 +249,8 @@ void canBridge(benchmark::State& state)
     ZTKelModelBoard* board = openPlayed(state, samples[largeSample], 0.5);
     if (!board)
         return;
-    const int bridges = board->getBridgesMap()->getBridgesCount();
-    int bridge = 0;
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(board->canBridge(bridge));
-        if (++bridge == bridges)
-            bridge = 0;
-    }
+    measure(state, board->getBridgesMap()->getBridgesCount(),
+            [&](int bridge) { benchmark::DoNotOptimize(board->canBridge(bridge)); });
 }
 
 // The drag-step look-up: the bridge leaving an island through a cell, for every cell of every
@@ -289,14 +272,8 @@ void getBridgeIndexAtCell(benchmark::State& state)
             steps.emplace_back(island, ZTGenModelPosition::create(row, col));
         steps.emplace_back(island, ZTGenModelPosition::create(from->getRow() - dRow, from->getCol() - dCol));
     }
-    size_t step = 0;
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(map->getBridgeIndex(steps[step].first, steps[step].second));
-        if (++step == steps.size())
-            step = 0;
-        engine::AutoreleasePool::shared().drain();
-    }
+    measure(state, static_cast<int>(steps.size()),
+            [&](int step) { benchmark::DoNotOptimize(map->getBridgeIndex(steps[step].first, steps[step].second)); });
 }
 
 // The islands joined to each island in turn on the solved (so wholly connected) large board.
@@ -308,14 +285,7 @@ void getBridgedIslands(benchmark::State& state)
     const int islands = board->getCellsCount();
     if (board->getBridgedIslandsForIsland(0)->count() != islands)
         state.SkipWithError("the solved board is not one group");
-    int island = 0;
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(board->getBridgedIslandsForIsland(island));
-        if (++island == islands)
-            island = 0;
-        engine::AutoreleasePool::shared().drain();
-    }
+    measure(state, islands, [&](int island) { benchmark::DoNotOptimize(board->getBridgedIslandsForIsland(island)); });
 }
 
 // The error count of the half-played large board with a few hundred recorded changes on top.
@@ -325,9 +295,7 @@ void getErrorsInPuzzle(benchmark::State& state)
     if (!board)
         return;
     addHistory(state, board, 300);
-    AllocationCounter counter(state);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(board->getErrorsInPuzzle());
+    measure(state, 1, [&](int) { benchmark::DoNotOptimize(board->getErrorsInPuzzle()); });
 }
 
 }  // namespace
