@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -35,25 +34,10 @@ int integerAt(const engine::Array* array, int index, int missing)
     return value ? value->value() : missing;
 }
 
-// Island and crossing counts and bridge values are small numbers: each of those is one shared
-// integer object, made once and kept for the process, so that keeping the counts through a change
-// allocates nothing. Integer objects never change, so sharing them is safe.
-engine::Integer* integerObject(int value)
-{
-    static engine::Integer* shared[32] = {};
-    if (value < 0 || value >= static_cast<int>(std::size(shared)))
-        return engine::Integer::create(value);
-    engine::Integer*& object = shared[value];
-    if (!object) {
-        object = engine::Integer::create(value);
-        object->retain();
-    }
-    return object;
-}
-
 void storeInteger(engine::Array* array, int index, int value)
 {
-    ZTGenModelUtils::safeArrayInsertObject(array, integerObject(value), index, integerObject(0));
+    ZTGenModelUtils::safeArrayInsertObject(array, ZTGenModelUtils::integerObject(value), index,
+                                           ZTGenModelUtils::integerObject(0));
 }
 
 std::string format(const char* text, int a, int b = 0, int c = 0, int d = 0)
@@ -246,8 +230,8 @@ void ZTKelModelBoard::initCells(ZTKelFormatData* data, ZTKelFormatSave* save)
         storeInteger(solutionValues, bridge, tokenAt(solution, t + 2));
     }
     for (int bridge = 0; bridge < bridgesCount(); ++bridge) {
-        clearedValues->addObject(engine::Integer::create(0));
-        currentValues->addObject(engine::Integer::create(0));
+        clearedValues->addObject(ZTGenModelUtils::integerObject(0));
+        currentValues->addObject(ZTGenModelUtils::integerObject(0));
     }
 
     if (save->getSolved())
@@ -279,7 +263,7 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
                                count, problem);
             continue;
         }
-        currentValues->replaceObjectAtIndex(bridge, engine::Integer::create(count));
+        currentValues->replaceObjectAtIndex(bridge, ZTGenModelUtils::integerObject(count));
     }
 }
 

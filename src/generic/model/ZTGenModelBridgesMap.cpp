@@ -1,5 +1,5 @@
 // ZTGenModelBridgesMap and its builder: look-ups by island pair, cell, island and bridge.
-// Depends on the model utilities (padded arrays) and the board's reverse cell map.
+// Depends on the model utilities (padded arrays, shared integers) and the board's reverse cell map.
 #include "generic/model/ZTGenModelBridgesMap.h"
 
 #include <algorithm>
@@ -119,9 +119,9 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
 {
     const int index = bridgesCount;
     const int lo = std::min(a, b), hi = std::max(a, b);
-    bridgeIndexByPair->setObject(engine::Integer::create(index), {lo, hi});
-    bridgeStarts->addObject(engine::Integer::create(lo));
-    bridgeEnds->addObject(engine::Integer::create(hi));
+    bridgeIndexByPair->setObject(ZTGenModelUtils::integerObject(index), {lo, hi});
+    bridgeStarts->addObject(ZTGenModelUtils::integerObject(lo));
+    bridgeEnds->addObject(ZTGenModelUtils::integerObject(hi));
     for (int island : {a, b})
         if (island >= 0)
             setAtIndex(islandBridges, island)->addValue(index);
