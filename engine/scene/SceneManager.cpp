@@ -8,6 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -51,6 +52,15 @@ SizeF SceneManager::getWinSize() const
 unsigned SceneManager::getDrawCalls() const
 {
     return Renderer::shared().getLastFrameDrawCalls();
+}
+
+void SceneManager::setGLDefaultValues()
+{
+    if (!view_)
+        return;
+    Renderer::shared().flush();
+    GLStateCache::invalidate();
+    view_->bindFramebuffer();
 }
 
 PointF SceneManager::convertToGL(const PointF& viewPoint) const

@@ -1,5 +1,8 @@
 // Pixels of whole frames drawn by the scene manager: colour layers with their blend functions
-// and sizes, tinted and flipped sprites, labels, and the draw-call count of a frame.
+// and sizes, tinted and flipped sprites, labels, the draw-call count of a frame, and the GL
+// defaults restored after GL calls behind the engine's back.
+#include <GLES2/gl2.h>
+
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTestSupport.h"
@@ -207,6 +210,20 @@ TEST_F(ScenePixelTest, LabelDrawsItsTextInsideItsBox)
     EXPECT_EQ(boxed->getContentSize(), (SizeF{50, 30}));
     boxed->setString("");
     EXPECT_EQ(boxed->getString(), "");
+}
+
+TEST_F(ScenePixelTest, GLDefaultsComeBackAfterCallsBehindTheStateCache)
+{
+    scene->addChild(LayerColor::create(red, 255));
+    frame();
+    ASSERT_TRUE(colorNear(32, 32, red));
+    // What drawing code of its own may leave behind: nothing would reach the frame.
+    glBlendFunc(GL_ZERO, GL_ONE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_NEVER);
+    manager.setGLDefaultValues();
+    frame();
+    EXPECT_TRUE(colorNear(32, 32, red));
 }
 
 }  // namespace
