@@ -230,15 +230,30 @@ Coverage shadowOf(const Coverage& source, int dx, int dy, int radius)
     return result;
 }
 
+// Whole pixels from a size, rounded up and bounded before the conversion (NaN gives low).
+int ceilWithin(float value, int low, int high)
+{
+    if (!(value > low))
+        return low;
+    return value < high ? static_cast<int>(std::ceil(value)) : high;
+}
+
+// An offset in whole pixels, rounded and bounded to +-limit (NaN gives 0).
+int offsetWithin(float value, int limit)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(value, -static_cast<float>(limit), static_cast<float>(limit))));
+}
+
 int effectRadius(float size)
 {
-    return std::clamp(static_cast<int>(std::ceil(size)), 0, maxEffectRadius);
+    return ceilWithin(size, 0, maxEffectRadius);
 }
 
 int boxSide(float fixed, int measured)
 {
-    int side = fixed > 0 ? static_cast<int>(std::ceil(fixed)) : measured;
-    return std::clamp(side, 1, maxImageSide);
+    return fixed > 0 ? ceilWithin(fixed, 1, maxImageSide) : std::clamp(measured, 1, maxImageSide);
 }
 
 // Premultiplied "source over destination" of one colour with the coverage as its alpha.
@@ -269,8 +284,8 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     int stroke = font.stroke.enabled ? effectRadius(font.stroke.size) : 0;
     int shadowX = 0, shadowY = 0, blur = 0;
     if (font.shadow.enabled) {
-        shadowX = std::clamp(static_cast<int>(std::lround(font.shadow.offset.width)), -maxEffectRadius, maxEffectRadius);
-        shadowY = std::clamp(static_cast<int>(std::lround(-font.shadow.offset.height)), -maxEffectRadius, maxEffectRadius);
+        shadowX = offsetWithin(font.shadow.offset.width, maxEffectRadius);
+        shadowY = offsetWithin(-font.shadow.offset.height, maxEffectRadius);
         blur = effectRadius(font.shadow.blur);
     }
     // Room around the text for the effects when the box is measured, not given.
@@ -330,7 +345,8 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     std::vector<float> rgba(static_cast<size_t>(width) * height * 4, 0.0f);
     Coverage outline = stroke > 0 ? dilated(fill, stroke) : fill;
     if (font.shadow.enabled)
-        composeOver(&rgba, shadowOf(outline, shadowX, shadowY, blur), 0, 0, 0, std::clamp(font.shadow.opacity, 0.0f, 1.0f));
+        composeOver(&rgba, shadowOf(outline, shadowX, shadowY, blur), 0, 0, 0,
+                    font.shadow.opacity > 0 ? std::min(font.shadow.opacity, 1.0f) : 0.0f);  // NaN: none
     if (stroke > 0)
         composeOver(&rgba, outline, font.stroke.color.r / 255.0f, font.stroke.color.g / 255.0f,
                     font.stroke.color.b / 255.0f, 1);

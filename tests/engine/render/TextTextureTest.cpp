@@ -1,5 +1,8 @@
 // Text textures: glyphs inside their box and nowhere else, aligned as asked, measured when
 // the box is free, wrapped in a box of fixed width, with stroke and shadow colours.
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "PixelTest.h"
@@ -132,6 +135,38 @@ TEST_F(TextTextureTest, OddInputStillGivesAnImage)
         EXPECT_GE(image->getWidth(), 1);
         EXPECT_LE(image->getWidth(), 4096);
         EXPECT_LE(image->getHeight(), 4096);
+    }
+}
+
+TEST_F(TextTextureTest, SizesBeyondRangeRenderAsTheirBounds)
+{
+    const float huge = 1e30f;
+    struct Case {
+        const char* name;
+        std::function<void(FontDefinition&)> hostile, bounded;
+    } cases[] = {
+        {"huge box width", [&](FontDefinition& f) { f.dimensions = SizeF{huge, 12}; },
+         [](FontDefinition& f) { f.dimensions = SizeF{4096, 12}; }},
+        {"infinite width, no height", [](FontDefinition& f) { f.dimensions = SizeF{INFINITY, NAN}; },
+         [](FontDefinition& f) { f.dimensions = SizeF{4096, 0}; }},
+        {"huge stroke", [&](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{0, 0, 255}, huge}; },
+         [](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{0, 0, 255}, 16}; }},
+        {"huge shadow offset, no blur or opacity",
+         [&](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{huge, -huge}, NAN, NAN}; },
+         [](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{16, -16}, 0, 0}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontDefinition hostile = font(SizeF{});
+        FontDefinition bounded = hostile;
+        c.hostile(hostile);
+        c.bounded(bounded);
+        RefPtr<Image> got = rendered("Hi", hostile);
+        RefPtr<Image> expected = rendered("Hi", bounded);
+        ASSERT_TRUE(got && expected);
+        EXPECT_EQ(got->getWidth(), expected->getWidth());
+        EXPECT_EQ(got->getHeight(), expected->getHeight());
+        EXPECT_TRUE(got->getData() == expected->getData());
     }
 }
 

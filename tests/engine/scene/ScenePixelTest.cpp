@@ -1,6 +1,8 @@
 // Pixels of whole frames drawn by the scene manager: colour layers with their blend functions
 // and sizes, tinted and flipped sprites, labels, the draw-call count of a frame, and the GL
 // defaults restored after GL calls behind the engine's back.
+#include <cmath>
+
 #include <GLES2/gl2.h>
 
 #include "engine/render/DrawPrimitives.h"
@@ -224,6 +226,22 @@ TEST_F(ScenePixelTest, GLDefaultsComeBackAfterCallsBehindTheStateCache)
     manager.setGLDefaultValues();
     frame();
     EXPECT_TRUE(colorNear(32, 32, red));
+}
+
+TEST_F(ScenePixelTest, LabelFontSizesAreWholePixelsWithinTheFontRange)
+{
+    struct Case {
+        float size;
+        float sameAs;
+    } cases[] = {{20.9f, 20}, {1e30f, 512}, {INFINITY, 512}, {NAN, 0}, {-1e30f, 0}};
+    for (const Case& c : cases) {
+        engine::LabelTTF* label = engine::LabelTTF::create("Hi", "fonts/Arial.ttf", c.size);
+        engine::LabelTTF* expected = engine::LabelTTF::create("Hi", "fonts/Arial.ttf", c.sameAs);
+        ASSERT_TRUE(label && expected);
+        EXPECT_EQ(label->getContentSize(), expected->getContentSize()) << c.size;
+        label->setFontSize(c.size);
+        EXPECT_EQ(label->getContentSize(), expected->getContentSize()) << c.size;
+    }
 }
 
 }  // namespace
