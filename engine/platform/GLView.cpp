@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 const char* const logTag = "GLView";
+// Wider than any screen: a larger frame would only cost memory (a gigabyte at the GL limit).
+constexpr int maxFrameSide = 4096;
 
 EGLDisplay openDisplay()
 {
@@ -126,8 +128,9 @@ bool GLView::createFramebuffer()
 {
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maximum);
-    pixelWidth_ = clampDimension(frameSize_.width, std::max(maximum, 1));
-    pixelHeight_ = clampDimension(frameSize_.height, std::max(maximum, 1));
+    maximum = std::clamp(maximum, 1, maxFrameSide);
+    pixelWidth_ = clampDimension(frameSize_.width, maximum);
+    pixelHeight_ = clampDimension(frameSize_.height, maximum);
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);

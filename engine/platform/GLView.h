@@ -32,7 +32,8 @@ public:
     void destroyContext();
 
     // The frame in pixels; resizing keeps the context and re-creates the framebuffer.
-    // Sizes are clamped to 1 .. the largest renderbuffer the context allows.
+    // Its pixels are clamped to 1 .. 4096 a side, or the largest renderbuffer the context
+    // allows when that is less.
     void setFrameSize(SizeF size);
     SizeF getFrameSize() const { return frameSize_; }
 
