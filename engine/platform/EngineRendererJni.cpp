@@ -35,7 +35,11 @@ std::optional<std::string> stringFrom(JNIEnv* env, jstring text)
     return result;
 }
 
-// Hands the fingers to the scene manager, leaving out those at no real position.
+// Far beyond any screen, yet small enough for whole-number arithmetic on points and cells.
+constexpr float maxTouchPixels = 1e6f;
+
+// Hands the fingers to the scene manager, leaving out those at no real position and bounding
+// the others.
 void dispatch(TouchPhase phase, const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
 {
     std::vector<int> keptIds;
@@ -44,8 +48,8 @@ void dispatch(TouchPhase phase, const std::vector<int>& ids, const std::vector<f
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
             continue;
         keptIds.push_back(ids[i]);
-        keptXs.push_back(xs[i]);
-        keptYs.push_back(ys[i]);
+        keptXs.push_back(std::clamp(xs[i], -maxTouchPixels, maxTouchPixels));
+        keptYs.push_back(std::clamp(ys[i], -maxTouchPixels, maxTouchPixels));
     }
     if (!keptIds.empty())
         engine::SceneManager::shared().handleTouches(phase, static_cast<int>(keptIds.size()), keptIds.data(),

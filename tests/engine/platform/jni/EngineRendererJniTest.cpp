@@ -257,7 +257,9 @@ TEST_F(EngineRendererJniTest, TouchesReachTheSceneAndOddArraysAreSafe)
     env->CallStaticVoidMethod(renderer, cancel, ints({2}), floats({23}), nullptr);
     env->CallStaticVoidMethod(renderer, cancel, ints({2}), floats({23}), floats({23}));
     env->CallStaticVoidMethod(renderer, end, 1, 12.0f, 12.0f);
-    EXPECT_EQ(layer->log, "b1@10 b2@20 m1@11 m2@22 c2@23 e1@12 ");
+    env->CallStaticVoidMethod(renderer, begin, 4, 1e30f, 5.0f);  // bounded far off the screen
+    env->CallStaticVoidMethod(renderer, end, 4, -3e38f, 5.0f);
+    EXPECT_EQ(layer->log, "b1@10 b2@20 m1@11 m2@22 c2@23 e1@12 b4@1000000 e4@-1000000 ");
 }
 
 // An application that notes its handlers.
