@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -22,16 +23,13 @@ using engine::TouchPhase;
 
 static_assert(sizeof(jint) == sizeof(int) && sizeof(jfloat) == sizeof(float), "host arrays are copied as they are");
 
-// The string's characters, released against the same string; none for a null string.
+// The string as UTF-8 (not the VM's modified form, which would mangle characters beyond the
+// basic plane in paths and keys); none for a null string.
 std::optional<std::string> stringFrom(JNIEnv* env, jstring text)
 {
-    if (!env || !text)
+    std::string result;
+    if (!env || !engine::JniHelper::getString(env, text, &result))
         return std::nullopt;
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars)
-        return std::nullopt;
-    std::string result(chars);
-    env->ReleaseStringUTFChars(text, chars);
     return result;
 }
 

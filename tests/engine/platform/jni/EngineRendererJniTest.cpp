@@ -126,6 +126,10 @@ TEST_F(EngineRendererJniTest, BoolsAreStoredAndKept)
     EXPECT_FALSE(env->CallStaticBooleanMethod(renderer, get, text("Settings-ShowTime"), JNI_TRUE));
     EXPECT_TRUE(env->CallStaticBooleanMethod(renderer, get, text("missing"), JNI_TRUE));
     EXPECT_TRUE(env->CallStaticBooleanMethod(renderer, get, nullptr, JNI_TRUE));
+
+    const jchar beyondTheBasicPlane[] = {'k', 0xD83D, 0xDE00};  // "k" and U+1F600
+    env->CallStaticVoidMethod(renderer, set, env->NewString(beyondTheBasicPlane, 3), JNI_TRUE);
+    EXPECT_TRUE(UserDefaults::shared().getBoolForKey("k\xF0\x9F\x98\x80", false));
 }
 
 TEST_F(EngineRendererJniTest, ClockIsFixedAndReleased)
