@@ -244,4 +244,35 @@ TEST_F(ScenePixelTest, LabelFontSizesAreWholePixelsWithinTheFontRange)
     }
 }
 
+TEST_F(ScenePixelTest, DesignAreaSitsInTheFrameWhereTouchesLand)
+{
+    struct Case {
+        const char* name;
+        SizeF design;
+        engine::ResolutionPolicy policy;
+        engine::RectF layer;             // window points
+        PointF litPixel, darkPixel;      // frame pixels, y up
+    } cases[] = {
+        // 64 x 32 shown whole in 64 x 64: scale 1, 16 rows of border above and below.
+        {"show-all", {64, 32}, engine::ResolutionPolicy::ShowAll, {{0, 0}, {64, 32}}, {32, 17}, {32, 14}},
+        // 32 x 64 filling 64 x 64: scale 2, 32 rows cut off at the top and the bottom.
+        {"no-border", {32, 64}, engine::ResolutionPolicy::NoBorder, {{0, 16}, {8, 8}}, {8, 8}, {24, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.setDesignResolutionSize(c.design, c.policy);
+        scene->removeAllChildren();
+        LayerColor* layer = LayerColor::create(red, 255, c.layer.size);
+        layer->setPosition(c.layer.origin);
+        scene->addChild(layer);
+        frame();
+        EXPECT_TRUE(colorNear(static_cast<int>(c.litPixel.x), static_cast<int>(c.litPixel.y), red));
+        EXPECT_TRUE(colorNear(static_cast<int>(c.darkPixel.x), static_cast<int>(c.darkPixel.y), black));
+        // The host's pixel (y down) of the lit pixel's centre lands on the layer.
+        PointF hostPixel{c.litPixel.x + 0.5f, 64 - (c.litPixel.y + 0.5f)};
+        PointF window = manager.convertToGL(manager.convertFromPixels(hostPixel));
+        EXPECT_TRUE(c.layer.containsPoint(window)) << window.x << ", " << window.y;
+    }
+}
+
 }  // namespace
