@@ -111,6 +111,20 @@ TEST_F(TextTextureTest, FreeBoxesAreMeasuredAndFixedWidthsWrap)
     EXPECT_LT(ink.last, 60);
 }
 
+TEST_F(TextTextureTest, LinesBeyondTheBoxAreCutOffNotMoved)
+{
+    // Three lines centred in a box one line high: the middle one shows, where it would alone.
+    RefPtr<Image> single = rendered("x", font(SizeF{}));
+    ASSERT_TRUE(single);
+    SizeF oneLine{40, static_cast<float>(single->getHeight())};
+    RefPtr<Image> middle = rendered("x", font(oneLine));
+    RefPtr<Image> three = rendered("o\nx\no", font(oneLine));
+    ASSERT_TRUE(middle && three);
+    EXPECT_EQ(three->getHeight(), middle->getHeight());
+    EXPECT_TRUE(three->getData() == middle->getData());
+    EXPECT_GE(inkColumns(middle).first, 0);
+}
+
 TEST_F(TextTextureTest, OddInputStillGivesAnImage)
 {
     struct Case {
