@@ -18,8 +18,6 @@ namespace engine {
 namespace {
 
 const char* const logTag = "GLView";
-// Wider than any screen: a larger frame would only cost memory (a gigabyte at the GL limit).
-constexpr int maxFrameSide = 4096;
 
 EGLDisplay openDisplay()
 {
@@ -128,7 +126,7 @@ bool GLView::createFramebuffer()
 {
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maximum);
-    maximum = std::clamp(maximum, 1, maxFrameSide);
+    maximum = std::clamp(maximum, 1, kMaxPixelSide);
     pixelWidth_ = clampDimension(frameSize_.width, maximum);
     pixelHeight_ = clampDimension(frameSize_.height, maximum);
     glGenFramebuffers(1, &framebuffer_);
