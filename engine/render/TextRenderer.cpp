@@ -91,9 +91,12 @@ std::vector<char32_t> decodeUtf8(const std::string& text)
     return result;
 }
 
+// Pen positions and widths in pixels: one line of a hostile text may be wider than an int counts.
+using Pixels = long long;
+
 struct Line {
     std::vector<char32_t> codes;
-    int width = 0;
+    Pixels width = 0;
 };
 
 // Lines of a text: broken at newlines and, in a box of fixed width, before a word that would
@@ -154,9 +157,9 @@ public:
     // Pen advance of the glyph after the previous one, kerning included.
     int measure(char32_t previous, char32_t code) { return kerning(previous, code) + advanceOf(code); }
 
-    int width(const std::vector<char32_t>& codes)
+    Pixels width(const std::vector<char32_t>& codes)
     {
-        int total = 0;
+        Pixels total = 0;
         char32_t previous = 0;
         for (char32_t code : codes) {
             total += measure(previous, code);
@@ -184,7 +187,7 @@ private:
 
     // The width of the line with more appended, trailing spaces left out (they do not count
     // against the box).
-    int widthWith(const std::vector<char32_t>& more)
+    Pixels widthWith(const std::vector<char32_t>& more)
     {
         size_t end = more.size();
         while (end > 0 && more[end - 1] == U' ')
@@ -192,7 +195,7 @@ private:
         if (end == 0)
             return lineInk_;
         const std::vector<char32_t>& codes = lines_.back().codes;
-        int total = lineAdvance_;
+        Pixels total = lineAdvance_;
         char32_t previous = codes.empty() ? 0 : codes.back();
         for (size_t i = 0; i < end; ++i) {
             total += measure(previous, more[i]);
@@ -224,8 +227,8 @@ private:
     int maxWidth_;
     std::map<char32_t, int> advances_;
     std::vector<Line> lines_;
-    int lineAdvance_ = 0;  // pen position after the line's codes
-    int lineInk_ = 0;      // the same after its last code that is not a space
+    Pixels lineAdvance_ = 0;  // pen position after the line's codes
+    Pixels lineInk_ = 0;      // the same after its last code that is not a space
 };
 
 // One coverage value (0..1) per pixel, top row first.
@@ -294,9 +297,10 @@ int effectRadius(float size)
     return ceilWithin(size, 0, maxEffectRadius);
 }
 
-int boxSide(float fixed, int measured)
+int boxSide(float fixed, Pixels measured)
 {
-    return fixed > 0 ? ceilWithin(fixed, 1, maxImageSide) : std::clamp(measured, 1, maxImageSide);
+    return fixed > 0 ? ceilWithin(fixed, 1, maxImageSide)
+                     : static_cast<int>(std::clamp<Pixels>(measured, 1, maxImageSide));
 }
 
 // Premultiplied "source over destination" of one colour with the coverage as its alpha.
@@ -337,36 +341,34 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     int boxWidth = font.dimensions.width > 0 ? boxSide(font.dimensions.width, 1) : 0;
     Layout layout(face, boxWidth > 0 ? boxWidth - 2 * margin : 0);
     std::vector<Line> lines = layout.lines(decodeUtf8(text));
-    int widest = 0;
+    Pixels widest = 0;
     for (const Line& line : lines)
         widest = std::max(widest, line.width);
-    // Rows in 64 bits: a hostile text may hold more lines than an int can count pixels for.
-    long long blockHeight = static_cast<long long>(lineHeight) * static_cast<long long>(lines.size());
+    Pixels blockHeight = static_cast<Pixels>(lineHeight) * static_cast<Pixels>(lines.size());
     int width = boxSide(font.dimensions.width, widest + 2 * margin);
-    int height = boxSide(font.dimensions.height, static_cast<int>(std::min<long long>(blockHeight + 2 * margin,
-                                                                                      maxImageSide)));
+    int height = boxSide(font.dimensions.height, blockHeight + 2 * margin);
 
-    long long top = margin;
+    Pixels top = margin;
     if (font.vertAlignment == TextVAlignment::Center)
         top = (height - blockHeight) / 2;
     else if (font.vertAlignment == TextVAlignment::Bottom)
         top = height - margin - blockHeight;
     // How far any glyph of the face reaches from its pen position, in whole pixels with room
     // for hinting: glyphs wholly outside the image are neither loaded nor rendered.
-    long long reachUp = (FT_MulFix(face->bbox.yMax, face->size->metrics.y_scale) >> 6) + 2;
-    long long reachDown = (-FT_MulFix(face->bbox.yMin, face->size->metrics.y_scale) >> 6) + 2;
+    Pixels reachUp = (FT_MulFix(face->bbox.yMax, face->size->metrics.y_scale) >> 6) + 2;
+    Pixels reachDown = (-FT_MulFix(face->bbox.yMin, face->size->metrics.y_scale) >> 6) + 2;
     int reachLeft = static_cast<int>(FT_MulFix(face->bbox.xMin, face->size->metrics.x_scale) >> 6) - 2;
     int reachRight = static_cast<int>(FT_MulFix(face->bbox.xMax, face->size->metrics.x_scale) >> 6) + 2;
 
     Coverage fill(width, height);
     for (size_t row = 0; row < lines.size(); ++row) {
-        long long lineBaseline = top + static_cast<long long>(row) * lineHeight + ascender;
+        Pixels lineBaseline = top + static_cast<Pixels>(row) * lineHeight + ascender;
         if (lineBaseline + reachDown < 0)
             continue;  // above the image: nothing of it shows
         if (lineBaseline - reachUp >= height)
             break;  // below it, and so are the lines after it
         const Line& line = lines[row];
-        int pen = margin;
+        Pixels pen = margin;
         if (font.alignment == TextHAlignment::Center)
             pen = (width - line.width) / 2;
         else if (font.alignment == TextHAlignment::Right)
@@ -384,7 +386,7 @@ Image* renderText(const std::string& text, const FontDefinition& font)
                 continue;
             }
             const FT_Bitmap& bitmap = face->glyph->bitmap;
-            int left = pen + kerned + face->glyph->bitmap_left;
+            int left = static_cast<int>(pen + kerned + face->glyph->bitmap_left);  // near the image
             int rowTop = baseline - face->glyph->bitmap_top;
             for (unsigned by = 0; by < bitmap.rows; ++by)
                 for (unsigned bx = 0; bx < bitmap.width; ++bx) {

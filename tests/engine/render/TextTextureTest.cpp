@@ -125,6 +125,18 @@ TEST_F(TextTextureTest, LinesBeyondTheBoxAreCutOffNotMoved)
     EXPECT_GE(inkColumns(middle).first, 0);
 }
 
+TEST_F(TextTextureTest, LineWiderThanAnIntCountsShowsItsMiddle)
+{
+    FontDefinition definition = font(SizeF{});
+    definition.fontSize = 512;
+    RefPtr<Image> image = rendered(std::string(6000000, 'm'), definition);  // some 2.5e9 pixels
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getWidth(), 4096);
+    Extent ink = inkColumns(image);
+    EXPECT_GE(ink.first, 0);
+    EXPECT_GT(ink.last, 4000);
+}
+
 TEST_F(TextTextureTest, OddInputStillGivesAnImage)
 {
     struct Case {
