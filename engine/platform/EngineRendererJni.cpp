@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -22,20 +23,21 @@ using engine::TouchPhase;
 
 static_assert(sizeof(jint) == sizeof(int) && sizeof(jfloat) == sizeof(float), "host arrays are copied as they are");
 
-// The string's characters, released against the same string; none for a null string.
+// The string as UTF-8 (not the VM's modified form, which would mangle characters beyond the
+// basic plane in paths and keys); none for a null string.
 std::optional<std::string> stringFrom(JNIEnv* env, jstring text)
 {
-    if (!env || !text)
+    std::string result;
+    if (!env || !engine::JniHelper::getString(env, text, &result))
         return std::nullopt;
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars)
-        return std::nullopt;
-    std::string result(chars);
-    env->ReleaseStringUTFChars(text, chars);
     return result;
 }
 
-// Hands the fingers to the scene manager, leaving out those at no real position.
+// Far beyond any screen, yet small enough for whole-number arithmetic on points and cells.
+constexpr float maxTouchPixels = 1e6f;
+
+// Hands the fingers to the scene manager, leaving out those at no real position and bounding
+// the others.
 void dispatch(TouchPhase phase, const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
 {
     std::vector<int> keptIds;
@@ -44,8 +46,8 @@ void dispatch(TouchPhase phase, const std::vector<int>& ids, const std::vector<f
         if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
             continue;
         keptIds.push_back(ids[i]);
-        keptXs.push_back(xs[i]);
-        keptYs.push_back(ys[i]);
+        keptXs.push_back(std::clamp(xs[i], -maxTouchPixels, maxTouchPixels));
+        keptYs.push_back(std::clamp(ys[i], -maxTouchPixels, maxTouchPixels));
     }
     if (!keptIds.empty())
         engine::SceneManager::shared().handleTouches(phase, static_cast<int>(keptIds.size()), keptIds.data(),

@@ -126,8 +126,9 @@ bool GLView::createFramebuffer()
 {
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maximum);
-    pixelWidth_ = clampDimension(frameSize_.width, std::max(maximum, 1));
-    pixelHeight_ = clampDimension(frameSize_.height, std::max(maximum, 1));
+    maximum = std::clamp(maximum, 1, kMaxPixelSide);
+    pixelWidth_ = clampDimension(frameSize_.width, maximum);
+    pixelHeight_ = clampDimension(frameSize_.height, maximum);
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);

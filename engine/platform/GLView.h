@@ -20,6 +20,10 @@ enum class ResolutionPolicy {
 
 class GLView {
 public:
+    // No frame or texture is larger a side: that is beyond any screen, and a few of them at the
+    // GL limit would take gigabytes.
+    static constexpr int kMaxPixelSide = 4096;
+
     static GLView& shared();
 
     // Makes sure a context and a framebuffer of the frame size exist and are current, as the
@@ -32,7 +36,8 @@ public:
     void destroyContext();
 
     // The frame in pixels; resizing keeps the context and re-creates the framebuffer.
-    // Sizes are clamped to 1 .. the largest renderbuffer the context allows.
+    // Its pixels are clamped to 1 .. kMaxPixelSide a side, or the largest renderbuffer the
+    // context allows when that is less.
     void setFrameSize(SizeF size);
     SizeF getFrameSize() const { return frameSize_; }
 

@@ -17,9 +17,10 @@ namespace {
 // 16-bit indices address this many quads in one draw call.
 constexpr size_t maxQuadsPerDraw = (std::numeric_limits<uint16_t>::max() + 1) / 4;
 
+// Rounded and bounded before the conversion; NaN gives 0.
 uint8_t toByte(float component)
 {
-    return static_cast<uint8_t>(std::clamp(component, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return component > 0 ? static_cast<uint8_t>(std::min(component, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
 QuadVertex vertexAt(float x, float y, const RgbaF& color, float u, float v)

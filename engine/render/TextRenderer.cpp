@@ -91,98 +91,144 @@ std::vector<char32_t> decodeUtf8(const std::string& text)
     return result;
 }
 
+// Pen positions and widths in pixels: one line of a hostile text may be wider than an int counts.
+using Pixels = long long;
+
 struct Line {
     std::vector<char32_t> codes;
-    int width = 0;
+    Pixels width = 0;
 };
 
+// Lines of a text: broken at newlines and, in a box of fixed width, before a word that would
+// overflow it (a word wider than the box by itself is split between characters). The width of
+// the line being filled is kept as it grows, so the layout takes time in proportion to the text.
 class Layout {
 public:
     Layout(FT_Face face, int maxWidth) : face_(face), maxWidth_(maxWidth) {}
 
     std::vector<Line> lines(const std::vector<char32_t>& text)
     {
-        std::vector<Line> result(1);
+        lines_.clear();
+        startLine();
         std::vector<char32_t> word;
         for (char32_t code : text) {
             if (code == U'\n') {
-                place(word, &result);
-                result.emplace_back();
+                place(word);
+                startLine();
                 continue;
             }
             word.push_back(code);
             if (code == U' ')
-                place(word, &result);
+                place(word);
         }
-        place(word, &result);
-        for (Line& line : result) {
+        place(word);
+        for (Line& line : lines_) {
             while (!line.codes.empty() && line.codes.back() == U' ')
                 line.codes.pop_back();
             line.width = width(line.codes);
         }
-        return result;
+        return std::move(lines_);
     }
 
-    // Pen advance of the glyph after the previous one, kerning included, in pixels; loads the
-    // glyph into the face's slot and says whether that worked.
-    int advance(char32_t previous, char32_t code, bool* loaded = nullptr)
+    // Kerning between two glyphs, in pixels (0 after none).
+    int kerning(char32_t previous, char32_t code) const
     {
-        int kerning = 0;
-        if (previous && FT_HAS_KERNING(face_)) {
-            FT_Vector delta{0, 0};
-            FT_Get_Kerning(face_, FT_Get_Char_Index(face_, previous), FT_Get_Char_Index(face_, code),
-                           FT_KERNING_DEFAULT, &delta);
-            kerning = static_cast<int>(delta.x >> 6);
-        }
-        bool ok = FT_Load_Char(face_, code, FT_LOAD_DEFAULT) == 0;
-        if (loaded)
-            *loaded = ok;
-        if (!ok)
-            return kerning;
-        return kerning + static_cast<int>(face_->glyph->advance.x >> 6);
+        if (!previous || !FT_HAS_KERNING(face_))
+            return 0;
+        FT_Vector delta{0, 0};
+        FT_Get_Kerning(face_, FT_Get_Char_Index(face_, previous), FT_Get_Char_Index(face_, code), FT_KERNING_DEFAULT,
+                       &delta);
+        return static_cast<int>(delta.x >> 6);
     }
 
-    int width(const std::vector<char32_t>& codes)
+    // A glyph's own advance in pixels, 0 when it cannot be loaded; measured once per glyph.
+    int advanceOf(char32_t code)
     {
-        int total = 0;
+        auto found = advances_.find(code);
+        if (found != advances_.end())
+            return found->second;
+        int advance = 0;
+        if (FT_Load_Char(face_, code, FT_LOAD_DEFAULT) == 0)
+            advance = static_cast<int>(face_->glyph->advance.x >> 6);
+        advances_.emplace(code, advance);
+        return advance;
+    }
+
+    // Pen advance of the glyph after the previous one, kerning included.
+    int measure(char32_t previous, char32_t code) { return kerning(previous, code) + advanceOf(code); }
+
+    Pixels width(const std::vector<char32_t>& codes)
+    {
+        Pixels total = 0;
         char32_t previous = 0;
         for (char32_t code : codes) {
-            total += advance(previous, code);
+            total += measure(previous, code);
             previous = code;
         }
         return total;
     }
 
 private:
-    // Appends the word to the last line, opening a new line when it would overflow the box;
-    // a word wider than the box by itself is split between characters.
-    void place(std::vector<char32_t>& word, std::vector<Line>* lines)
+    void startLine()
+    {
+        lines_.emplace_back();
+        lineAdvance_ = 0;
+        lineInk_ = 0;
+    }
+
+    void append(char32_t code)
+    {
+        std::vector<char32_t>& codes = lines_.back().codes;
+        lineAdvance_ += measure(codes.empty() ? 0 : codes.back(), code);
+        codes.push_back(code);
+        if (code != U' ')
+            lineInk_ = lineAdvance_;
+    }
+
+    // The width of the line with more appended, trailing spaces left out (they do not count
+    // against the box).
+    Pixels widthWith(const std::vector<char32_t>& more)
+    {
+        size_t end = more.size();
+        while (end > 0 && more[end - 1] == U' ')
+            --end;
+        if (end == 0)
+            return lineInk_;
+        const std::vector<char32_t>& codes = lines_.back().codes;
+        Pixels total = lineAdvance_;
+        char32_t previous = codes.empty() ? 0 : codes.back();
+        for (size_t i = 0; i < end; ++i) {
+            total += measure(previous, more[i]);
+            previous = more[i];
+        }
+        return total;
+    }
+
+    bool overflows(const std::vector<char32_t>& more)
+    {
+        return maxWidth_ > 0 && !lines_.back().codes.empty() && widthWith(more) > maxWidth_;
+    }
+
+    void place(std::vector<char32_t>& word)
     {
         if (word.empty())
             return;
-        if (maxWidth_ > 0 && !lines->back().codes.empty() && width(trimmed(lines->back().codes, word)) > maxWidth_)
-            lines->emplace_back();
+        if (overflows(word))
+            startLine();
         for (char32_t code : word) {
-            std::vector<char32_t>& codes = lines->back().codes;
-            if (maxWidth_ > 0 && code != U' ' && !codes.empty() && width(trimmed(codes, {code})) > maxWidth_)
-                lines->emplace_back();
-            lines->back().codes.push_back(code);
+            if (code != U' ' && overflows({code}))
+                startLine();
+            append(code);
         }
         word.clear();
     }
 
-    // line + more, without trailing spaces (they do not count against the box).
-    static std::vector<char32_t> trimmed(const std::vector<char32_t>& line, const std::vector<char32_t>& more)
-    {
-        std::vector<char32_t> result = line;
-        result.insert(result.end(), more.begin(), more.end());
-        while (!result.empty() && result.back() == U' ')
-            result.pop_back();
-        return result;
-    }
-
     FT_Face face_;
     int maxWidth_;
+    std::map<char32_t, int> advances_;
+    std::vector<Line> lines_;
+    Pixels lineAdvance_ = 0;  // pen position after the line's codes
+    Pixels lineInk_ = 0;      // the same after its last code that is not a space
 };
 
 // One coverage value (0..1) per pixel, top row first.
@@ -230,15 +276,31 @@ Coverage shadowOf(const Coverage& source, int dx, int dy, int radius)
     return result;
 }
 
-int effectRadius(float size)
+// Whole pixels from a size, rounded up and bounded before the conversion (NaN gives low).
+int ceilWithin(float value, int low, int high)
 {
-    return std::clamp(static_cast<int>(std::ceil(size)), 0, maxEffectRadius);
+    if (!(value > low))
+        return low;
+    return value < high ? static_cast<int>(std::ceil(value)) : high;
 }
 
-int boxSide(float fixed, int measured)
+// An offset in whole pixels, rounded and bounded to +-limit (NaN gives 0).
+int offsetWithin(float value, int limit)
 {
-    int side = fixed > 0 ? static_cast<int>(std::ceil(fixed)) : measured;
-    return std::clamp(side, 1, maxImageSide);
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(value, -static_cast<float>(limit), static_cast<float>(limit))));
+}
+
+int effectRadius(float size)
+{
+    return ceilWithin(size, 0, maxEffectRadius);
+}
+
+int boxSide(float fixed, Pixels measured)
+{
+    return fixed > 0 ? ceilWithin(fixed, 1, maxImageSide)
+                     : static_cast<int>(std::clamp<Pixels>(measured, 1, maxImageSide));
 }
 
 // Premultiplied "source over destination" of one colour with the coverage as its alpha.
@@ -269,8 +331,8 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     int stroke = font.stroke.enabled ? effectRadius(font.stroke.size) : 0;
     int shadowX = 0, shadowY = 0, blur = 0;
     if (font.shadow.enabled) {
-        shadowX = std::clamp(static_cast<int>(std::lround(font.shadow.offset.width)), -maxEffectRadius, maxEffectRadius);
-        shadowY = std::clamp(static_cast<int>(std::lround(-font.shadow.offset.height)), -maxEffectRadius, maxEffectRadius);
+        shadowX = offsetWithin(font.shadow.offset.width, maxEffectRadius);
+        shadowY = offsetWithin(-font.shadow.offset.height, maxEffectRadius);
         blur = effectRadius(font.shadow.blur);
     }
     // Room around the text for the effects when the box is measured, not given.
@@ -279,40 +341,52 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     int boxWidth = font.dimensions.width > 0 ? boxSide(font.dimensions.width, 1) : 0;
     Layout layout(face, boxWidth > 0 ? boxWidth - 2 * margin : 0);
     std::vector<Line> lines = layout.lines(decodeUtf8(text));
-    int widest = 0;
+    Pixels widest = 0;
     for (const Line& line : lines)
         widest = std::max(widest, line.width);
-    int blockHeight = lineHeight * static_cast<int>(lines.size());
+    Pixels blockHeight = static_cast<Pixels>(lineHeight) * static_cast<Pixels>(lines.size());
     int width = boxSide(font.dimensions.width, widest + 2 * margin);
     int height = boxSide(font.dimensions.height, blockHeight + 2 * margin);
 
-    int top = margin;
+    Pixels top = margin;
     if (font.vertAlignment == TextVAlignment::Center)
         top = (height - blockHeight) / 2;
     else if (font.vertAlignment == TextVAlignment::Bottom)
         top = height - margin - blockHeight;
+    // How far any glyph of the face reaches from its pen position, in whole pixels with room
+    // for hinting: glyphs wholly outside the image are neither loaded nor rendered.
+    Pixels reachUp = (FT_MulFix(face->bbox.yMax, face->size->metrics.y_scale) >> 6) + 2;
+    Pixels reachDown = (-FT_MulFix(face->bbox.yMin, face->size->metrics.y_scale) >> 6) + 2;
+    int reachLeft = static_cast<int>(FT_MulFix(face->bbox.xMin, face->size->metrics.x_scale) >> 6) - 2;
+    int reachRight = static_cast<int>(FT_MulFix(face->bbox.xMax, face->size->metrics.x_scale) >> 6) + 2;
 
     Coverage fill(width, height);
     for (size_t row = 0; row < lines.size(); ++row) {
+        Pixels lineBaseline = top + static_cast<Pixels>(row) * lineHeight + ascender;
+        if (lineBaseline + reachDown < 0)
+            continue;  // above the image: nothing of it shows
+        if (lineBaseline - reachUp >= height)
+            break;  // below it, and so are the lines after it
         const Line& line = lines[row];
-        int pen = margin;
+        Pixels pen = margin;
         if (font.alignment == TextHAlignment::Center)
             pen = (width - line.width) / 2;
         else if (font.alignment == TextHAlignment::Right)
             pen = width - margin - line.width;
-        int baseline = top + static_cast<int>(row) * lineHeight + ascender;
+        int baseline = static_cast<int>(lineBaseline);
         char32_t previous = 0;
         for (char32_t code : line.codes) {
-            bool loaded = false;
-            int step = layout.advance(previous, code, &loaded);
+            int kerned = layout.kerning(previous, code);
+            int step = kerned + layout.advanceOf(code);
             previous = code;
-            if (!loaded || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+            bool outside = pen + kerned + reachRight < 0 || pen + kerned + reachLeft >= width;
+            if (outside || FT_Load_Char(face, code, FT_LOAD_DEFAULT) != 0 ||
+                FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
                 pen += step;
                 continue;
             }
             const FT_Bitmap& bitmap = face->glyph->bitmap;
-            int kerned = step - static_cast<int>(face->glyph->advance.x >> 6);
-            int left = pen + kerned + face->glyph->bitmap_left;
+            int left = static_cast<int>(pen + kerned + face->glyph->bitmap_left);  // near the image
             int rowTop = baseline - face->glyph->bitmap_top;
             for (unsigned by = 0; by < bitmap.rows; ++by)
                 for (unsigned bx = 0; bx < bitmap.width; ++bx) {
@@ -330,7 +404,8 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     std::vector<float> rgba(static_cast<size_t>(width) * height * 4, 0.0f);
     Coverage outline = stroke > 0 ? dilated(fill, stroke) : fill;
     if (font.shadow.enabled)
-        composeOver(&rgba, shadowOf(outline, shadowX, shadowY, blur), 0, 0, 0, std::clamp(font.shadow.opacity, 0.0f, 1.0f));
+        composeOver(&rgba, shadowOf(outline, shadowX, shadowY, blur), 0, 0, 0,
+                    font.shadow.opacity > 0 ? std::min(font.shadow.opacity, 1.0f) : 0.0f);  // NaN: none
     if (stroke > 0)
         composeOver(&rgba, outline, font.stroke.color.r / 255.0f, font.stroke.color.g / 255.0f,
                     font.stroke.color.b / 255.0f, 1);

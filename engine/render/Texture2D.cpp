@@ -1,6 +1,8 @@
 // Textures: RGBA 8888 uploads, filtering, and the link to the volatile-texture list.
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/platform/GLView.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/TextRenderer.h"
@@ -28,6 +30,7 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height)
         return false;
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maximum);
+    maximum = std::min(maximum, GLint{GLView::kMaxPixelSide});
     if (width > maximum || height > maximum)
         return false;
     if (GLuint old = getName())

@@ -18,7 +18,8 @@ class Texture2D : public Object {
 public:
     ~Texture2D() override;
 
-    // Uploads the image's pixels; the premultiplied flag comes from the image.
+    // Uploads the image's pixels; the premultiplied flag comes from the image. Sides beyond
+    // GLView::kMaxPixelSide, or the GL limit, are refused.
     bool initWithImage(const Image* image);
     // Renders the text with FreeType; the texture is registered with the volatile-texture list
     // (text and definition kept) so it survives a context loss.

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// Posted (no object) once the GL state is back in a new context, for whatever must redraw
+// content of its own.
+constexpr const char* EventComeToForeground = "event_come_to_foreground";
+
 class Application {
 public:
     // The last application made, or none.

@@ -2,6 +2,17 @@
 #include "engine/scene/LabelTTF.h"
 
 namespace engine {
+namespace {
+
+// Whole pixels per em, truncated; sizes beyond any font (and NaN) stay within int range.
+int wholePixels(float fontSize)
+{
+    if (!(fontSize > 0))
+        return 0;
+    return fontSize < 65536 ? static_cast<int>(fontSize) : 65536;
+}
+
+}  // namespace
 
 bool LabelTTF::init(const std::string& text, const std::string& fontName, float fontSize, const SizeF& dimensions,
                     TextHAlignment alignment, TextVAlignment verticalAlignment)
@@ -10,7 +21,7 @@ bool LabelTTF::init(const std::string& text, const std::string& fontName, float 
         return false;
     text_ = text;
     font_.fontName = fontName;
-    font_.fontSize = static_cast<int>(fontSize);
+    font_.fontSize = wholePixels(fontSize);
     font_.dimensions = dimensions;
     font_.alignment = alignment;
     font_.vertAlignment = verticalAlignment;
@@ -34,7 +45,7 @@ void LabelTTF::setFontName(const std::string& fontName)
 
 void LabelTTF::setFontSize(float fontSize)
 {
-    font_.fontSize = static_cast<int>(fontSize);
+    font_.fontSize = wholePixels(fontSize);
     render();
 }
 

@@ -73,6 +73,7 @@ void Menu::touchEnded(Touch* touch)
 {
     if (touch != trackedTouch_)
         return;
+    touchMoved(touch);  // the finger may lift elsewhere than its last move went
     RefPtr<MenuItem> item = selectedItem_;
     letGo();
     if (item)

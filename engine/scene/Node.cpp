@@ -60,8 +60,11 @@ void Node::addChild(Node* child, int zOrder)
 
 void Node::addChild(Node* child, int zOrder, int tag)
 {
-    if (!child || child->parent_ || child == this)
+    if (!child || child->parent_)
         return;
+    for (const Node* node = this; node; node = node->parent_)
+        if (node == child)
+            return;  // a node of its own subtree would draw itself for ever
     child->retain();
     child->tag_ = tag;
     child->parent_ = this;
@@ -86,10 +89,13 @@ void Node::removeChild(Node* child, bool cleanup)
 
 void Node::detachChild(Node* child, bool cleanup)
 {
+    RefPtr<Node> keep(child);
     if (child->running_)
         child->onExit();
     if (cleanup)
         child->cleanup();
+    if (child->parent_ != this)
+        return;  // its onExit or cleanup took it away already
     children_.erase(std::find(children_.begin(), children_.end(), child));
     child->parent_ = nullptr;
     child->release();

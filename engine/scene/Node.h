@@ -40,7 +40,7 @@ public:
     virtual bool init() { return true; }
 
     // Children, drawn and listed in ascending z-order, equal z-orders in order of adding.
-    // A node that already has a parent, or none, is refused.
+    // A node that already has a parent, none, and the node itself or an ancestor are refused.
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);

@@ -2,12 +2,14 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <cfloat>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -51,6 +53,15 @@ SizeF SceneManager::getWinSize() const
 unsigned SceneManager::getDrawCalls() const
 {
     return Renderer::shared().getLastFrameDrawCalls();
+}
+
+void SceneManager::setGLDefaultValues()
+{
+    if (!view_)
+        return;
+    Renderer::shared().flush();
+    GLStateCache::invalidate();
+    view_->bindFramebuffer();
 }
 
 PointF SceneManager::convertToGL(const PointF& viewPoint) const
@@ -143,7 +154,9 @@ void SceneManager::advance(float delta)
 void SceneManager::mainLoop()
 {
     double now = Clock::now();
-    float delta = lastFrameTime_ < 0 ? 0 : static_cast<float>(std::max(0.0, now - lastFrameTime_));
+    // A clock going back is no time; one leaping beyond what a float holds, the most it holds.
+    double passed = lastFrameTime_ < 0 ? 0 : std::clamp(now - lastFrameTime_, 0.0, double{FLT_MAX});
+    float delta = static_cast<float>(passed);
     lastFrameTime_ = now;
     setWindowSize(getWinSize());  // also after sizes set on the view directly
     advance(delta);

@@ -44,6 +44,9 @@ public:
     void setDisplayStats(bool display) { displayStats_ = display; }
     // Draw calls of the last frame drawn.
     unsigned getDrawCalls() const;
+    // Puts the GL state frames start from back, also where GL calls went behind the state
+    // cache's back: the cache's defaults (blending on, no depth test) and the view's framebuffer.
+    void setGLDefaultValues();
 
     // View point (y down) to window point (y up).
     PointF convertToGL(const PointF& viewPoint) const;

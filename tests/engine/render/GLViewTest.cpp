@@ -66,7 +66,7 @@ TEST_F(GLViewTest, FrameSizesAreClampedAndFollowed)
     struct Case {
         SizeF size;
         size_t pixels;
-    } cases[] = {{{16, 2}, 32}, {{0, 5}, 5}, {{-3, -3}, 1}, {{2.9f, 2}, 4}};
+    } cases[] = {{{16, 2}, 32}, {{0, 5}, 5}, {{-3, -3}, 1}, {{2.9f, 2}, 4}, {{1e9f, 3}, 4096u * 3}};
     for (const Case& c : cases) {
         GLView::shared().setFrameSize(c.size);
         std::vector<uint32_t> argb;

@@ -81,12 +81,15 @@ TEST_F(RenderTextureTest, ImageReadBackMakesAnEqualTexture)
     EXPECT_TRUE(colorNear(4, 4, {0, 0, 255}));
 }
 
-TEST_F(RenderTextureTest, SizesOutsideTheContextLimitsAreRefused)
+TEST_F(RenderTextureTest, SizesBeyondTheLimitsAreRefused)
 {
-    for (int side : {0, -5, 1 << 20}) {
+    for (int side : {0, -5, GLView::kMaxPixelSide + 1, 1 << 20}) {
         RefPtr<RenderTexture> target(autoreleased(new RenderTexture()));
         EXPECT_FALSE(target->init(side, 4)) << side;
+        EXPECT_FALSE(target->init(4, side)) << side;
     }
+    RefPtr<RenderTexture> widest(autoreleased(new RenderTexture()));
+    EXPECT_TRUE(widest->init(GLView::kMaxPixelSide, 4));
 }
 
 }  // namespace

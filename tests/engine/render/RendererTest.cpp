@@ -1,5 +1,7 @@
 // Textured quads land upright where they are put, coloured quads blend as asked, and the
 // batch issues one draw call per run of quads sharing texture, program and blend function.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "PixelTest.h"
@@ -39,6 +41,17 @@ TEST_F(RendererTest, TexturedQuadShowsTheImageUprightInItsRect)
     };
     for (const Case& c : cases)
         EXPECT_TRUE(colorNear(c.x, c.y, c.color));
+}
+
+TEST_F(RendererTest, QuadColoursBecomeBoundedBytes)
+{
+    TexturedQuad quad = makeTexturedQuad(RectF{{0, 0}, {1, 1}}, RgbaF{NAN, 2, -1, 0.5f});
+    for (const QuadVertex& corner : {quad.bl, quad.br, quad.tl, quad.tr}) {
+        EXPECT_EQ(corner.r, 0);
+        EXPECT_EQ(corner.g, 255);
+        EXPECT_EQ(corner.b, 0);
+        EXPECT_EQ(corner.a, 128);
+    }
 }
 
 TEST_F(RendererTest, QuadsFollowTheModelViewMatrixAndFlip)

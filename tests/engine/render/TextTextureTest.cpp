@@ -1,5 +1,8 @@
 // Text textures: glyphs inside their box and nowhere else, aligned as asked, measured when
 // the box is free, wrapped in a box of fixed width, with stroke and shadow colours.
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "PixelTest.h"
@@ -108,6 +111,32 @@ TEST_F(TextTextureTest, FreeBoxesAreMeasuredAndFixedWidthsWrap)
     EXPECT_LT(ink.last, 60);
 }
 
+TEST_F(TextTextureTest, LinesBeyondTheBoxAreCutOffNotMoved)
+{
+    // Three lines centred in a box one line high: the middle one shows, where it would alone.
+    RefPtr<Image> single = rendered("x", font(SizeF{}));
+    ASSERT_TRUE(single);
+    SizeF oneLine{40, static_cast<float>(single->getHeight())};
+    RefPtr<Image> middle = rendered("x", font(oneLine));
+    RefPtr<Image> three = rendered("o\nx\no", font(oneLine));
+    ASSERT_TRUE(middle && three);
+    EXPECT_EQ(three->getHeight(), middle->getHeight());
+    EXPECT_TRUE(three->getData() == middle->getData());
+    EXPECT_GE(inkColumns(middle).first, 0);
+}
+
+TEST_F(TextTextureTest, LineWiderThanAnIntCountsShowsItsMiddle)
+{
+    FontDefinition definition = font(SizeF{});
+    definition.fontSize = 512;
+    RefPtr<Image> image = rendered(std::string(6000000, 'm'), definition);  // some 2.5e9 pixels
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getWidth(), 4096);
+    Extent ink = inkColumns(image);
+    EXPECT_GE(ink.first, 0);
+    EXPECT_GT(ink.last, 4000);
+}
+
 TEST_F(TextTextureTest, OddInputStillGivesAnImage)
 {
     struct Case {
@@ -132,6 +161,38 @@ TEST_F(TextTextureTest, OddInputStillGivesAnImage)
         EXPECT_GE(image->getWidth(), 1);
         EXPECT_LE(image->getWidth(), 4096);
         EXPECT_LE(image->getHeight(), 4096);
+    }
+}
+
+TEST_F(TextTextureTest, SizesBeyondRangeRenderAsTheirBounds)
+{
+    const float huge = 1e30f;
+    struct Case {
+        const char* name;
+        std::function<void(FontDefinition&)> hostile, bounded;
+    } cases[] = {
+        {"huge box width", [&](FontDefinition& f) { f.dimensions = SizeF{huge, 12}; },
+         [](FontDefinition& f) { f.dimensions = SizeF{4096, 12}; }},
+        {"infinite width, no height", [](FontDefinition& f) { f.dimensions = SizeF{INFINITY, NAN}; },
+         [](FontDefinition& f) { f.dimensions = SizeF{4096, 0}; }},
+        {"huge stroke", [&](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{0, 0, 255}, huge}; },
+         [](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{0, 0, 255}, 16}; }},
+        {"huge shadow offset, no blur or opacity",
+         [&](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{huge, -huge}, NAN, NAN}; },
+         [](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{16, -16}, 0, 0}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontDefinition hostile = font(SizeF{});
+        FontDefinition bounded = hostile;
+        c.hostile(hostile);
+        c.bounded(bounded);
+        RefPtr<Image> got = rendered("Hi", hostile);
+        RefPtr<Image> expected = rendered("Hi", bounded);
+        ASSERT_TRUE(got && expected);
+        EXPECT_EQ(got->getWidth(), expected->getWidth());
+        EXPECT_EQ(got->getHeight(), expected->getHeight());
+        EXPECT_TRUE(got->getData() == expected->getData());
     }
 }
 

@@ -1,5 +1,6 @@
 // Actions on a running node: interpolation, sequences and spawns, durations, tags, stopping,
 // pausing, and actions that change their own node while they run.
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -236,6 +237,13 @@ TEST_F(ActionTest, FrameTimeComesFromTheClock)
     engine::Clock::fix(999);  // a clock going backwards is no time
     manager.mainLoop();
     EXPECT_NEAR(node->getPosition().x, 5, 1e-4);
+
+    float passed = 0;
+    node->scheduleOnce("leap", [&](float dt) { passed = dt; }, 0);
+    engine::Clock::fix(1e300);  // beyond any float: counted as the largest one
+    manager.mainLoop();
+    EXPECT_EQ(passed, FLT_MAX);
+    EXPECT_EQ(node->getPosition().x, 10);
 }
 
 }  // namespace

@@ -91,6 +91,28 @@ TEST_F(MenuTest, SelectionFollowsTheFingerAndReleaseElsewhereDoesNothing)
     EXPECT_FALSE(a->isSelected());
 }
 
+TEST_F(MenuTest, ReleaseActivatesTheItemWhereTheFingerLifts)
+{
+    struct Case {
+        PointF down, up;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {{100, 100}, {120, 110}, {"a"}},
+        {{100, 100}, {300, 100}, {"b"}},  // no move in between
+        {{100, 100}, {200, 200}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> calls;
+        menu->removeAllChildren();
+        MenuItem* a = addItem(100, 100, [&](engine::Object*) { calls.push_back("a"); });
+        MenuItem* b = addItem(300, 100, [&](engine::Object*) { calls.push_back("b"); });
+        touch(TouchPhase::Began, c.down);
+        touch(TouchPhase::Ended, c.up);
+        EXPECT_EQ(calls, c.calls) << c.up.x << ", " << c.up.y;
+        EXPECT_FALSE(a->isSelected() || b->isSelected());
+    }
+}
+
 TEST_F(MenuTest, FirstItemAddedWinsWhereItemsOverlap)
 {
     std::vector<std::string> calls;

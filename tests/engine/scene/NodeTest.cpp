@@ -102,7 +102,10 @@ TEST_F(NodeTest, TagsParentsAndRefusedChildren)
     other->addChild(first);  // already has a parent
     parent->addChild(parent);
     parent->addChild(nullptr);
+    first->addChild(parent);  // its own ancestor
     EXPECT_EQ(first->getParent(), parent);
+    EXPECT_EQ(parent->getParent(), nullptr);
+    EXPECT_EQ(first->getChildrenCount(), 0);
     EXPECT_EQ(parent->getChildrenCount(), 3);
 
     parent->removeChildByTag(7);
@@ -125,6 +128,32 @@ TEST_F(NodeTest, ChildIsKeptAliveByItsParentOnly)
     EXPECT_EQ(child->getParent(), nullptr);
     EXPECT_EQ(child->retainCount(), 1u);
     child->release();
+}
+
+// Leaves its parent as it leaves the running scene.
+struct Leaver : Node {
+    void onExit() override
+    {
+        Node::onExit();
+        removeFromParent();
+    }
+};
+
+TEST_F(NodeTest, ChildThatLeavesItsParentWhileBeingRemoved)
+{
+    Node* parent = Node::create();
+    runScene()->addChild(parent);
+    Node* sibling = Node::create();
+    parent->addChild(sibling);
+    for (bool cleanup : {true, false}) {
+        Node* leaver = engine::createObject<Leaver>();
+        parent->addChild(leaver);
+        parent->removeChild(leaver, cleanup);
+        EXPECT_EQ(leaver->getParent(), nullptr);
+        ASSERT_EQ(parent->getChildrenCount(), 1);
+        EXPECT_EQ(parent->getChildren().front(), sibling);
+        EXPECT_EQ(leaver->retainCount(), 1u);  // the autorelease pool's reference only
+    }
 }
 
 struct TransformCase {

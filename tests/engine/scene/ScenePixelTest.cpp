@@ -1,5 +1,10 @@
 // Pixels of whole frames drawn by the scene manager: colour layers with their blend functions
-// and sizes, tinted and flipped sprites, labels, and the draw-call count of a frame.
+// and sizes, tinted and flipped sprites, labels, the draw-call count of a frame, and the GL
+// defaults restored after GL calls behind the engine's back.
+#include <cmath>
+
+#include <GLES2/gl2.h>
+
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTestSupport.h"
@@ -207,6 +212,67 @@ TEST_F(ScenePixelTest, LabelDrawsItsTextInsideItsBox)
     EXPECT_EQ(boxed->getContentSize(), (SizeF{50, 30}));
     boxed->setString("");
     EXPECT_EQ(boxed->getString(), "");
+}
+
+TEST_F(ScenePixelTest, GLDefaultsComeBackAfterCallsBehindTheStateCache)
+{
+    scene->addChild(LayerColor::create(red, 255));
+    frame();
+    ASSERT_TRUE(colorNear(32, 32, red));
+    // What drawing code of its own may leave behind: nothing would reach the frame.
+    glBlendFunc(GL_ZERO, GL_ONE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_NEVER);
+    manager.setGLDefaultValues();
+    frame();
+    EXPECT_TRUE(colorNear(32, 32, red));
+}
+
+TEST_F(ScenePixelTest, LabelFontSizesAreWholePixelsWithinTheFontRange)
+{
+    struct Case {
+        float size;
+        float sameAs;
+    } cases[] = {{20.9f, 20}, {1e30f, 512}, {INFINITY, 512}, {NAN, 0}, {-1e30f, 0}};
+    for (const Case& c : cases) {
+        engine::LabelTTF* label = engine::LabelTTF::create("Hi", "fonts/Arial.ttf", c.size);
+        engine::LabelTTF* expected = engine::LabelTTF::create("Hi", "fonts/Arial.ttf", c.sameAs);
+        ASSERT_TRUE(label && expected);
+        EXPECT_EQ(label->getContentSize(), expected->getContentSize()) << c.size;
+        label->setFontSize(c.size);
+        EXPECT_EQ(label->getContentSize(), expected->getContentSize()) << c.size;
+    }
+}
+
+TEST_F(ScenePixelTest, DesignAreaSitsInTheFrameWhereTouchesLand)
+{
+    struct Case {
+        const char* name;
+        SizeF design;
+        engine::ResolutionPolicy policy;
+        engine::RectF layer;             // window points
+        PointF litPixel, darkPixel;      // frame pixels, y up
+    } cases[] = {
+        // 64 x 32 shown whole in 64 x 64: scale 1, 16 rows of border above and below.
+        {"show-all", {64, 32}, engine::ResolutionPolicy::ShowAll, {{0, 0}, {64, 32}}, {32, 17}, {32, 14}},
+        // 32 x 64 filling 64 x 64: scale 2, 32 rows cut off at the top and the bottom.
+        {"no-border", {32, 64}, engine::ResolutionPolicy::NoBorder, {{0, 16}, {8, 8}}, {8, 8}, {24, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.setDesignResolutionSize(c.design, c.policy);
+        scene->removeAllChildren();
+        LayerColor* layer = LayerColor::create(red, 255, c.layer.size);
+        layer->setPosition(c.layer.origin);
+        scene->addChild(layer);
+        frame();
+        EXPECT_TRUE(colorNear(static_cast<int>(c.litPixel.x), static_cast<int>(c.litPixel.y), red));
+        EXPECT_TRUE(colorNear(static_cast<int>(c.darkPixel.x), static_cast<int>(c.darkPixel.y), black));
+        // The host's pixel (y down) of the lit pixel's centre lands on the layer.
+        PointF hostPixel{c.litPixel.x + 0.5f, 64 - (c.litPixel.y + 0.5f)};
+        PointF window = manager.convertToGL(manager.convertFromPixels(hostPixel));
+        EXPECT_TRUE(c.layer.containsPoint(window)) << window.x << ", " << window.y;
+    }
 }
 
 }  // namespace

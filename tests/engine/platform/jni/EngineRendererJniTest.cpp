@@ -126,6 +126,10 @@ TEST_F(EngineRendererJniTest, BoolsAreStoredAndKept)
     EXPECT_FALSE(env->CallStaticBooleanMethod(renderer, get, text("Settings-ShowTime"), JNI_TRUE));
     EXPECT_TRUE(env->CallStaticBooleanMethod(renderer, get, text("missing"), JNI_TRUE));
     EXPECT_TRUE(env->CallStaticBooleanMethod(renderer, get, nullptr, JNI_TRUE));
+
+    const jchar beyondTheBasicPlane[] = {'k', 0xD83D, 0xDE00};  // "k" and U+1F600
+    env->CallStaticVoidMethod(renderer, set, env->NewString(beyondTheBasicPlane, 3), JNI_TRUE);
+    EXPECT_TRUE(UserDefaults::shared().getBoolForKey("k\xF0\x9F\x98\x80", false));
 }
 
 TEST_F(EngineRendererJniTest, ClockIsFixedAndReleased)
@@ -257,7 +261,9 @@ TEST_F(EngineRendererJniTest, TouchesReachTheSceneAndOddArraysAreSafe)
     env->CallStaticVoidMethod(renderer, cancel, ints({2}), floats({23}), nullptr);
     env->CallStaticVoidMethod(renderer, cancel, ints({2}), floats({23}), floats({23}));
     env->CallStaticVoidMethod(renderer, end, 1, 12.0f, 12.0f);
-    EXPECT_EQ(layer->log, "b1@10 b2@20 m1@11 m2@22 c2@23 e1@12 ");
+    env->CallStaticVoidMethod(renderer, begin, 4, 1e30f, 5.0f);  // bounded far off the screen
+    env->CallStaticVoidMethod(renderer, end, 4, -3e38f, 5.0f);
+    EXPECT_EQ(layer->log, "b1@10 b2@20 m1@11 m2@22 c2@23 e1@12 b4@1000000 e4@-1000000 ");
 }
 
 // An application that notes its handlers.
