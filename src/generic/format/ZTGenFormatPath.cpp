@@ -2,7 +2,6 @@
 #include "generic/format/ZTGenFormatPath.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-#include "generic/host/ZTAppUtils.h"
 
 bool ZTGenFormatPath::init()
 {
@@ -26,5 +25,5 @@ void ZTGenFormatPath::toXML(pugi::xml_node node) const
 {
     node.append_attribute("color").set_value(colorId_);
     node.append_attribute("id").set_value(id_);
-    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(cells_, " ")->c_str());
+    ZTGenFormatUtils::appendTokens(node, cells_);
 }

@@ -2,7 +2,6 @@
 #include "generic/format/ZTGenFormatPencilMark.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-#include "generic/host/ZTAppUtils.h"
 
 bool ZTGenFormatPencilMark::init()
 {
@@ -23,5 +22,5 @@ bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String**
 void ZTGenFormatPencilMark::toXML(pugi::xml_node node) const
 {
     node.append_attribute("index").set_value(index_);
-    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(marks_, " ")->c_str());
+    ZTGenFormatUtils::appendTokens(node, marks_);
 }
