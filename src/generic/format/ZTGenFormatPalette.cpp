@@ -6,12 +6,6 @@
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPalette::init()
-{
-    colors_ = engine::Array::create();
-    return true;
-}
-
 bool ZTGenFormatPalette::fromXML(const pugi::xml_node& node, engine::String** error)
 {
     pugi::xml_attribute size = node.attribute("size");

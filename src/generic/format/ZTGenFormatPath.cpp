@@ -3,12 +3,6 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPath::init()
-{
-    cells_ = engine::Array::create();
-    return true;
-}
-
 bool ZTGenFormatPath::fromXML(const pugi::xml_node& node, engine::String** error)
 {
     pugi::xml_attribute color = node.attribute("color");

@@ -3,12 +3,6 @@
 
 #include "generic/format/ZTGenFormatPath.h"
 
-bool ZTGenFormatPathGroup::init()
-{
-    paths_ = engine::Array::create();
-    return true;
-}
-
 bool ZTGenFormatPathGroup::fromXML(const pugi::xml_node& node, engine::String** error)
 {
     paths_ = engine::Array::create();

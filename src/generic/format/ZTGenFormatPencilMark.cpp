@@ -3,12 +3,6 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPencilMark::init()
-{
-    marks_ = engine::Array::create();
-    return true;
-}
-
 bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String** error)
 {
     pugi::xml_attribute index = node.attribute("index");
