@@ -1,4 +1,4 @@
-// Object arrays.
+// Object arrays: a vector of retained pointers; every index is checked before it is used.
 #include "engine/base/Array.h"
 
 #include <algorithm>

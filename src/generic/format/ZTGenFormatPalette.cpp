@@ -1,4 +1,4 @@
-// ZTGenFormatPalette.
+// ZTGenFormatPalette: reads the colours, placing each at its id, and checks the declared size.
 #include "generic/format/ZTGenFormatPalette.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-// ZTGenFormatPath.
+// ZTGenFormatPath: reads and writes the colour and id attributes and the cells as token text.
 #include "generic/format/ZTGenFormatPath.h"
 
 #include "generic/format/ZTGenFormatUtils.h"

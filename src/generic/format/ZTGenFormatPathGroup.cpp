@@ -1,4 +1,4 @@
-// ZTGenFormatPathGroup.
+// ZTGenFormatPathGroup: reads and writes the path children in document order.
 #include "generic/format/ZTGenFormatPathGroup.h"
 
 #include "generic/format/ZTGenFormatPath.h"

@@ -1,4 +1,4 @@
-// ZTGenFormatPencilMark.
+// ZTGenFormatPencilMark: reads and writes the index attribute and the marks as token text.
 #include "generic/format/ZTGenFormatPencilMark.h"
 
 #include "generic/format/ZTGenFormatUtils.h"

@@ -1,4 +1,5 @@
-// ZTGenModelUtils.
+// ZTGenModelUtils: arrays padded with one shared placeholder that reads back as none, comparisons
+// by value, and the set-bit table filled on first use.
 #include "generic/model/ZTGenModelUtils.h"
 
 #include <algorithm>
