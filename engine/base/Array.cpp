@@ -120,9 +120,4 @@ int Array::indexOfObject(const Object* object) const
     return found == objects_.end() || !object ? -1 : static_cast<int>(found - objects_.begin());
 }
 
-bool Array::containsObject(const Object* object) const
-{
-    return indexOfObject(object) >= 0;
-}
-
 }  // namespace engine
