@@ -6,17 +6,16 @@
 #include <pugixml.hpp>
 
 #include "XmlFixture.h"
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatColorHint.h"
 #include "generic/format/ZTGenFormatPalette.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenFormatPaletteTest : public ::testing::Test {
+class ZTGenFormatPaletteTest : public AutoreleaseFixture {
 protected:
     pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
 
     pugi::xml_document document_;
 };

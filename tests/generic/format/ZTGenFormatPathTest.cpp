@@ -10,6 +10,7 @@
 #include "generic/format/ZTGenFormatPathGroup.h"
 #include "generic/format/ZTGenFormatPencilMark.h"
 #include "generic/host/ZTAppUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ engine::Array* tokensOf(std::initializer_list<const char*> texts)
     return tokens;
 }
 
-class ZTGenFormatPathTest : public ::testing::Test {
+class ZTGenFormatPathTest : public AutoreleaseFixture {
 protected:
     pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
 
     pugi::xml_document document_;
 };
