@@ -9,16 +9,10 @@
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatColorHint.h"
 #include "generic/format/ZTGenFormatPalette.h"
-#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenFormatPaletteTest : public AutoreleaseFixture {
-protected:
-    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
-
-    pugi::xml_document document_;
-};
+using ZTGenFormatPaletteTest = XmlFixture;
 
 TEST_F(ZTGenFormatPaletteTest, ColourReadsRgbAsHexadecimalDigits)
 {

@@ -10,7 +10,6 @@
 #include "generic/format/ZTGenFormatPathGroup.h"
 #include "generic/format/ZTGenFormatPencilMark.h"
 #include "generic/host/ZTAppUtils.h"
-#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -27,12 +26,7 @@ engine::Array* tokensOf(std::initializer_list<const char*> texts)
     return tokens;
 }
 
-class ZTGenFormatPathTest : public AutoreleaseFixture {
-protected:
-    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
-
-    pugi::xml_document document_;
-};
+using ZTGenFormatPathTest = XmlFixture;
 
 TEST_F(ZTGenFormatPathTest, PathNeedsItsColourAndTakesAnyText)
 {
