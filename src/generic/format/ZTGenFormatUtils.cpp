@@ -43,10 +43,10 @@ private:
 
 }  // namespace
 
-bool ZTGenFormatUtils::missing(engine::String** error, const char* source, const char* name)
+bool ZTGenFormatUtils::missing(engine::String** error, const char* source, const char* name, const char* method)
 {
     if (error)
-        *error = engine::String::createWithFormat("%s::%s: %s empty", source, "fromXML", name);
+        *error = engine::String::createWithFormat("%s::%s: %s empty", source, method, name);
     return false;
 }
 

@@ -19,9 +19,9 @@ public:
         int position;
     };
 
-    // Stores "<source>::fromXML: <name> empty" in the error slot (when there is one); returns
+    // Stores "<source>::<method>: <name> empty" in the error slot (when there is one); returns
     // false so that a reader can `return missing(...)`.
-    static bool missing(engine::String** error, const char* source, const char* name);
+    static bool missing(engine::String** error, const char* source, const char* name, const char* method = "fromXML");
     // True when the element has every attribute; otherwise names the first missing one.
     static bool hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names, const char* source,
                               engine::String** error);
