@@ -11,7 +11,6 @@ packages=(
   openjdk-17-jdk-headless
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libglm-dev fonts-liberation
-  valgrind
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// Object arrays.
+// Object arrays: a vector of retained pointers; every index is checked before it is used.
 #include "engine/base/Array.h"
 
 #include <algorithm>
@@ -118,11 +118,6 @@ int Array::indexOfObject(const Object* object) const
 {
     auto found = std::find(objects_.begin(), objects_.end(), object);
     return found == objects_.end() || !object ? -1 : static_cast<int>(found - objects_.begin());
-}
-
-bool Array::containsObject(const Object* object) const
-{
-    return indexOfObject(object) >= 0;
 }
 
 }  // namespace engine

@@ -38,7 +38,6 @@ public:
 
     // Position of this very object, or -1.
     int indexOfObject(const Object* object) const;
-    bool containsObject(const Object* object) const;
 
     std::vector<Object*>::const_iterator begin() const { return objects_.begin(); }
     std::vector<Object*>::const_iterator end() const { return objects_.end(); }

@@ -13,7 +13,7 @@ const char* const switchboardClass = "com/zentoria/testhost/TestHost";
 bool started = false;
 TestHost::Variant startedVariant = TestHost::Variant::Full;
 
-const char* const setAnswerDescriptor = "(Ljava/lang/String;Ljava/lang/String;)V";
+const char* const twoTextsDescriptor = "(Ljava/lang/String;Ljava/lang/String;)V";
 
 }  // namespace
 
@@ -46,17 +46,17 @@ bool TestHost::start(Variant variant)
 
 void TestHost::setAnswer(const std::string& key, const std::string& answer)
 {
-    engine::JniStaticMethod(switchboardClass, "setAnswer", setAnswerDescriptor).callVoid(key, answer);
+    engine::JniStaticMethod(switchboardClass, "setAnswer", twoTextsDescriptor).callVoid(key, answer);
 }
 
 void TestHost::setNullAnswer(const std::string& key)
 {
-    engine::JniStaticMethod(switchboardClass, "setAnswer", setAnswerDescriptor).callVoid(key, nullptr);
+    engine::JniStaticMethod(switchboardClass, "setAnswer", twoTextsDescriptor).callVoid(key, nullptr);
 }
 
 void TestHost::setFailure(const std::string& method, const std::string& message)
 {
-    engine::JniStaticMethod(switchboardClass, "setFailure", setAnswerDescriptor).callVoid(method, message);
+    engine::JniStaticMethod(switchboardClass, "setFailure", twoTextsDescriptor).callVoid(method, message);
 }
 
 void TestHost::reset()

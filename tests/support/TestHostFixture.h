@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "AutoreleaseFixture.h"
 #include "LogRecorder.h"
 #include "TestHost.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Window.h"
 
 template <TestHost::Variant variant>
-class TestHostFixture : public testing::Test {
+class TestHostFixture : public AutoreleaseFixture {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(TestHost::start(variant)); }
     void SetUp() override
@@ -18,7 +18,6 @@ protected:
         TestHost::reset();
         engine::setWindowSize({});
     }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
 
     LogRecorder log;
 };

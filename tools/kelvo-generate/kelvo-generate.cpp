@@ -1,9 +1,7 @@
 // kelvo-generate: makes bridges puzzle files whose solution is unique, with the moves that solve
 // them. Stands alone (C++ standard library only) so that it checks the core instead of trusting it.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <numeric>
@@ -13,6 +11,10 @@
 #include <vector>
 
 namespace {
+
+// The four neighbouring directions as row and column steps: right, down, left, up.
+const int rowStep[] = {0, 1, 0, -1};
+const int colStep[] = {1, 0, -1, 0};
 
 struct Island {
     int row;
@@ -55,7 +57,6 @@ public:
     {
         std::uniform_int_distribution<int> row(0, height_ - 1), col(0, width_ - 1);
         addIsland(row(random), col(random));
-        const int dr[] = {0, 1, 0, -1}, dc[] = {1, 0, -1, 0};
         for (int attempt = 0; attempt < 20000 && static_cast<int>(islands_.size()) < wanted; ++attempt) {
             int from = std::uniform_int_distribution<int>(0, static_cast<int>(islands_.size()) - 1)(random);
             int direction = std::uniform_int_distribution<int>(0, 3)(random);
@@ -63,8 +64,8 @@ public:
             int r = islands_[from].row, c = islands_[from].col;
             bool clear = true;
             for (int step = 1; step < length && clear; ++step)
-                clear = isFree(r + dr[direction] * step, c + dc[direction] * step);
-            int tr = r + dr[direction] * length, tc = c + dc[direction] * length;
+                clear = isFree(r + rowStep[direction] * step, c + colStep[direction] * step);
+            int tr = r + rowStep[direction] * length, tc = c + colStep[direction] * length;
             if (!clear || !isFree(tr, tc) || hasIslandNeighbour(tr, tc))
                 continue;
             int to = addIsland(tr, tc);
@@ -154,9 +155,8 @@ private:
     bool isFree(int r, int c) const { return inside(r, c) && islandAt_[r * width_ + c] < 0 && !covered_[r * width_ + c]; }
     bool hasIslandNeighbour(int r, int c) const
     {
-        const int dr[] = {0, 1, 0, -1}, dc[] = {1, 0, -1, 0};
         for (int d = 0; d < 4; ++d)
-            if (inside(r + dr[d], c + dc[d]) && islandAt_[(r + dr[d]) * width_ + c + dc[d]] >= 0)
+            if (inside(r + rowStep[d], c + colStep[d]) && islandAt_[(r + rowStep[d]) * width_ + c + colStep[d]] >= 0)
                 return true;
         return false;
     }

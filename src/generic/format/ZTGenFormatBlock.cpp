@@ -1,4 +1,5 @@
-// ZTGenFormatBlock.
+// ZTGenFormatBlock: reads the type, the optional numbers and the cells; the id and description
+// are built from what was read.
 #include "generic/format/ZTGenFormatBlock.h"
 
 #include <cctype>

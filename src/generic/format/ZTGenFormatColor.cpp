@@ -1,4 +1,4 @@
-// ZTGenFormatColor.
+// ZTGenFormatColor: reads the id and the hexadecimal rgb value, the same on 32- and 64-bit targets.
 #include "generic/format/ZTGenFormatColor.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// ZTGenFormatColorHint.
+// ZTGenFormatColorHint: reads the three attributes, all or nothing.
 #include "generic/format/ZTGenFormatColorHint.h"
 
 #include "generic/format/ZTGenFormatUtils.h"

@@ -1,16 +1,10 @@
-// ZTGenFormatPalette.
+// ZTGenFormatPalette: reads the colours, placing each at its id, and checks the declared size.
 #include "generic/format/ZTGenFormatPalette.h"
 
 #include <vector>
 
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatUtils.h"
-
-bool ZTGenFormatPalette::init()
-{
-    colors_ = engine::Array::create();
-    return true;
-}
 
 bool ZTGenFormatPalette::fromXML(const pugi::xml_node& node, engine::String** error)
 {

@@ -10,9 +10,7 @@
 
 class ZTGenFormatPalette : public engine::Object {
 public:
-    static ZTGenFormatPalette* create() { return engine::createObject<ZTGenFormatPalette>(); }
-
-    bool init();
+    static ZTGenFormatPalette* create() { return engine::autoreleased(new ZTGenFormatPalette()); }
 
     virtual int getSize() const { return size_; }
     // ZTGenFormatColor objects.
@@ -24,5 +22,5 @@ public:
 
 private:
     int size_ = 0;
-    engine::RefPtr<engine::Array> colors_;
+    engine::RefPtr<engine::Array> colors_ = engine::Array::create();
 };

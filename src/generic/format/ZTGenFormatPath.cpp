@@ -1,14 +1,7 @@
-// ZTGenFormatPath.
+// ZTGenFormatPath: reads and writes the colour and id attributes and the cells as token text.
 #include "generic/format/ZTGenFormatPath.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-#include "generic/host/ZTAppUtils.h"
-
-bool ZTGenFormatPath::init()
-{
-    cells_ = engine::Array::create();
-    return true;
-}
 
 bool ZTGenFormatPath::fromXML(const pugi::xml_node& node, engine::String** error)
 {
@@ -26,5 +19,5 @@ void ZTGenFormatPath::toXML(pugi::xml_node node) const
 {
     node.append_attribute("color").set_value(colorId_);
     node.append_attribute("id").set_value(id_);
-    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(cells_, " ")->c_str());
+    ZTGenFormatUtils::appendTokens(node, cells_);
 }

@@ -10,9 +10,7 @@
 
 class ZTGenFormatPath : public engine::Object {
 public:
-    static ZTGenFormatPath* create() { return engine::createObject<ZTGenFormatPath>(); }
-
-    bool init();
+    static ZTGenFormatPath* create() { return engine::autoreleased(new ZTGenFormatPath()); }
 
     virtual int getId() const { return id_; }
     virtual void setId(int id) { id_ = id; }
@@ -30,5 +28,5 @@ public:
 private:
     int id_ = -1;
     int colorId_ = -1;
-    engine::RefPtr<engine::Array> cells_;
+    engine::RefPtr<engine::Array> cells_ = engine::Array::create();
 };

@@ -1,13 +1,7 @@
-// ZTGenFormatPathGroup.
+// ZTGenFormatPathGroup: reads and writes the path children in document order.
 #include "generic/format/ZTGenFormatPathGroup.h"
 
 #include "generic/format/ZTGenFormatPath.h"
-
-bool ZTGenFormatPathGroup::init()
-{
-    paths_ = engine::Array::create();
-    return true;
-}
 
 bool ZTGenFormatPathGroup::fromXML(const pugi::xml_node& node, engine::String** error)
 {

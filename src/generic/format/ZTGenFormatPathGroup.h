@@ -10,9 +10,7 @@
 
 class ZTGenFormatPathGroup : public engine::Object {
 public:
-    static ZTGenFormatPathGroup* create() { return engine::createObject<ZTGenFormatPathGroup>(); }
-
-    bool init();
+    static ZTGenFormatPathGroup* create() { return engine::autoreleased(new ZTGenFormatPathGroup()); }
 
     // ZTGenFormatPath objects in document order.
     virtual engine::Array* getPaths() const { return paths_; }
@@ -22,5 +20,5 @@ public:
     virtual void toXML(pugi::xml_node node) const;
 
 private:
-    engine::RefPtr<engine::Array> paths_;
+    engine::RefPtr<engine::Array> paths_ = engine::Array::create();
 };

@@ -1,14 +1,7 @@
-// ZTGenFormatPencilMark.
+// ZTGenFormatPencilMark: reads and writes the index attribute and the marks as token text.
 #include "generic/format/ZTGenFormatPencilMark.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-#include "generic/host/ZTAppUtils.h"
-
-bool ZTGenFormatPencilMark::init()
-{
-    marks_ = engine::Array::create();
-    return true;
-}
 
 bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String** error)
 {
@@ -23,5 +16,5 @@ bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String**
 void ZTGenFormatPencilMark::toXML(pugi::xml_node node) const
 {
     node.append_attribute("index").set_value(index_);
-    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(marks_, " ")->c_str());
+    ZTGenFormatUtils::appendTokens(node, marks_);
 }

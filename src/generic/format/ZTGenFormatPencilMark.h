@@ -10,9 +10,7 @@
 
 class ZTGenFormatPencilMark : public engine::Object {
 public:
-    static ZTGenFormatPencilMark* create() { return engine::createObject<ZTGenFormatPencilMark>(); }
-
-    bool init();
+    static ZTGenFormatPencilMark* create() { return engine::autoreleased(new ZTGenFormatPencilMark()); }
 
     virtual int getIndex() const { return index_; }
     virtual void setIndex(int index) { index_ = index; }
@@ -25,5 +23,5 @@ public:
 
 private:
     int index_ = -1;
-    engine::RefPtr<engine::Array> marks_;
+    engine::RefPtr<engine::Array> marks_ = engine::Array::create();
 };

@@ -2,7 +2,6 @@
 #include "generic/format/ZTGenFormatRow.h"
 
 #include "generic/format/ZTGenFormatUtils.h"
-#include "generic/host/ZTAppUtils.h"
 
 ZTGenFormatRow* ZTGenFormatRow::create(const engine::Array* cells)
 {
@@ -24,6 +23,6 @@ bool ZTGenFormatRow::fromXML(const pugi::xml_node& node, engine::String** error)
 bool ZTGenFormatRow::toXML(pugi::xml_node node)
 {
     node.append_attribute("y").set_value(y_);
-    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(cells_, " ")->c_str());
+    ZTGenFormatUtils::appendTokens(node, cells_);
     return true;
 }

@@ -1,4 +1,4 @@
-// ZTGenFormatUtils: error texts, element texts and token lists for the readers.
+// ZTGenFormatUtils: error texts, element texts and token lists for the readers and writers.
 #include "generic/format/ZTGenFormatUtils.h"
 
 #include "generic/host/ZTAppUtils.h"
@@ -43,10 +43,10 @@ private:
 
 }  // namespace
 
-bool ZTGenFormatUtils::missing(engine::String** error, const char* source, const char* name)
+bool ZTGenFormatUtils::missing(engine::String** error, const char* source, const char* name, const char* method)
 {
     if (error)
-        *error = engine::String::createWithFormat("%s::%s: %s empty", source, "fromXML", name);
+        *error = engine::String::createWithFormat("%s::%s: %s empty", source, method, name);
     return false;
 }
 
@@ -73,6 +73,11 @@ engine::String* ZTGenFormatUtils::textOf(const pugi::xml_attribute& attribute)
 engine::Array* ZTGenFormatUtils::tokensOf(const pugi::xml_node& node)
 {
     return ZTAppUtils::stringComponentsSeparatedByString(node.text().get(), " ");
+}
+
+void ZTGenFormatUtils::appendTokens(pugi::xml_node node, const engine::Array* tokens)
+{
+    node.append_child(pugi::node_pcdata).set_value(ZTAppUtils::arrayComponentsJoinedByString(tokens, " ")->c_str());
 }
 
 void ZTGenFormatUtils::insertInTurn(engine::Array* array, const std::vector<Placement>& placements)

@@ -1,5 +1,6 @@
 // ZTGenFormatUtils: what every document reader shares: the error text of a missing element or
-// attribute, and the texts and token lists of elements. On pugixml and the engine's values.
+// attribute, and the texts and token lists of elements, read and written. On pugixml and the
+// engine's values.
 #pragma once
 
 #include <initializer_list>
@@ -18,9 +19,9 @@ public:
         int position;
     };
 
-    // Stores "<source>::fromXML: <name> empty" in the error slot (when there is one); returns
+    // Stores "<source>::<method>: <name> empty" in the error slot (when there is one); returns
     // false so that a reader can `return missing(...)`.
-    static bool missing(engine::String** error, const char* source, const char* name);
+    static bool missing(engine::String** error, const char* source, const char* name, const char* method = "fromXML");
     // True when the element has every attribute; otherwise names the first missing one.
     static bool hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names, const char* source,
                               engine::String** error);
@@ -30,6 +31,8 @@ public:
     static engine::String* textOf(const pugi::xml_attribute& attribute);
     // The element's text split at spaces: a new autoreleased array of string tokens.
     static engine::Array* tokensOf(const pugi::xml_node& node);
+    // Appends the tokens, joined by spaces, as the element's text: what tokensOf reads back.
+    static void appendTokens(pugi::xml_node node, const engine::Array* tokens);
     // Inserts the objects into the array one after the other, each at its position among the
     // elements there at that moment, or at the end when the position lies outside 0..count. The
     // same list as one insert per object, without the quadratic cost of shifting the list every

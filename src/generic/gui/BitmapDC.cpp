@@ -5,10 +5,8 @@
 #include <jni.h>
 
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
@@ -31,21 +29,6 @@ int hostAlignment(engine::TextHAlignment alignment)
     default:
         return 0;
     }
-}
-
-// One host call: looked up at each call; a missing method is no error worth a log line (the
-// caller simply gets no bitmap), a throwing one is logged.
-template <class... Args>
-bool callHost(const char* name, const char* descriptor, const Args&... args)
-{
-    engine::JniStaticMethod method(bitmapClass, name, descriptor);
-    if (!method.found())
-        return false;
-    if (method.callVoid(args...))
-        return true;
-    engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "%s/%s() threw %s", bitmapClass, name,
-                       method.exception().c_str());
-    return false;
 }
 
 }  // namespace
@@ -95,89 +78,94 @@ bool BitmapDC::store(int newWidth, int newHeight, std::vector<uint8_t> pixels)
     return true;
 }
 
+// Looked up at each call: a missing method is no error worth a log line (the caller simply gets
+// no bitmap), a throwing one is logged.
+template <class... Args>
+bool BitmapDC::request(const char* name, const char* descriptor, const Args&... args)
+{
+    drop();
+    engine::JniStaticMethod method(bitmapClass, name, descriptor);
+    if (!method.found())
+        return false;
+    if (method.callVoid(args...))
+        return true;
+    engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "%s/%s() threw %s", bitmapClass, name,
+                       method.exception().c_str());
+    return false;
+}
+
 bool BitmapDC::getBitmapFromJavaTextInRect(const char* text, const char* fontName, int fontSize,
                                            engine::TextHAlignment alignment, int w, int h, const RgbaF& color1,
                                            const RgbaF& color2)
 {
-    drop();
-    return callHost("createBitmapForText", "(Ljava/lang/String;Ljava/lang/String;IIIIFFFFFFFF)V", text, fontName,
-                    fontSize, hostAlignment(alignment), w, h, color1.a, color1.r, color1.g, color1.b, color2.a,
-                    color2.r, color2.g, color2.b);
+    return request("createBitmapForText", "(Ljava/lang/String;Ljava/lang/String;IIIIFFFFFFFF)V", text, fontName,
+                   fontSize, hostAlignment(alignment), w, h, color1.a, color1.r, color1.g, color1.b, color2.a,
+                   color2.r, color2.g, color2.b);
 }
 
 bool BitmapDC::getBitmapFromJavaCharCenteredInRectFillStroke(const char* string1, const char* string2, int int1,
                                                              int int2, const RgbaF& fill, const RgbaF& stroke,
                                                              int int3)
 {
-    drop();
-    return callHost("createBitmapCharCenteredInRectFillStroke", "(Ljava/lang/String;Ljava/lang/String;IIFFFFFFFFI)V",
-                    string1, string2, int1, int2, fill.a, fill.r, fill.g, fill.b, stroke.a, stroke.r, stroke.g,
-                    stroke.b, int3);
+    return request("createBitmapCharCenteredInRectFillStroke", "(Ljava/lang/String;Ljava/lang/String;IIFFFFFFFFI)V",
+                   string1, string2, int1, int2, fill.a, fill.r, fill.g, fill.b, stroke.a, stroke.r, stroke.g,
+                   stroke.b, int3);
 }
 
 bool BitmapDC::getBitmapFromJavaRoundedRect(float radius1, float radius2, int w, int h, const RgbaF& fill,
                                             const RgbaF& stroke, float strokeWidth)
 {
-    drop();
-    return callHost("createRoundedRectBitmapFillStroke", "(FFIIFFFFFFFFF)V", radius1, radius2, w, h, fill.a, fill.r,
-                    fill.g, fill.b, stroke.a, stroke.r, stroke.g, stroke.b, strokeWidth);
+    return request("createRoundedRectBitmapFillStroke", "(FFIIFFFFFFFFF)V", radius1, radius2, w, h, fill.a, fill.r,
+                   fill.g, fill.b, stroke.a, stroke.r, stroke.g, stroke.b, strokeWidth);
 }
 
 bool BitmapDC::getBitmapFromJavaRoundedRectAlt(float radius1, float radius2, int w, int h, const RgbaF& fill,
                                                const RgbaF& stroke, float strokeWidth)
 {
-    drop();
-    return callHost("createRoundedRectBitmapFillStrokeAlt", "(FFIIFFFFFFFFF)V", radius1, radius2, w, h, fill.a,
-                    fill.r, fill.g, fill.b, stroke.a, stroke.r, stroke.g, stroke.b, strokeWidth);
+    return request("createRoundedRectBitmapFillStrokeAlt", "(FFIIFFFFFFFFF)V", radius1, radius2, w, h, fill.a,
+                   fill.r, fill.g, fill.b, stroke.a, stroke.r, stroke.g, stroke.b, strokeWidth);
 }
 
 bool BitmapDC::getBitmapFromJavaTintedAssetsImage(const char* assetName, int tint)
 {
-    drop();
-    return callHost("createBitmapFromTintedAssetsImage", "(Ljava/lang/String;I)V", assetName, tint);
+    return request("createBitmapFromTintedAssetsImage", "(Ljava/lang/String;I)V", assetName, tint);
 }
 
 bool BitmapDC::getBitmapFromJavaCircle(float radius, int w, int h, const RgbaF& fill, const RgbaF& stroke,
                                        float strokeWidth)
 {
-    drop();
-    return callHost("createCircleBitmapFillStroke", "(FIIFFFFFFFFF)V", radius, w, h, fill.a, fill.r, fill.g, fill.b,
-                    stroke.a, stroke.r, stroke.g, stroke.b, strokeWidth);
+    return request("createCircleBitmapFillStroke", "(FIIFFFFFFFFF)V", radius, w, h, fill.a, fill.r, fill.g, fill.b,
+                   stroke.a, stroke.r, stroke.g, stroke.b, strokeWidth);
 }
 
 bool BitmapDC::getBitmapFromJavaCircleGradient(float radius, int w, int h, const RgbaF& color1, const RgbaF& color2,
                                                float value)
 {
-    drop();
-    return callHost("createCircleBitmapGradient", "(FIIFFFFFFFFF)V", radius, w, h, color1.a, color1.r, color1.g,
-                    color1.b, color2.a, color2.r, color2.g, color2.b, value);
+    return request("createCircleBitmapGradient", "(FIIFFFFFFFFF)V", radius, w, h, color1.a, color1.r, color1.g,
+                   color1.b, color2.a, color2.r, color2.g, color2.b, value);
 }
 
 bool BitmapDC::getBitmapFromJavaX(float p, int w, int h, const RgbaF& color, float strokeWidth)
 {
-    drop();
-    return callHost("createXBitmapStroke", "(FIIFFFFF)V", p, w, h, color.a, color.r, color.g, color.b, strokeWidth);
+    return request("createXBitmapStroke", "(FIIFFFFF)V", p, w, h, color.a, color.r, color.g, color.b, strokeWidth);
 }
 
 bool BitmapDC::getBitmapFromJavaStar(int w, int h, const RgbaF& color)
 {
-    drop();
-    return callHost("createStarBitmapFillStroke", "(IIFFFF)V", w, h, color.a, color.r, color.g, color.b);
+    return request("createStarBitmapFillStroke", "(IIFFFF)V", w, h, color.a, color.r, color.g, color.b);
 }
 
 bool BitmapDC::getBitmapFromJavaLineAlt(const engine::SizeF& size, const engine::PointF& from,
                                         const engine::PointF& to, float lineWidth, const RgbaF& color)
 {
-    drop();
-    return callHost("createLineBitmapStrokeAlt", "(IIFFFFFFFFF)V", truncatedInt(size.width),
-                    truncatedInt(size.height), from.x, from.y, to.x, to.y, lineWidth, color.a, color.r, color.g,
-                    color.b);
+    return request("createLineBitmapStrokeAlt", "(IIFFFFFFFFF)V", truncatedInt(size.width),
+                   truncatedInt(size.height), from.x, from.y, to.x, to.y, lineWidth, color.a, color.r, color.g,
+                   color.b);
 }
 
 bool BitmapDC::getBitmapFromJavaDrawable(const char* drawableName, bool flag)
 {
-    drop();
-    return callHost("createDrawableBitmap", "(Ljava/lang/String;Z)V", drawableName, flag);
+    return request("createDrawableBitmap", "(Ljava/lang/String;Z)V", drawableName, flag);
 }
 
 // The host's delivery of the bitmap it is rendering. Sizes and the array are the host's word:

@@ -58,4 +58,7 @@ public:
 private:
     BitmapDC() = default;
     void drop();
+    // Drops any earlier pixels, then calls the host method that renders one bitmap.
+    template <class... Args>
+    bool request(const char* name, const char* descriptor, const Args&... args);
 };

@@ -1,16 +1,7 @@
-// ZTGenGuiUtils: points and rectangles, colour arithmetic, polygons from paths and squares.
+// ZTGenGuiUtils: points and rectangles, colour arithmetic, polygons from paths and squares, the
+// zoom factor and hit test, and textures: host-rendered shapes (ZTGenGuiImage) and atlases of
+// values drawn with the engine's text into a render texture.
 #include "generic/gui/ZTGenGuiUtils.h"
-
-#include "engine/platform/Window.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/ShaderCache.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/VolatileTextureList.h"
-#include "engine/scene/Node.h"
-#include "generic/gui/ZTGenGuiImage.h"
-#include "generic/gui/ZTGenGuiShapes.h"
-#include "generic/host/ZTAppUtils.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -22,6 +13,17 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/platform/Window.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/VolatileTextureList.h"
+#include "engine/scene/Node.h"
+#include "generic/gui/ZTGenGuiImage.h"
+#include "generic/gui/ZTGenGuiShapes.h"
+#include "generic/host/ZTAppUtils.h"
 
 using engine::PointArray;
 using engine::PointF;

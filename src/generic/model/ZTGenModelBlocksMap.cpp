@@ -1,4 +1,5 @@
-// ZTGenModelBlocksMap and its builder.
+// ZTGenModelBlocksMap and its builder: the blocks in insertion order, their indices by type and
+// their keys, kept side by side.
 #include "generic/model/ZTGenModelBlocksMap.h"
 
 #include <algorithm>

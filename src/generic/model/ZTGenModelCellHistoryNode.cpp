@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "generic/format/ZTGenFormatUtils.h"
 #include "generic/format/ZTGenObjectXml.h"
 
 const char* const HISTORY_CELL_CHANGE = "default";
@@ -73,10 +74,8 @@ bool ZTGenModelCellHistoryNode::initWithCoder(const pugi::xml_node& element, eng
     const char* const names[3] = {"cellIndex", "fromValue", "toValue"};
     for (int i = 0; i < 3; ++i) {
         pugi::xml_attribute attribute = element.attribute(names[i]);
-        if (!attribute && ok) {
-            reportMissing(error, sourceId, names[i]);
-            ok = false;
-        }
+        if (!attribute && ok)
+            ok = ZTGenFormatUtils::missing(error, sourceId, names[i], "initWithCoder");
         numbers[i] = attribute.as_int();
     }
     cellIndex = numbers[0];

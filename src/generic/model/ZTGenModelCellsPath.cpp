@@ -1,4 +1,5 @@
-// ZTGenModelCellsPath.
+// ZTGenModelCellsPath: the cells as integer objects (string tokens are read as numbers); a
+// position outside the path answers noCell.
 #include "generic/model/ZTGenModelCellsPath.h"
 
 #include <climits>

@@ -1,6 +1,8 @@
 // ZTGenModelHistoryNode: the data type and its "dataType" attribute.
 #include "generic/model/ZTGenModelHistoryNode.h"
 
+#include "generic/format/ZTGenFormatUtils.h"
+
 namespace {
 
 const char* const sourceId = "generic/model/ZTGenModelHistoryNode";
@@ -29,10 +31,8 @@ bool ZTGenModelHistoryNode::initWithCoder(const pugi::xml_node& element, engine:
 {
     pugi::xml_attribute attribute = element.attribute("dataType");
     bool ok = true;
-    if (!attribute) {
-        reportMissing(error, sourceId, "dataType");
-        ok = false;
-    }
+    if (!attribute)
+        ok = ZTGenFormatUtils::missing(error, sourceId, "dataType", "initWithCoder");
     dataType = engine::String::create(attribute.as_string());
     return ok;
 }
@@ -40,13 +40,6 @@ bool ZTGenModelHistoryNode::initWithCoder(const pugi::xml_node& element, engine:
 void ZTGenModelHistoryNode::encodeWithCoder(pugi::xml_node& element) const
 {
     element.append_attribute("dataType") = dataType ? dataType->c_str() : "";
-}
-
-void ZTGenModelHistoryNode::reportMissing(engine::String** error, const char* source, const char* name)
-{
-    if (!error)
-        return;
-    *error = engine::String::createWithFormat("%s::%s: %s empty", source, "initWithCoder", name);
 }
 
 bool ZTGenModelHistoryNode::hasDataType(const char* type) const

@@ -25,8 +25,5 @@ public:
     bool hasDataType(const char* type) const;
 
 protected:
-    // Sets the reader's error text "<source>::initWithCoder: <name> empty".
-    static void reportMissing(engine::String** error, const char* source, const char* name);
-
     engine::RefPtr<engine::String> dataType;
 };

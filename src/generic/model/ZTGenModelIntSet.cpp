@@ -1,4 +1,5 @@
-// ZTGenModelIntSet.
+// ZTGenModelIntSet: a std::set underneath; the bit mask holds the values 0 to 30 only, the
+// decimal mask one digit per value.
 #include "generic/model/ZTGenModelIntSet.h"
 
 #include <cstdint>

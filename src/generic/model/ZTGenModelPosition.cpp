@@ -1,4 +1,4 @@
-// ZTGenModelPosition.
+// ZTGenModelPosition: construction, the shared null position, map keys and comparison by contents.
 #include "generic/model/ZTGenModelPosition.h"
 
 #include <climits>

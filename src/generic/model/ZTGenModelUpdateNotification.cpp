@@ -1,4 +1,5 @@
-// ZTGenModelUpdateNotification.
+// ZTGenModelUpdateNotification: construction; it keeps its name, sender and values for as long
+// as an observer keeps it.
 #include "generic/model/ZTGenModelUpdateNotification.h"
 
 ZTGenModelUpdateNotification* ZTGenModelUpdateNotification::create(const std::string& name, engine::Object* sender)

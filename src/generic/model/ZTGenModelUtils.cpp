@@ -1,4 +1,6 @@
-// ZTGenModelUtils.
+// ZTGenModelUtils: the table of shared small integer objects, arrays padded with one shared
+// placeholder that reads back as none, comparisons by value, and the set-bit table filled on
+// first use.
 #include "generic/model/ZTGenModelUtils.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-// ZTGenModelUtils: map-key strings, object arrays that can be indexed and padded safely, array
-// comparisons by value, and set-bit counting. Depends on the engine's arrays and values.
+// ZTGenModelUtils: shared integer objects for small numbers, map-key strings, object arrays that
+// can be indexed and padded safely, array comparisons by value, and set-bit counting. Depends on
+// the engine's arrays and values.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Inline XML for reader and writer tests: parse a text with pugixml's defaults, print a node back.
+// Inline XML for reader and writer tests: parse a text with pugixml's defaults, print a node back,
+// and a fixture that keeps the parsed document for the whole test.
 #pragma once
 
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Value.h"
+#include "support/AutoreleaseFixture.h"
 
 // The document's root element; the test fails on text that does not parse.
 inline pugi::xml_node parseXml(pugi::xml_document& document, const char* text)
@@ -41,3 +43,11 @@ inline std::string textOf(const engine::String* text)
 {
     return text ? text->text() : "(none)";
 }
+
+class XmlFixture : public AutoreleaseFixture {
+protected:
+    // The root element of the text, valid until the next call.
+    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
+
+    pugi::xml_document document_;
+};

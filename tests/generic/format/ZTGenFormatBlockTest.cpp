@@ -6,16 +6,13 @@
 #include <pugixml.hpp>
 
 #include "XmlFixture.h"
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatBlock.h"
 #include "generic/host/ZTAppUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenFormatBlockTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenFormatBlockTest = AutoreleaseFixture;
 
 TEST_F(ZTGenFormatBlockTest, ReadsAttributesAndCells)
 {

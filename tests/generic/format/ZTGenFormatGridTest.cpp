@@ -1,18 +1,16 @@
 // The data element's dimensions and the grid rows: reading, row placement and writing back.
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/XmlFixture.h"
 #include "generic/format/ZTGenFormatData.h"
 #include "generic/format/ZTGenFormatGrid.h"
 #include "generic/host/ZTAppUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenFormatGridTest : public testing::Test {
+class ZTGenFormatGridTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     // The rows as "y:cells" texts, one per row in list order.
     static std::vector<std::string> rowsOf(const ZTGenFormatGrid* grid)
     {

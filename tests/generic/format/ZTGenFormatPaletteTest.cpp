@@ -6,20 +6,13 @@
 #include <pugixml.hpp>
 
 #include "XmlFixture.h"
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatColorHint.h"
 #include "generic/format/ZTGenFormatPalette.h"
 
 namespace {
 
-class ZTGenFormatPaletteTest : public ::testing::Test {
-protected:
-    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
-    pugi::xml_document document_;
-};
+using ZTGenFormatPaletteTest = XmlFixture;
 
 TEST_F(ZTGenFormatPaletteTest, ColourReadsRgbAsHexadecimalDigits)
 {

@@ -26,13 +26,7 @@ engine::Array* tokensOf(std::initializer_list<const char*> texts)
     return tokens;
 }
 
-class ZTGenFormatPathTest : public ::testing::Test {
-protected:
-    pugi::xml_node element(const char* xml) { return parseXml(document_, xml); }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
-    pugi::xml_document document_;
-};
+using ZTGenFormatPathTest = XmlFixture;
 
 TEST_F(ZTGenFormatPathTest, PathNeedsItsColourAndTakesAnyText)
 {

@@ -1,17 +1,15 @@
 // The puzzle file's root reader and header: identity, version, code, properties, difficulty.
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/XmlFixture.h"
 #include "generic/format/ZTGenFormatDifficulty.h"
 #include "generic/format/ZTGenFormatPuzzle.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenFormatPuzzleTest : public testing::Test {
+class ZTGenFormatPuzzleTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     // Reads the text with a fresh root reader; the error text, or "" on success.
     std::string read(const char* text)
     {

@@ -1,16 +1,14 @@
 // The generic save document: reading the header, its failures, and writing it back.
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/XmlFixture.h"
 #include "generic/format/ZTGenFormatSave.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenFormatSaveTest : public testing::Test {
+class ZTGenFormatSaveTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     // Reads the text into a fresh save; the error text, or "" on success.
     std::string read(const std::string& text)
     {

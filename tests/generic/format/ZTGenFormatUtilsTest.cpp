@@ -8,6 +8,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ std::vector<ZTGenFormatUtils::Placement> placementsOf(const std::vector<int>& po
     return placements;
 }
 
-class ZTGenFormatUtilsTest : public testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenFormatUtilsTest = AutoreleaseFixture;
 
 TEST_F(ZTGenFormatUtilsTest, EachElementGoesToItsPositionAtItsTurn)
 {

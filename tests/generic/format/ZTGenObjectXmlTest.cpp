@@ -1,13 +1,15 @@
 // The XML fragment holder: a copy of an element's content that survives its source document.
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/XmlFixture.h"
 #include "generic/format/ZTGenObjectXml.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-TEST(ZTGenObjectXmlTest, CopiesAttributesAndChildNodesOnceInOrder)
+using ZTGenObjectXmlTest = AutoreleaseFixture;
+
+TEST_F(ZTGenObjectXmlTest, CopiesAttributesAndChildNodesOnceInOrder)
 {
     const char* content = R"(a="1" b="two"><x k="v"><y/></x>text<z/>)";
     engine::RefPtr<ZTGenObjectXml> holder;
@@ -24,16 +26,14 @@ TEST(ZTGenObjectXmlTest, CopiesAttributesAndChildNodesOnceInOrder)
     pugi::xml_document again;
     ZTGenObjectXml::create(data)->copyToXmlNode(again.append_child("data"));
     EXPECT_EQ(printXml(again.first_child()), printXml(data));
-    engine::AutoreleasePool::shared().drain();
 }
 
-TEST(ZTGenObjectXmlTest, EmptyElementGivesEmptyContent)
+TEST_F(ZTGenObjectXmlTest, EmptyElementGivesEmptyContent)
 {
     pugi::xml_document target;
     pugi::xml_node data = target.append_child("data");
     ZTGenObjectXml::create(pugi::xml_node())->copyToXmlNode(data);
     EXPECT_EQ(printXml(data), "<data/>");
-    engine::AutoreleasePool::shared().drain();
 }
 
 }  // namespace

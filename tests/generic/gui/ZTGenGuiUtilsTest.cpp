@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/gui/ZTGenGuiUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ using engine::RectF;
 using engine::Rgb8;
 using engine::RgbaF;
 
-class ZTGenGuiUtilsTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenGuiUtilsTest = AutoreleaseFixture;
 
 PointArray* points(std::initializer_list<PointF> list)
 {

@@ -1,10 +1,12 @@
 // The token lists of the XML documents.
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/host/ZTAppUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
+
+using ZTAppUtilsTokensTest = AutoreleaseFixture;
 
 std::vector<std::string> texts(engine::Array* tokens)
 {
@@ -14,7 +16,7 @@ std::vector<std::string> texts(engine::Array* tokens)
     return result;
 }
 
-TEST(ZTAppUtilsTokensTest, OnlyTheSpaceSeparatesAndEmptyPiecesAreDropped)
+TEST_F(ZTAppUtilsTokensTest, OnlyTheSpaceSeparatesAndEmptyPiecesAreDropped)
 {
     struct Case {
         const char* text;
@@ -30,10 +32,9 @@ TEST(ZTAppUtilsTokensTest, OnlyTheSpaceSeparatesAndEmptyPiecesAreDropped)
     for (auto& c : cases)
         EXPECT_EQ(texts(ZTAppUtils::stringComponentsSeparatedByString(c.text, " ")), c.tokens) << c.text;
     EXPECT_TRUE(texts(ZTAppUtils::stringComponentsSeparatedByString(static_cast<engine::String*>(nullptr), " ")).empty());
-    engine::AutoreleasePool::shared().drain();
 }
 
-TEST(ZTAppUtilsTokensTest, JoinWritesStringsAndIntegersWithSeparatorsBetween)
+TEST_F(ZTAppUtilsTokensTest, JoinWritesStringsAndIntegersWithSeparatorsBetween)
 {
     engine::Array* list = engine::Array::create();
     EXPECT_EQ(ZTAppUtils::arrayComponentsJoinedByString(nullptr, " ")->text(), "");
@@ -45,7 +46,6 @@ TEST(ZTAppUtilsTokensTest, JoinWritesStringsAndIntegersWithSeparatorsBetween)
     engine::Array* again = ZTAppUtils::stringComponentsSeparatedByString(
         ZTAppUtils::arrayComponentsJoinedByString(list, " "), " ");
     EXPECT_EQ(texts(again), (std::vector<std::string>{"0", "-12", "x"}));
-    engine::AutoreleasePool::shared().drain();
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/format/ZTGenFormatBlock.h"
 #include "generic/model/ZTGenModelBlocksMap.h"
 #include "generic/model/ZTGenModelIntSet.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -25,10 +25,7 @@ std::vector<int> valuesOf(const ZTGenModelIntSet* set)
     return std::vector<int>(set->begin(), set->end());
 }
 
-class ZTGenModelBlocksMapTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenModelBlocksMapTest = AutoreleaseFixture;
 
 TEST_F(ZTGenModelBlocksMapTest, IndexesBlocksByInsertionAndByType)
 {

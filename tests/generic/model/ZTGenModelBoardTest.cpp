@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/TempDirectory.h"
@@ -18,6 +17,7 @@
 #include "generic/model/ZTGenModelPosition.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
 #include "generic/model/OpenPuzzle.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -140,10 +140,7 @@ std::string queueOf(ZTGenModelBoard* board)
     return text;
 }
 
-class ZTGenModelBoardTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenModelBoardTest = AutoreleaseFixture;
 
 TEST_F(ZTGenModelBoardTest, UndoAndRedoPostTheirEventsAroundEachChange)
 {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
 #include "generic/model/ZTGenModelCellsPath.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ ZTGenModelCellsPath* pathOf(uint32_t color, std::initializer_list<int> cells)
     return path;
 }
 
-class ZTGenModelCellsPathTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenModelCellsPathTest = AutoreleaseFixture;
 
 TEST_F(ZTGenModelCellsPathTest, CreateFromAnArrayKeepsEveryCellUpToTheLast)
 {

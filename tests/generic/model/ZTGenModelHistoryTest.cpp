@@ -16,6 +16,7 @@
 #include "generic/model/ZTGenModelCellHistoryNode.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelHistory.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -58,10 +59,8 @@ std::vector<std::string> describeQueue(ZTGenModelHistory* history)
     return lines;
 }
 
-class ZTGenModelHistoryTest : public ::testing::Test {
+class ZTGenModelHistoryTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     std::string write(const std::string& text)
     {
         std::ofstream(path) << text;

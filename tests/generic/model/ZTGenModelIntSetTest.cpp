@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
 #include "generic/model/ZTGenModelIntSet.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ std::vector<int> valuesOf(const ZTGenModelIntSet* set)
     return std::vector<int>(set->begin(), set->end());
 }
 
-class ZTGenModelIntSetTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenModelIntSetTest = AutoreleaseFixture;
 
 TEST_F(ZTGenModelIntSetTest, KeepsDistinctValuesAscending)
 {

@@ -6,13 +6,11 @@
 #include "engine/base/AutoreleasePool.h"
 #include "generic/model/ZTGenModelPosition.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
-class ZTGenModelPositionTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenModelPositionTest = AutoreleaseFixture;
 
 TEST_F(ZTGenModelPositionTest, DefaultPositionIsNotTheSharedNullPosition)
 {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "generic/model/ZTGenModelIntSet.h"
 #include "generic/model/ZTGenModelUtils.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ engine::Array* intsOf(std::initializer_list<int> values)
     return array;
 }
 
-class ZTGenModelUtilsTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-};
+using ZTGenModelUtilsTest = AutoreleaseFixture;
 
 TEST_F(ZTGenModelUtilsTest, MapKeysAreDecimalNumbersJoinedByCommas)
 {
