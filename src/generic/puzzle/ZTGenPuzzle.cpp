@@ -1,9 +1,11 @@
-// ZTGenPuzzle: opening a puzzle (documents, ownership check, identity, puzzle parse), the
-// main-puzzle pointer, the play-time clock and the puzzle id.
+// ZTGenPuzzle: opening a puzzle (documents, ownership check, identity, puzzle parse, save parse,
+// board), the main-puzzle pointer, the play-time clock, the model events, saving and the puzzle id.
 #include "generic/puzzle/ZTGenPuzzle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
@@ -12,11 +14,15 @@
 #include "engine/platform/Log.h"
 #include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
+#include "generic/model/ZTGenModelUpdateNotification.h"
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
 
 namespace {
 
 ZTGenPuzzle* mainPuzzleObject = nullptr;
+
+// The namespace of the save document's root element.
+const char* const saveNamespace = "www.zentoria.com/xsd/puzzle/save";
 
 // Play time is counted in whole wall-clock seconds.
 int64_t nowSeconds()
@@ -82,6 +88,7 @@ void ZTGenPuzzle::injectParams(ZTGenPuzzleParams* params)
     pzfID_ = params->getPzfPath() ? params->getPzfPath() : engine::String::create("pzf.xml");
     readIdentity();
     parsePuzzle();
+    readSaveAndBuildBoard();
 }
 
 void ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
@@ -139,9 +146,104 @@ void ZTGenPuzzle::parsePuzzle()
     if (!puzzleType_)
         return;
     engine::String* error = nullptr;
-    if (!puzzleType_->fromXML(puzzlePzf_.document_element(), &error))
+    isLoaded_ = puzzleType_->fromXML(puzzlePzf_.document_element(), &error);
+    if (!isLoaded_)
         engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Puzzle PZF XML parse failed: %s",
                            error ? error->c_str() : "");
+}
+
+void ZTGenPuzzle::readSaveAndBuildBoard()
+{
+    ZTGenPuzzleFactory* factory = ZTGenPuzzleFactory::getSharedFactory();
+    if (!factory)
+        return;
+    saveType_ = factory->createFormatSave();
+    pugi::xml_node saveRoot = puzzleSave_.document_element();
+    if (saveRoot) {
+        engine::String* error = nullptr;
+        if (!saveType_->fromXML(saveRoot, &error))
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Puzzle Save XML parse failed: %s",
+                               error ? error->c_str() : "");
+        // A negative total is no play time.
+        playTimeTotal_ = std::max(0, saveType_->getTotal());
+    }
+    playTimeStart_ = nowSeconds();
+
+    board_ = factory->createModelBoard();
+    if (board_)
+        board_->init(getData(), saveType_);
+    isLoaded_ = isLoaded_ && board_ && board_->getCellsCount() > 0;
+
+    engine::NotificationCenter& center = engine::NotificationCenter::shared();
+    for (const char* name : {NOTIFY_CELL_CHANGED, NOTIFY_HINT_CHANGED, NOTIFY_CLEARED, NOTIFY_SOLVED})
+        center.addObserver(this, &ZTGenPuzzle::onPuzzleChanged, name);
+    for (const char* name : {NOTIFY_SYSTEM_APP_CLOSING, NOTIFY_SYSTEM_PUZZLE_CLOSING})
+        center.addObserver(this, &ZTGenPuzzle::onPuzzleClosed, name);
+
+    isSolved_ = board_ && board_->getIsSolved();
+    playTimePaused_ = isSolved_;
+}
+
+void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
+{
+    // Only this puzzle's own board moves its clock: a board that outlives its puzzle, or any other,
+    // must not.
+    auto* notification = dynamic_cast<ZTGenModelUpdateNotification*>(object);
+    if (!board_ || !notification || notification->getSender() != board_.get())
+        return;
+    const std::string name = notification->getName() ? notification->getName()->text() : std::string();
+    isNeedSave_ = true;
+    if (name == NOTIFY_CLEARED) {
+        playTimeTotal_ = 0;
+        playTimeStart_ = nowSeconds();
+        playTimePaused_ = false;
+    } else if (name == NOTIFY_SOLVED) {
+        // A revealed solution shows no play time.
+        playTimeTotal_ = 0;
+        playTimePaused_ = true;
+    } else if (!isSolved_ && board_->getIsSolved()) {
+        // Just solved by the player: the clock stops without an event.
+        playTimeTotal_ += nowSeconds() - playTimeStart_;
+        playTimePaused_ = true;
+    } else {
+        if (playTimeTotal_ <= 0 && playTimePaused_)
+            playTimeTotal_ = 1;
+        setPlayTimePaused(false);
+    }
+    isSolved_ = board_->getIsSolved();
+}
+
+pugi::xml_document& ZTGenPuzzle::getSavedPuzzle()
+{
+    ZTGenPuzzleFactory* factory = ZTGenPuzzleFactory::getSharedFactory();
+    if (factory && board_) {
+        saveType_ = factory->createFormatSave();
+        board_->update(saveType_);
+        if (board_->getIsCleared())
+            saveType_->setTotal(0);
+    }
+    isNeedSave_ = false;
+    puzzleSave_.reset();
+    pugi::xml_node root = puzzleSave_.append_child("ssavn:save");
+    root.append_attribute("xmlns:ssavn") = saveNamespace;
+    if (saveType_)
+        saveType_->toXML(root);
+    if (board_ && board_->getIsCleared()) {
+        root.remove_child("data");
+        root.append_child("data").append_child("empty");
+    }
+    return puzzleSave_;
+}
+
+void ZTGenPuzzle::onPuzzleClosed(engine::Object*)
+{
+    if (!isLoaded_ || !savePath_ || savePath_->text().empty())
+        return;
+    std::ostringstream text;
+    getSavedPuzzle().save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
+    if (!engine::FileUtils::shared().writeFileAtomically(savePath_->text(), text.str()))
+        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
+                           "ZTGenPuzzle::onPuzzleClosed -> save file %s write error", savePath_->c_str());
 }
 
 void ZTGenPuzzle::setPlayTimePaused(bool paused)

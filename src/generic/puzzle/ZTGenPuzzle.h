@@ -46,8 +46,18 @@ public:
     // Stops (true) or restarts the clock; posts NOTIFY_PAUSE_CHANGED when the state changes.
     virtual void setPlayTimePaused(bool paused);
 
-    // Reads the documents, checks that the save belongs to the puzzle and parses the puzzle file.
+    // Reads the documents, checks that the save belongs to the puzzle, parses the puzzle file and
+    // the save, builds the board and observes it.
     void injectParams(ZTGenPuzzleParams* params);
+    // Observer of the model events: the need-save flag and the clock.
+    void onPuzzleChanged(engine::Object* object);
+    // Composes the save document of the current state into the save DOM and returns it.
+    pugi::xml_document& getSavedPuzzle();
+    // Observer of the closing events: writes "save.xml" atomically, so that a crash at any moment
+    // leaves the old save or the new one. A puzzle that did not load whole never replaces a save.
+    void onPuzzleClosed(engine::Object* object);
+    // The puzzle file was found and read without error, and its board holds cells.
+    bool getIsLoaded() const { return isLoaded_; }
     // Whole seconds played: the total, plus the running stretch while the clock runs.
     int64_t getPlayTime() const;
     // Family, variant and serial number run together (absent parts as empty text); the empty
@@ -64,6 +74,7 @@ private:
     void dropForeignSave();
     void readIdentity();
     void parsePuzzle();
+    void readSaveAndBuildBoard();
 
     engine::RefPtr<ZTGenFormatPuzzle> puzzleType_;
     engine::RefPtr<ZTGenFormatSave> saveType_;
@@ -85,4 +96,5 @@ private:
     // Wall-clock second at which the running clock was last started.
     int64_t playTimeStart_ = 0;
     engine::RefPtr<engine::String> savePath_;
+    bool isLoaded_ = false;
 };

@@ -25,7 +25,8 @@ public:
 
 const char* const puzzleFile = R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>
     <formatVersion major="1" minor="0"/><code family="Kel" variant="Std" model="M1"/></header></puzzle>)";
-const char* const ownSave = R"(<ssavn:save><header><code serial="0042"/></header></ssavn:save>)";
+const char* const ownSave =
+    R"(<ssavn:save><header><time total="0"/><flags/><code serial="0042"/></header></ssavn:save>)";
 
 class ZTGenPuzzleTest : public testing::Test {
 protected:
@@ -120,7 +121,7 @@ TEST_F(ZTGenPuzzleTest, BadDocumentsAreLoggedAndForeignSavesDropped)
         {"save without header", puzzleFile, "<s/>", {mismatch}, false},
         {"puzzle without serial number", noSerialNumber, R"(<s><header><code serial=""/></header></s>)", {mismatch},
          false},
-        {"save cut short but own", puzzleFile, R"(<s><header><code serial="0042"/>)", {}, true},
+        {"save cut short but own", puzzleFile, R"(<s><header><time/><flags/><code serial="0042"/>)", {}, true},
         {"save not XML", puzzleFile, "garbage", {}, false},
         {"no save file", puzzleFile, nullptr, {}, false},
     };
@@ -138,7 +139,7 @@ TEST_F(ZTGenPuzzleTest, EmptySerialNumberMatchesAnEmptySerial)
     ZTGenPuzzle* puzzle = open(
         R"(<p><header><serialNumber/><formatVersion major="1" minor="0"/><code family="K" variant="S" model="M"/>
            </header></p>)",
-        R"(<s><header><code serial=""/></header></s>)");
+        R"(<s><header><time/><flags/><code serial=""/></header></s>)");
     EXPECT_EQ(lines, std::vector<std::string>{});
     EXPECT_TRUE(puzzle->getPuzzleSave().document_element());
     EXPECT_EQ(puzzle->getSerialNumber()->text(), "");

@@ -1,0 +1,439 @@
+// ZTKelModelBoard: loading the bridges board from the puzzle data and the save, the bookkeeping
+// of island and crossing counts on every change, and the rule questions of the views.
+// Depends on the generic board, the bridge map, the bridges documents and the event names.
+#include "kelvo/ZTKelModelBoard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "engine/platform/Log.h"
+#include "generic/format/ZTGenFormatGrid.h"
+#include "generic/format/ZTGenFormatRow.h"
+#include "generic/host/ZTAppUtils.h"
+#include "generic/model/ZTGenModelEvents.h"
+#include "generic/model/ZTGenModelUtils.h"
+#include "kelvo/ZTKelFormatData.h"
+#include "kelvo/ZTKelFormatSave.h"
+
+namespace {
+
+// A token of a token list read as a number; a missing or non-text token reads as 0.
+int tokenAt(const engine::Array* tokens, int index)
+{
+    auto* token = dynamic_cast<engine::String*>(tokens ? tokens->objectAtIndex(index) : nullptr);
+    return token ? token->intValue() : 0;
+}
+
+int integerAt(const engine::Array* array, int index, int missing)
+{
+    auto* value = dynamic_cast<engine::Integer*>(ZTGenModelUtils::safeArrayObjectAtIndex(array, index));
+    return value ? value->value() : missing;
+}
+
+void storeInteger(engine::Array* array, int index, int value)
+{
+    ZTGenModelUtils::safeArrayInsertObject(array, engine::Integer::create(value), index, engine::Integer::create(0));
+}
+
+std::string format(const char* text, int a, int b = 0, int c = 0, int d = 0)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, text, a, b, c, d);
+    return buffer;
+}
+
+// The puzzle's placement as a plain grid, checked against the rows and tokens really given.
+class PlacementCheck {
+public:
+    std::string read(const ZTKelFormatData* data)
+    {
+        width_ = data->getDimensions()->getWidth();
+        height_ = data->getDimensions()->getHeight();
+        islands_ = data->getSource()->count();
+        if (width_ <= 0 || height_ <= 0)
+            return format("the dimensions %d x %d hold no cell", width_, height_);
+        engine::Array* rows = data->getPlacement()->getRows();
+        if (rows->count() < height_)
+            return format("the placement holds %d rows for a height of %d", rows->count(), height_);
+        for (int r = 0; r < height_; ++r) {
+            auto* row = dynamic_cast<ZTGenFormatRow*>(rows->objectAtIndex(r));
+            int cells = row && row->getCells() ? row->getCells()->count() : 0;
+            if (cells < width_)
+                return format("placement row %d holds %d cells for a width of %d", r, cells, width_);
+        }
+        // Now width x height is bounded by the tokens of the file.
+        grid_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), -1);
+        places_.assign(islands_, {-1, -1});
+        for (int r = 0; r < height_; ++r) {
+            engine::Array* cells = static_cast<ZTGenFormatRow*>(rows->objectAtIndex(r))->getCells();
+            for (int c = 0; c < width_; ++c) {
+                auto* token = dynamic_cast<engine::String*>(cells->objectAtIndex(c));
+                int island = token ? token->intValue() : -1;
+                if (island < 0)
+                    continue;
+                if (island >= islands_)
+                    return format("placement row %d column %d names island %d of %d", r, c, island, islands_);
+                if (places_[island].first >= 0)
+                    return format("island %d is placed twice", island);
+                places_[island] = {r, c};
+                grid_[cellAt(r, c)] = island;
+            }
+        }
+        for (int k = 0; k < islands_; ++k)
+            if (places_[k].first < 0)
+                return format("island %d has no place on the grid", k);
+        return std::string();
+    }
+
+    // Each pair once, two distinct islands in one row or column with no island between them, 0 to
+    // 2 bridges, and no two bridges of the solution crossing.
+    std::string checkSolution(const engine::Array* solution)
+    {
+        std::set<std::pair<int, int>> pairs;
+        std::vector<char> lines(grid_.size(), 0);
+        for (int t = 0; t + 2 < solution->count(); t += 3) {
+            int a = tokenAt(solution, t), b = tokenAt(solution, t + 1), count = tokenAt(solution, t + 2);
+            if (a < 0 || a >= islands_ || b < 0 || b >= islands_)
+                return format("the solution pairs islands %d and %d of %d", a, b, islands_);
+            if (a == b)
+                return format("the solution pairs island %d with itself", a);
+            auto [ra, ca] = places_[a];
+            auto [rb, cb] = places_[b];
+            if (ra != rb && ca != cb)
+                return format("the solution pair %d %d shares neither row nor column", a, b);
+            if (!pairs.insert({std::min(a, b), std::max(a, b)}).second)
+                return format("the solution lists the pair %d %d twice", a, b);
+            if (count < 0 || count > 2)
+                return format("the solution pair %d %d holds %d bridges", a, b, count);
+            const char line = ra == rb ? 1 : 2;
+            int dr = (rb > ra) - (rb < ra), dc = (cb > ca) - (cb < ca);
+            for (int r = ra + dr, c = ca + dc; r != rb || c != cb; r += dr, c += dc) {
+                size_t cell = cellAt(r, c);
+                if (grid_[cell] >= 0)
+                    return format("the solution pair %d %d passes over island %d", a, b, grid_[cell]);
+                if (count > 0 && lines[cell] != 0 && lines[cell] != line)
+                    return format("the solution bridge %d %d crosses another one at row %d column %d", a, b, r, c);
+                if (count > 0)
+                    lines[cell] = line;
+            }
+        }
+        return std::string();
+    }
+
+private:
+    size_t cellAt(int r, int c) const { return static_cast<size_t>(r) * static_cast<size_t>(width_) + static_cast<size_t>(c); }
+
+    int width_ = 0;
+    int height_ = 0;
+    int islands_ = 0;
+    std::vector<int> grid_;
+    std::vector<std::pair<int, int>> places_;
+};
+
+}  // namespace
+
+ZTKelModelBoard* ZTKelModelBoard::create()
+{
+    return engine::autoreleased(new ZTKelModelBoard());
+}
+
+int ZTKelModelBoard::getCellsCount() const
+{
+    return islandClues ? islandClues->count() : 0;
+}
+
+bool ZTKelModelBoard::getIsFilled() const
+{
+    return filledIslandsCount == getCellsCount();
+}
+
+int ZTKelModelBoard::emptyValue() const
+{
+    return 0;
+}
+
+std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* data)
+{
+    PlacementCheck check;
+    std::string problem = check.read(data);
+    return problem.empty() ? check.checkSolution(data->getSolution()) : problem;
+}
+
+bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
+{
+    auto* bridgesData = dynamic_cast<ZTKelFormatData*>(data);
+    auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(save);
+    std::string problem = bridgesData ? checkPuzzleData(bridgesData) : std::string();
+    if (!problem.empty()) {
+        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s", problem.c_str());
+        // The board then holds no island and no bridge, its data says so, and the save is not read.
+        data = ZTKelFormatData::create();
+        bridgesData = nullptr;
+    }
+    if (!ZTGenModelBoard::init(data, save))
+        return false;
+    filledIslandsCount = 0;
+    bridgesMap = ZTGenModelMutableBridgesMap::create();
+    islandClues = engine::Array::create();
+    islandCounts = engine::Array::create();
+    crossingCounts = engine::Array::create();
+    if (bridgesData && bridgesSave)
+        initCells(bridgesData, bridgesSave);
+    calculateSolvedCellsCount();
+    return true;
+}
+
+void ZTKelModelBoard::initCells(ZTKelFormatData* data, ZTKelFormatSave* save)
+{
+    engine::Array* rows = data->getPlacement()->getRows();
+    for (int r = 0; r < data->getDimensions()->getHeight(); ++r) {
+        auto* row = dynamic_cast<ZTGenFormatRow*>(rows->objectAtIndex(r));
+        if (!row)
+            continue;
+        for (int c = 0; c < data->getDimensions()->getWidth(); ++c)
+            if (auto* token = dynamic_cast<engine::String*>(row->getCells()->objectAtIndex(c)))
+                setCellIndex(token->intValue(), r, c);
+    }
+
+    engine::Array* solution = data->getSolution();
+    for (int t = 0; t + 2 < solution->count(); t += 3) {
+        int bridge = bridgesMap->addBridge(tokenAt(solution, t), tokenAt(solution, t + 1), this);
+        storeInteger(solutionValues, bridge, tokenAt(solution, t + 2));
+    }
+    for (int bridge = 0; bridge < bridgesCount(); ++bridge) {
+        clearedValues->addObject(engine::Integer::create(0));
+        currentValues->addObject(engine::Integer::create(0));
+    }
+
+    if (save->getSolved())
+        currentValues = engine::Array::createWithArray(solutionValues);
+    else
+        loadSavedBridges(save->getSolution());
+
+    islandClues->addObjectsFromArray(data->getSource());
+    calculateIslandsCurrentCount();
+    calculateCrossingsCurrentCount();
+}
+
+void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
+{
+    for (int t = 0; tokens && t + 2 < tokens->count(); t += 3) {
+        int a = tokenAt(tokens, t), b = tokenAt(tokens, t + 1), count = tokenAt(tokens, t + 2);
+        int bridge = bridgesMap->getBridgeIndex(a, b);
+        const char* problem = nullptr;
+        if (bridge < 0)
+            problem = "is no candidate pair";
+        else if (count < 0 || count > 2)
+            problem = "holds no possible number of bridges";
+        else if (count > 0)
+            for (int other : *bridgesMap->getBridgeCrossings(bridge))
+                if (bridgeCurrent(other) > 0)
+                    problem = "crosses a saved bridge";
+        if (problem) {
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Saved bridge %d %d %d %s; skipped", a, b,
+                               count, problem);
+            continue;
+        }
+        currentValues->replaceObjectAtIndex(bridge, engine::Integer::create(count));
+    }
+}
+
+void ZTKelModelBoard::calculateIslandsCurrentCount()
+{
+    islandCounts = engine::Array::create();
+    for (int bridge = 0; bridge < bridgesCount(); ++bridge)
+        addValueToBridgeIslands(bridgeCurrent(bridge), bridge);
+}
+
+void ZTKelModelBoard::calculateCrossingsCurrentCount()
+{
+    crossingCounts = engine::Array::create();
+    for (int bridge = 0; bridge < bridgesCount(); ++bridge)
+        if (bridgeCurrent(bridge) > 0)
+            addCrossingsToBridge(+1, bridge);
+}
+
+void ZTKelModelBoard::addValueToBridgeIslands(int value, int bridge)
+{
+    int start = bridgesMap->getBridgeStart(bridge), end = bridgesMap->getBridgeEnd(bridge);
+    if (start < 0 || end < 0)
+        return;
+    int startCount = integerAt(islandCounts, start, 0), endCount = integerAt(islandCounts, end, 0);
+    storeInteger(islandCounts, start, startCount + value);
+    storeInteger(islandCounts, end, endCount + value);
+}
+
+void ZTKelModelBoard::addCrossingsToBridge(int delta, int bridge)
+{
+    for (int other : *bridgesMap->getBridgeCrossings(bridge))
+        storeInteger(crossingCounts, other, integerAt(crossingCounts, other, 0) + delta);
+}
+
+int ZTKelModelBoard::countFilledIslands() const
+{
+    int filled = 0;
+    for (int island = 0; island < getCellsCount(); ++island)
+        if (isIslandFilled(island))
+            ++filled;
+    return filled;
+}
+
+void ZTKelModelBoard::calculateSolvedCellsCount()
+{
+    filledIslandsCount = countFilledIslands();
+    ZTGenModelBoard::calculateSolvedCellsCount();
+}
+
+void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data)
+{
+    auto* old = dynamic_cast<engine::Integer*>(getCellCurrentObject(index));
+    auto* next = dynamic_cast<engine::Integer*>(value);
+    if (!old || !next || index < 0 || index >= bridgesCount() || ZTGenModelUtils::isObjectsEqual(old, next))
+        return;
+    engine::RefPtr<engine::Integer> keep(old);
+    const int start = bridgesMap->getBridgeStart(index), end = bridgesMap->getBridgeEnd(index);
+    for (int island : {start, end})
+        if (isIslandFilled(island))
+            --filledIslandsCount;
+    eventsSuppressed = true;
+    if (old->value() == 0)
+        addCrossingsToBridge(+1, index);
+    addValueToBridgeIslands(-old->value(), index);
+    ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
+    if (next->value() == 0)
+        addCrossingsToBridge(-1, index);
+    addValueToBridgeIslands(next->value(), index);
+    for (int island : {start, end})
+        if (isIslandFilled(island))
+            ++filledIslandsCount;
+    eventsSuppressed = false;
+    dispatchEvent(NOTIFY_CELL_CHANGED, index, old, value);
+}
+
+int ZTKelModelBoard::getErrorsInPuzzle() const
+{
+    int errors = 0;
+    for (int bridge = 0; bridge < bridgesCount(); ++bridge)
+        if (bridgeCurrent(bridge) > bridgeSolution(bridge))
+            ++errors;
+    return errors;
+}
+
+void ZTKelModelBoard::clear()
+{
+    resetBoard(false);
+}
+
+void ZTKelModelBoard::solve()
+{
+    resetBoard(true);
+}
+
+void ZTKelModelBoard::resetBoard(bool solved)
+{
+    eventsSuppressed = true;
+    if (solved)
+        ZTGenModelBoard::solve();
+    else
+        ZTGenModelBoard::clear();
+    calculateIslandsCurrentCount();
+    calculateCrossingsCurrentCount();
+    // Counted rather than assumed, so that an island whose number no solution reaches stays unfilled.
+    filledIslandsCount = countFilledIslands();
+    eventsSuppressed = false;
+    dispatchEvent(solved ? NOTIFY_SOLVED : NOTIFY_CLEARED);
+}
+
+void ZTKelModelBoard::update(ZTGenFormatSave* newSave)
+{
+    ZTGenModelBoard::update(newSave);
+    auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(newSave);
+    if (!bridgesSave)
+        return;
+    for (int bridge = 0; bridge < bridgesCount(); ++bridge) {
+        int value = bridgeCurrent(bridge);
+        if (value <= 0)
+            continue;
+        bridgesSave->getSolution()->addObject(engine::Integer::create(bridgesMap->getBridgeStart(bridge)));
+        bridgesSave->getSolution()->addObject(engine::Integer::create(bridgesMap->getBridgeEnd(bridge)));
+        bridgesSave->getSolution()->addObject(engine::Integer::create(value));
+    }
+}
+
+int ZTKelModelBoard::islandSolution(int island) const
+{
+    auto* clue = dynamic_cast<engine::String*>(island >= 0 ? islandClues->objectAtIndex(island) : nullptr);
+    return clue ? clue->intValue() : nullValue();
+}
+
+int ZTKelModelBoard::islandCurrent(int island) const
+{
+    if (island < 0 || island >= getCellsCount())
+        return nullValue();
+    return integerAt(islandCounts, island, nullValue());
+}
+
+bool ZTKelModelBoard::isIslandFilled(int island) const
+{
+    return island >= 0 && island < getCellsCount() && islandCurrent(island) == islandSolution(island);
+}
+
+bool ZTKelModelBoard::isIslandSolved(int island) const
+{
+    if (!isIslandFilled(island))
+        return false;
+    for (int bridge : *bridgesMap->getIslandBridges(island))
+        if (!isBridgeSolved(bridge))
+            return false;
+    return true;
+}
+
+ZTGenModelIntSet* ZTKelModelBoard::getBridgedIslandsForIsland(int island) const
+{
+    ZTGenModelIntSet* result = ZTGenModelIntSet::create();
+    std::vector<int> queue{island};
+    for (size_t next = 0; next < queue.size(); ++next) {
+        int current = queue[next];
+        if (result->containsValue(current))
+            continue;
+        result->addValue(current);
+        for (int bridge : *bridgesMap->getIslandBridges(current)) {
+            if (bridgeCurrent(bridge) <= 0)
+                continue;
+            for (int end : {bridgesMap->getBridgeStart(bridge), bridgesMap->getBridgeEnd(bridge)})
+                if (!result->containsValue(end))
+                    queue.push_back(end);
+        }
+    }
+    return result;
+}
+
+bool ZTKelModelBoard::isBridgeSolved(int bridge) const
+{
+    return bridge >= 0 && bridge < bridgesCount() && getIsCellSolved(bridge);
+}
+
+bool ZTKelModelBoard::canBridge(int bridge) const
+{
+    if (bridge < 0 || bridge >= bridgesCount())
+        return false;
+    if (integerAt(crossingCounts, bridge, 0) > 0)
+        return false;
+    if (isIslandFilled(bridgesMap->getBridgeStart(bridge)) || isIslandFilled(bridgesMap->getBridgeEnd(bridge)))
+        return bridgeCurrent(bridge) != 0;
+    return true;
+}
+
+void ZTKelModelBoard::setBridgeCurrent(int bridge, int value)
+{
+    setCellCurrent(bridge, value, true, nullptr);
+}
+
+void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data)
+{
+    setCellCurrent(bridge, value, recordHistory, data);
+}

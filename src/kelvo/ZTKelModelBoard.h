@@ -1,0 +1,81 @@
+// ZTKelModelBoard: the bridges board. The grid holds island numbers, the value cells are the
+// candidate bridges of its ZTGenModelMutableBridgesMap; it keeps island counts and crossing
+// counts through every change and answers the move rule. Reads ZTKelFormatData and ZTKelFormatSave.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Array.h"
+#include "generic/model/ZTGenModelBoard.h"
+#include "generic/model/ZTGenModelBridgesMap.h"
+#include "generic/model/ZTGenModelIntSet.h"
+
+class ZTKelFormatData;
+class ZTKelFormatSave;
+
+class ZTKelModelBoard : public ZTGenModelBoard {
+public:
+    static ZTKelModelBoard* create();
+    using ZTGenModelBoard::update;
+
+    // Number of islands.
+    int getCellsCount() const override;
+    // Every island has exactly its number.
+    bool getIsFilled() const override;
+    // 0: a candidate without a bridge.
+    int emptyValue() const override;
+    // Puzzle data that does not hold together gives a board without islands and bridges (logged);
+    // true either way.
+    bool init(ZTGenFormatData* data, ZTGenFormatSave* save) override;
+    // Also appends the built bridges to a bridges save.
+    void update(ZTGenFormatSave* newSave) override;
+    void clear() override;
+    void solve() override;
+    void setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data) override;
+    // Bridges holding more than their solution.
+    int getErrorsInPuzzle() const override;
+    void calculateSolvedCellsCount() override;
+
+    // The island's number; nullValue() out of range.
+    int islandSolution(int island) const;
+    // The island's current bridge ends; nullValue() out of range or without a candidate.
+    int islandCurrent(int island) const;
+    bool isIslandFilled(int island) const;
+    bool isIslandSolved(int island) const;
+    // The islands reachable from the island over built bridges, the island itself included.
+    ZTGenModelIntSet* getBridgedIslandsForIsland(int island) const;
+
+    ZTGenModelBridgesMap* getBridgesMap() const { return bridgesMap; }
+    int bridgeCurrent(int bridge) const { return getCellCurrent(bridge); }
+    int bridgeSolution(int bridge) const { return getCellSolution(bridge); }
+    engine::Object* bridgeCurrentObject(int bridge) const { return getCellCurrentObject(bridge); }
+    engine::Object* bridgeSolutionObject(int bridge) const { return getCellSolutionObject(bridge); }
+    bool isBridgeSolved(int bridge) const;
+    // The player may build on the candidate or change it: nothing built crosses it, and while an
+    // end island is filled only a bridge already there may change.
+    bool canBridge(int bridge) const;
+    void setBridgeCurrent(int bridge, int value);
+    void setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data);
+
+    // Why the puzzle data cannot be played (placement, islands, candidate pairs), or the empty
+    // text when it holds together. Every number is checked against what the data really holds.
+    static std::string checkPuzzleData(const ZTKelFormatData* data);
+
+private:
+    void initCells(ZTKelFormatData* data, ZTKelFormatSave* save);
+    void loadSavedBridges(const engine::Array* tokens);
+    int bridgesCount() const { return bridgesMap->getBridgesCount(); }
+    int countFilledIslands() const;
+    void calculateIslandsCurrentCount();
+    void calculateCrossingsCurrentCount();
+    void addValueToBridgeIslands(int value, int bridge);
+    void addCrossingsToBridge(int delta, int bridge);
+    // Recounts islands and crossings around a base clear or solve and posts the one event.
+    void resetBoard(bool solved);
+
+    engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap;
+    engine::RefPtr<engine::Array> islandClues;
+    engine::RefPtr<engine::Array> islandCounts;
+    engine::RefPtr<engine::Array> crossingCounts;
+    int filledIslandsCount = 0;
+};

@@ -1,0 +1,338 @@
+// The open puzzle with the bridges factory: the board built from the puzzle file and the save,
+// the clock under model events on a fixed clock, the exact save document, and writing it safely.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/TempDirectory.h"
+#include "generic/model/ZTGenModelEvents.h"
+#include "generic/puzzle/ZTGenPuzzle.h"
+#include "kelvo/ZTKelModelBoard.h"
+#include "kelvo/ZTKelPuzzleFactory.h"
+
+namespace {
+
+// Eight islands in a ring with a middle bar (bridge 4, islands 3-4, solution 2) that crosses the
+// unjoined candidate 5 (islands 1-6).
+const char* const ringData = R"(<data><dimensions width="5" height="5"/><source>2 2 2 4 4 2 2 2</source>
+    <placement><row y="0">0 -1 1 -1 2</row><row y="1">-1 -1 -1 -1 -1</row><row y="2">3 -1 -1 -1 4</row>
+    <row y="3">-1 -1 -1 -1 -1</row><row y="4">5 -1 6 -1 7</row></placement>
+    <solution>0 1 1 1 2 1 0 3 1 2 4 1 3 4 2 1 6 0 3 5 1 4 7 1 5 6 1 6 7 1</solution></data>)";
+enum { B01, B12, B03, B24, B34, B16, B35, B47, B56, B67 };
+
+std::string puzzleFile(const std::string& data = ringData)
+{
+    return R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>)"
+           R"(<formatVersion major="1" minor="0"/><code family="Kel" variant="Std" model="M"/></header>)" +
+           data + "</puzzle>";
+}
+
+std::string saveFile(int total, bool solved, const std::string& bridges)
+{
+    return R"(<?xml version="1.0"?><ssavn:save><header><time firstSave="2020-01-01T00:00:00Z" lastSave="x" total=")" +
+           std::to_string(total) + R"("/><flags solved=")" + (solved ? "true" : "false") +
+           R"("/><code familyRef="Kel" variantRef="Std" memberRef="m7" serial="0042"/></header><data>)" +
+           (solved ? "" : "<solution>" + bridges + "</solution>") + "</data></ssavn:save>";
+}
+
+class ZTGenPuzzleBoardTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZTKelPuzzleFactory::initSharedFactory();
+        engine::Clock::fix(1000);
+        // Without a host there is no family name, hence no data directory and no queue file.
+        engine::setLogSink([this](engine::LogPriority priority, const std::string&, const std::string& message) {
+            if (message.find("getFamilyName() not found") == std::string::npos &&
+                message.find("no data directory") == std::string::npos)
+                lines.push_back(std::string(1, engine::logPriorityLetter(priority)) + "/" + message);
+        });
+        engine::NotificationCenter::shared().addObserver(&observer, NOTIFY_PAUSE_CHANGED,
+                                                         [this](engine::Object*) { ++pauseEvents; });
+    }
+    void TearDown() override
+    {
+        if (ZTGenPuzzle::mainPuzzle())
+            ZTGenPuzzle::mainPuzzle()->release();
+        engine::NotificationCenter::shared().removeAllObservers(&observer);
+        engine::setLogSink(nullptr);
+        engine::Clock::release();
+        engine::AutoreleasePool::shared().drain();
+    }
+
+    // Opens the puzzle file with the save file (none: no save on disk).
+    ZTGenPuzzle* open(const std::string& pzf, const char* save)
+    {
+        auto& files = engine::FileUtils::shared();
+        EXPECT_TRUE(files.writeFileAtomically(directory.file("pzf.xml"), pzf));
+        if (save) {
+            EXPECT_TRUE(files.writeFileAtomically(savePath(), save));
+        }
+        puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+            engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
+            engine::String::create(savePath()), engine::String::create("vol"), 10, 3));
+        lines.clear();
+        return puzzle;
+    }
+    ZTKelModelBoard* board() const { return static_cast<ZTKelModelBoard*>(puzzle->getBoard()); }
+    std::string savePath() const { return directory.file("save.xml"); }
+    std::string savedText() const
+    {
+        std::string text;
+        engine::FileUtils::shared().getStringFromFile(savePath(), &text);
+        return text;
+    }
+    void close(const char* event = NOTIFY_SYSTEM_PUZZLE_CLOSING)
+    {
+        engine::NotificationCenter::shared().postNotification(event);
+    }
+
+    TempDirectory directory;
+    ZTGenPuzzle* puzzle = nullptr;
+    engine::Object observer;
+    int pauseEvents = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(ZTGenPuzzleBoardTest, BoardComesFromThePuzzleFileAndTheSave)
+{
+    open(puzzleFile(), saveFile(25, false, "0 1 1 3 4 2").c_str());
+    ASSERT_NE(dynamic_cast<ZTKelModelBoard*>(puzzle->getBoard()), nullptr);
+    EXPECT_EQ(board()->getCellsCount(), 8);
+    EXPECT_EQ(board()->bridgeCurrent(B01), 1);
+    EXPECT_EQ(board()->bridgeCurrent(B34), 2);
+    EXPECT_EQ(puzzle->getPlayTime(), 25);
+    EXPECT_FALSE(puzzle->getPlayTimePaused());
+    EXPECT_FALSE(puzzle->getIsNeedSave());
+    EXPECT_TRUE(puzzle->getIsLoaded());
+}
+
+TEST_F(ZTGenPuzzleBoardTest, WithoutASaveTheBoardStartsFromDefaults)
+{
+    open(puzzleFile(), nullptr);
+    EXPECT_EQ(puzzle->getSaveType()->getTotal(), 0);
+    EXPECT_EQ(puzzle->getSaveType()->getSerial(), nullptr);
+    EXPECT_TRUE(board()->getIsCleared());
+    EXPECT_EQ(puzzle->getPlayTime(), 0);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(ZTGenPuzzleBoardTest, SolvedSaveOpensSolvedWithItsTotalAndTheClockStopped)
+{
+    auto& files = engine::FileUtils::shared();
+    files.writeFileAtomically(savePath(), saveFile(42, true, ""));
+    files.writeFileAtomically(directory.file("pzf.xml"), puzzleFile());
+    lines.clear();
+    puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+        engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
+        engine::String::create(savePath()), nullptr, 0, 0));
+    EXPECT_EQ(lines, std::vector<std::string>{"W/Puzzle Save XML parse failed: kelvo/ZTKelFormatSave::fromXML: solution empty"});
+    EXPECT_TRUE(puzzle->getIsSolved());
+    EXPECT_TRUE(board()->getIsSolved());
+    EXPECT_TRUE(puzzle->getPlayTimePaused());
+    engine::Clock::fix(5000);
+    EXPECT_EQ(puzzle->getPlayTime(), 42);
+}
+
+TEST_F(ZTGenPuzzleBoardTest, ClockFollowsRestartRevealEditAndSolving)
+{
+    open(puzzleFile(), saveFile(10, false, "").c_str());
+    struct Step {
+        const char* name;
+        double at;
+        std::function<void()> run;
+        long long playTime;
+        bool paused;
+        int pauseEvents;
+    };
+    const std::vector<Step> steps = {
+        {"running from the saved total", 1005, [] {}, 15, false, 0},
+        {"a change keeps it running", 1005, [this] { board()->setBridgeCurrent(B01, 1); }, 15, false, 0},
+        {"restart zeroes it", 1010, [this] { board()->clear(); }, 0, false, 0},
+        {"and it keeps running", 1012, [] {}, 2, false, 0},
+        {"revealing zeroes and stops it", 1012, [this] { board()->solve(); }, 0, true, 0},
+        {"stopped while revealed", 1100, [] {}, 0, true, 0},
+        {"the first edit after it starts at one second", 1100, [this] { board()->setBridgeCurrent(B34, 0); }, 1, false, 1},
+        {"and runs", 1103, [] {}, 4, false, 1},
+        {"the player solving adds the stretch once and stops it", 1110,
+         [this] { board()->setBridgeCurrent(B34, 2); }, 11, true, 1},
+        {"stopped once solved", 1300, [] {}, 11, true, 1},
+        {"pausing a solved puzzle adds nothing", 1300, [this] { puzzle->setPlayTimePaused(true); }, 11, true, 1},
+        {"editing a solved board restarts it", 1400, [this] { board()->setBridgeCurrent(B01, 2); }, 11, false, 2},
+        {"pausing adds the stretch", 1410, [this] { puzzle->setPlayTimePaused(true); }, 21, true, 3},
+        {"resuming", 1500, [this] { puzzle->setPlayTimePaused(false); }, 21, false, 4},
+    };
+    for (const Step& step : steps) {
+        engine::Clock::fix(step.at);
+        step.run();
+        EXPECT_EQ(puzzle->getPlayTime(), step.playTime) << step.name;
+        EXPECT_EQ(puzzle->getPlayTimePaused(), step.paused) << step.name;
+        EXPECT_EQ(pauseEvents, step.pauseEvents) << step.name;
+    }
+}
+
+TEST_F(ZTGenPuzzleBoardTest, OwnBoardsEventsMarkTheSaveNeededAndComposingClearsIt)
+{
+    open(puzzleFile(), nullptr);
+    // Another board's events are none of this puzzle's business.
+    ZTKelModelBoard* other = ZTKelModelBoard::create();
+    other->init(board()->getData(), puzzle->getSaveType());
+    other->solve();
+    EXPECT_FALSE(puzzle->getIsNeedSave());
+    EXPECT_FALSE(puzzle->getPlayTimePaused());
+    board()->setBridgeCurrent(B01, 1);
+    EXPECT_TRUE(puzzle->getIsNeedSave());
+    puzzle->getSavedPuzzle();
+    EXPECT_FALSE(puzzle->getIsNeedSave());
+    board()->clear();
+    EXPECT_TRUE(puzzle->getIsNeedSave());
+}
+
+const char* const savedHead = "<?xml version=\"1.0\"?>\n<ssavn:save xmlns:ssavn=\"www.zentoria.com/xsd/puzzle/save\">\n";
+
+TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::string document;
+    };
+    const std::vector<Case> cases = {
+        {"two bridges after half a minute",
+         [this] {
+             board()->setBridgeCurrent(B34, 2);
+             board()->setBridgeCurrent(B01, 1);
+             engine::Clock::fix(1030);
+         },
+         std::string(savedHead) +
+             "\t<header>\n"
+             "\t\t<time firstSave=\"1970-01-01T00:17:10Z\" lastSave=\"1970-01-01T00:17:10Z\" total=\"30\" />\n"
+             "\t\t<flags solved=\"false\" />\n"
+             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
+             "\t</header>\n"
+             "\t<data>\n"
+             "\t\t<solution>0 1 1 3 4 2</solution>\n"
+             "\t</data>\n"
+             "</ssavn:save>\n"},
+        {"a bridge built and taken away",
+         [this] {
+             board()->setBridgeCurrent(B01, 1);
+             board()->setBridgeCurrent(B01, 0);
+             engine::Clock::fix(1001);
+         },
+         std::string(savedHead) +
+             "\t<header>\n"
+             "\t\t<time firstSave=\"1970-01-01T00:16:41Z\" lastSave=\"1970-01-01T00:16:41Z\" total=\"1\" />\n"
+             "\t\t<flags solved=\"false\" />\n"
+             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
+             "\t</header>\n"
+             "\t<data>\n"
+             "\t\t<solution></solution>\n"
+             "\t</data>\n"
+             "</ssavn:save>\n"},
+        {"cleared board",
+         [this] {
+             board()->setBridgeCurrent(B34, 2);
+             engine::Clock::fix(1020);
+             board()->clear();
+             engine::Clock::fix(1030);
+         },
+         std::string(savedHead) +
+             "\t<header>\n"
+             "\t\t<time firstSave=\"1970-01-01T00:17:10Z\" lastSave=\"1970-01-01T00:17:10Z\" total=\"0\" />\n"
+             "\t\t<flags solved=\"false\" />\n"
+             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
+             "\t</header>\n"
+             "\t<data>\n"
+             "\t\t<empty />\n"
+             "\t</data>\n"
+             "</ssavn:save>\n"},
+        {"revealed solution",
+         [this] {
+             engine::Clock::fix(1010);
+             board()->solve();
+         },
+         std::string(savedHead) +
+             "\t<header>\n"
+             "\t\t<time firstSave=\"1970-01-01T00:16:50Z\" lastSave=\"1970-01-01T00:16:50Z\" total=\"0\" />\n"
+             "\t\t<flags solved=\"true\" />\n"
+             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
+             "\t</header>\n"
+             "\t<data />\n"
+             "</ssavn:save>\n"},
+    };
+    for (const Case& c : cases) {
+        engine::Clock::fix(1000);
+        engine::FileUtils::shared().removeFile(savePath());
+        open(puzzleFile(), nullptr);
+        c.play();
+        close();
+        EXPECT_EQ(savedText(), c.document) << c.name;
+        EXPECT_FALSE(engine::FileUtils::shared().isFileExist(savePath() + ".tmp")) << c.name;
+    }
+}
+
+TEST_F(ZTGenPuzzleBoardTest, LaterSavesCarryTheFirstStampAndTheOldSavesReferences)
+{
+    open(puzzleFile(), saveFile(25, false, "0 1 1").c_str());
+    engine::Clock::fix(1010);
+    close(NOTIFY_SYSTEM_APP_CLOSING);
+    std::string first = savedText();
+    EXPECT_NE(first.find("<time firstSave=\"2020-01-01T00:00:00Z\" lastSave=\"1970-01-01T00:16:50Z\" total=\"35\" />"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(first.find("memberRef=\"m7\""), std::string::npos) << first;
+    // A second closing event right after writes the same document again.
+    close();
+    EXPECT_EQ(savedText(), first);
+}
+
+TEST_F(ZTGenPuzzleBoardTest, SaveThatCannotBeWrittenLeavesTheOldSaveIntact)
+{
+    const std::string old = saveFile(25, false, "0 1 1");
+    open(puzzleFile(), old.c_str());
+    board()->setBridgeCurrent(B34, 2);
+    // The temporary file cannot be made, as when the process dies before the new save is whole.
+    ASSERT_EQ(mkdir((savePath() + ".tmp").c_str(), 0755), 0);
+    close();
+    EXPECT_EQ(savedText(), old);
+    EXPECT_EQ(lines, std::vector<std::string>{"E/ZTGenPuzzle::onPuzzleClosed -> save file " + savePath() + " write error"});
+    // Once the way is free the next closing event replaces it whole.
+    rmdir((savePath() + ".tmp").c_str());
+    close();
+    EXPECT_NE(savedText().find("<solution>0 1 1 3 4 2</solution>"), std::string::npos);
+}
+
+TEST_F(ZTGenPuzzleBoardTest, PuzzleThatDidNotLoadWholeNeverReplacesTheSave)
+{
+    const std::string old = saveFile(25, false, "0 1 1");
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"puzzle file not XML", "<puzzle><header>"},
+        {"puzzle file without solution",
+         puzzleFile(R"(<data><dimensions width="1" height="1"/><source>0</source><placement><row>0</row></placement></data>)")},
+        {"puzzle data that does not hold together", puzzleFile(std::string(ringData).replace(
+                                                        std::string(ringData).find("height=\"5\""), 10, "height=\"9\""))},
+    };
+    for (const auto& [name, pzf] : cases) {
+        open(pzf, old.c_str());
+        EXPECT_FALSE(puzzle->getIsLoaded()) << name;
+        close();
+        EXPECT_EQ(savedText(), old) << name;
+    }
+    engine::FileUtils::shared().removeFile(directory.file("pzf.xml"));
+    puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+        engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
+        engine::String::create(savePath()), nullptr, 0, 0));
+    close();
+    EXPECT_EQ(savedText(), old) << "missing puzzle file";
+}
+
+}  // namespace

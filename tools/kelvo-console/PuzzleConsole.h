@@ -1,0 +1,36 @@
+// PuzzleConsole: the command interpreter of kelvo-console. Each command line acts on the open
+// puzzle (ZTGenPuzzle::mainPuzzle) and its bridges board and is answered on the output stream.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class ZTGenPuzzle;
+class ZTKelModelBoard;
+
+class PuzzleConsole {
+public:
+    PuzzleConsole();
+
+    // Runs one command line and writes its answer; false once the console should end.
+    bool run(const std::string& line, std::ostream& out);
+
+    // The board as text: one line per grid row, islands as their numbers, water as ".", built
+    // bridges as - = (horizontal single, double) and | " (vertical single, double).
+    static std::string boardText(const ZTKelModelBoard* board);
+
+private:
+    using Arguments = std::vector<std::string>;
+    struct Command {
+        size_t arguments;
+        std::function<void(const Arguments&, std::ostream&)> run;
+    };
+
+    void state(std::ostream& out) const;
+    void bridges(std::ostream& out) const;
+
+    std::map<std::string, Command> commands_;
+};

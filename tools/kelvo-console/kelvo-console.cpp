@@ -1,0 +1,88 @@
+// kelvo-console: opens one puzzle with the real core on the test host (an embedded JVM) and plays
+// it from commands on standard input; the platform log goes to standard error.
+// Depends on the core, the bridges factory and the test host.
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "PuzzleConsole.h"
+#include "TestHost.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "generic/host/ZTAppUtils.h"
+#include "generic/puzzle/ZTGenPuzzle.h"
+#include "generic/puzzle/ZTGenPuzzleParams.h"
+#include "kelvo/ZTKelPuzzleFactory.h"
+
+namespace {
+
+struct Options {
+    std::string writable;
+    std::string family = "Kelvo";
+    bool fixedTime = false;
+    double time = 0;
+    std::string puzzleId;
+};
+
+bool parse(int argc, char** argv, Options* options)
+{
+    for (int k = 1; k < argc; ++k) {
+        std::string word = argv[k];
+        bool hasValue = k + 1 < argc;
+        if (word == "--writable" && hasValue) {
+            options->writable = argv[++k];
+        } else if (word == "--family" && hasValue) {
+            options->family = argv[++k];
+        } else if (word == "--time" && hasValue) {
+            char* end = nullptr;
+            options->time = std::strtod(argv[++k], &end);
+            if (*argv[k] == '\0' || *end != '\0' || !std::isfinite(options->time))
+                return false;
+            options->fixedTime = true;
+        } else if (word.rfind("--", 0) != 0 && options->puzzleId.empty()) {
+            options->puzzleId = word;
+        } else {
+            return false;
+        }
+    }
+    return !options->writable.empty() && !options->puzzleId.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, &options)) {
+        std::cerr << "usage: kelvo-console --writable DIR [--family NAME] [--time SECONDS] PUZZLE_ID\n";
+        return 2;
+    }
+    engine::FileUtils::shared().setWritablePath(options.writable);
+    if (!TestHost::start()) {
+        std::cerr << "kelvo-console: the host's virtual machine did not start\n";
+        return 1;
+    }
+    TestHost::setAnswer("GenAppUtils.getFamilyName", options.family);
+    if (options.fixedTime)
+        engine::Clock::fix(options.time);
+
+    ZTKelPuzzleFactory::initSharedFactory();
+    // The paths the application shell builds for the host's puzzle id.
+    std::string directory = ZTAppUtils::getDataDir(options.puzzleId)->text();
+    if (directory.empty()) {
+        std::cerr << "kelvo-console: no data directory for the puzzle id " << options.puzzleId << "\n";
+        return 1;
+    }
+    ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+        engine::String::create(options.puzzleId), engine::String::create(directory + "/pzf.xml"),
+        engine::String::create(directory + "/save.xml"), engine::String::create(), 1, 0));
+    engine::AutoreleasePool::shared().drain();
+
+    PuzzleConsole console;
+    for (std::string line; std::getline(std::cin, line);)
+        if (!console.run(line, std::cout))
+            break;
+    return 0;
+}
