@@ -37,22 +37,26 @@ String* String::create(const std::string& text)
     return autoreleased(string);
 }
 
-String* String::createWithFormat(const char* format, ...)
+std::string formatText(const char* format, va_list arguments)
 {
-    va_list arguments;
-    va_start(arguments, format);
     va_list copy;
     va_copy(copy, arguments);
     int size = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string text;
-    if (size > 0) {
-        std::vector<char> buffer(static_cast<size_t>(size) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-        text.assign(buffer.data(), static_cast<size_t>(size));
-    }
+    if (size <= 0)
+        return std::string();
+    std::vector<char> buffer(static_cast<size_t>(size) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+    return std::string(buffer.data(), static_cast<size_t>(size));
+}
+
+String* String::createWithFormat(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    String* string = create(formatText(format, arguments));
     va_end(arguments);
-    return create(text);
+    return string;
 }
 
 int String::intValue() const
@@ -64,45 +68,6 @@ bool String::isEqual(const Object* other) const
 {
     auto* string = dynamic_cast<const String*>(other);
     return string && string->text_ == text_;
-}
-
-Integer* Integer::create(int value)
-{
-    Integer* integer = new Integer();
-    integer->value_ = value;
-    return autoreleased(integer);
-}
-
-bool Integer::isEqual(const Object* other) const
-{
-    auto* integer = dynamic_cast<const Integer*>(other);
-    return integer && integer->value_ == value_;
-}
-
-Bool* Bool::create(bool value)
-{
-    Bool* boolean = new Bool();
-    boolean->value_ = value;
-    return autoreleased(boolean);
-}
-
-bool Bool::isEqual(const Object* other) const
-{
-    auto* boolean = dynamic_cast<const Bool*>(other);
-    return boolean && boolean->value_ == value_;
-}
-
-Float* Float::create(float value)
-{
-    Float* number = new Float();
-    number->value_ = value;
-    return autoreleased(number);
-}
-
-bool Float::isEqual(const Object* other) const
-{
-    auto* number = dynamic_cast<const Float*>(other);
-    return number && number->value_ == value_;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Two value objects of the same kind are equal when their contents are.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -26,35 +27,34 @@ private:
     std::string text_;
 };
 
-class Integer : public Object {
+// A number or flag in an object: Integer, Bool and Float.
+template <class T>
+class ValueObject : public Object {
 public:
-    static Integer* create(int value);
-    int value() const { return value_; }
-    bool isEqual(const Object* other) const override;
+    static ValueObject* create(T value)
+    {
+        auto* object = new ValueObject();
+        object->value_ = value;
+        return autoreleased(object);
+    }
+    T value() const { return value_; }
+    // Equal only to a value object of the same kind holding the same value.
+    bool isEqual(const Object* other) const override
+    {
+        auto* same = dynamic_cast<const ValueObject*>(other);
+        return same && same->value_ == value_;
+    }
 
 private:
-    int value_ = 0;
+    T value_{};
 };
 
-class Bool : public Object {
-public:
-    static Bool* create(bool value);
-    bool value() const { return value_; }
-    bool isEqual(const Object* other) const override;
+using Integer = ValueObject<int>;
+using Bool = ValueObject<bool>;
+using Float = ValueObject<float>;
 
-private:
-    bool value_ = false;
-};
-
-class Float : public Object {
-public:
-    static Float* create(float value);
-    float value() const { return value_; }
-    bool isEqual(const Object* other) const override;
-
-private:
-    float value_ = 0;
-};
+// printf-style formatting into a string; the empty text when the format fails.
+std::string formatText(const char* format, va_list arguments);
 
 // atoi-like reading of a C string: leading white space, optional sign, decimal digits up to the
 // first other character; no digits read as 0; values beyond the int range are clamped.

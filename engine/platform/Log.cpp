@@ -3,7 +3,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
+
+#include "engine/base/Value.h"
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -16,19 +17,6 @@ LogSink& sink()
 {
     static LogSink installed;
     return installed;
-}
-
-std::string formatMessage(const char* format, va_list arguments)
-{
-    va_list copy;
-    va_copy(copy, arguments);
-    int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (size <= 0)
-        return std::string();
-    std::vector<char> buffer(static_cast<size_t>(size) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
-    return std::string(buffer.data(), static_cast<size_t>(size));
 }
 
 }  // namespace
@@ -49,7 +37,7 @@ void logMessage(LogPriority priority, const char* tag, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    std::string message = format ? formatMessage(format, arguments) : std::string();
+    std::string message = format ? formatText(format, arguments) : std::string();
     va_end(arguments);
     std::string tagText = tag ? tag : "";
 #ifdef __ANDROID__

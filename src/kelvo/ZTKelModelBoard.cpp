@@ -56,6 +56,8 @@ public:
         islands_ = data->getSource()->count();
         if (width_ <= 0 || height_ <= 0)
             return format("the dimensions %d x %d hold no cell", width_, height_);
+        if (islands_ == 0)
+            return "the source lists no island";
         engine::Array* rows = data->getPlacement()->getRows();
         if (rows->count() < height_)
             return format("the placement holds %d rows for a height of %d", rows->count(), height_);
@@ -93,6 +95,8 @@ public:
     // 2 bridges, and no two bridges of the solution crossing.
     std::string checkSolution(const engine::Array* solution)
     {
+        if (solution->count() < 3)
+            return "the solution lists no pair of islands";
         std::set<std::pair<int, int>> pairs;
         std::vector<char> lines(grid_.size(), 0);
         for (int t = 0; t + 2 < solution->count(); t += 3) {
@@ -136,6 +140,13 @@ private:
 
 }  // namespace
 
+bool ZTKelModelBoard::isUnread(const ZTKelFormatData* data)
+{
+    const ZTGenFormatDimensions* dimensions = data->getDimensions();
+    return dimensions->getWidth() == 0 && dimensions->getHeight() == 0 && data->getSource()->count() == 0 &&
+           data->getPlacement()->getRows()->count() == 0 && data->getSolution()->count() == 0;
+}
+
 ZTKelModelBoard* ZTKelModelBoard::create()
 {
     return engine::autoreleased(new ZTKelModelBoard());
@@ -143,12 +154,17 @@ ZTKelModelBoard* ZTKelModelBoard::create()
 
 int ZTKelModelBoard::getCellsCount() const
 {
-    return islandClues ? islandClues->count() : 0;
+    return islandClues->count();
 }
 
 bool ZTKelModelBoard::getIsFilled() const
 {
-    return filledIslandsCount == getCellsCount();
+    return getCellsCount() > 0 && filledIslandsCount == getCellsCount();
+}
+
+bool ZTKelModelBoard::getIsSolved() const
+{
+    return bridgesCount() > 0 && ZTGenModelBoard::getIsSolved();
 }
 
 int ZTKelModelBoard::emptyValue() const
@@ -167,6 +183,10 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
 {
     auto* bridgesData = dynamic_cast<ZTKelFormatData*>(data);
     auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(save);
+    // Data never read (the puzzle file was missing or failed before its data) has nothing to check
+    // or load; the reader's failure was reported already.
+    if (bridgesData && isUnread(bridgesData))
+        bridgesData = nullptr;
     std::string problem = bridgesData ? checkPuzzleData(bridgesData) : std::string();
     if (!problem.empty()) {
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s", problem.c_str());
@@ -176,6 +196,9 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     }
     if (!ZTGenModelBoard::init(data, save))
         return false;
+    // Nor is the stored history of a rejected puzzle touched: its board keeps none.
+    if (!problem.empty())
+        history = nullptr;
     filledIslandsCount = 0;
     bridgesMap = ZTGenModelMutableBridgesMap::create();
     islandClues = engine::Array::create();
@@ -292,7 +315,9 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
 {
     auto* old = dynamic_cast<engine::Integer*>(getCellCurrentObject(index));
     auto* next = dynamic_cast<engine::Integer*>(value);
-    if (!old || !next || index < 0 || index >= bridgesCount() || ZTGenModelUtils::isObjectsEqual(old, next))
+    // A pair holds 0, 1 or 2 bridges; any other number (from a stored queue, say) is no change.
+    if (!old || !next || index < 0 || index >= bridgesCount() || next->value() < 0 || next->value() > 2 ||
+        ZTGenModelUtils::isObjectsEqual(old, next))
         return;
     engine::RefPtr<engine::Integer> keep(old);
     const int start = bridgesMap->getBridgeStart(index), end = bridgesMap->getBridgeEnd(index);

@@ -20,17 +20,21 @@ public:
 
     // Number of islands.
     int getCellsCount() const override;
-    // Every island has exactly its number.
+    // Every island has exactly its number. A board without islands is never filled.
     bool getIsFilled() const override;
+    // Every bridge holds its solution. A board without bridges (such as one whose puzzle data was
+    // rejected) is never solved, so that nobody records a broken puzzle as done.
+    bool getIsSolved() const override;
     // 0: a candidate without a bridge.
     int emptyValue() const override;
-    // Puzzle data that does not hold together gives a board without islands and bridges (logged);
-    // true either way.
+    // Puzzle data that does not hold together gives a board without islands, bridges and history
+    // (logged), which leaves the stored save and queue alone; true either way.
     bool init(ZTGenFormatData* data, ZTGenFormatSave* save) override;
     // Also appends the built bridges to a bridges save.
     void update(ZTGenFormatSave* newSave) override;
     void clear() override;
     void solve() override;
+    // Ignored unless the value is an integer object of 0, 1 or 2 that differs from the bridge's.
     void setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data) override;
     // Bridges holding more than their solution.
     int getErrorsInPuzzle() const override;
@@ -62,6 +66,8 @@ public:
     static std::string checkPuzzleData(const ZTKelFormatData* data);
 
 private:
+    // Nothing at all in the data: no dimensions, islands, rows or pairs.
+    static bool isUnread(const ZTKelFormatData* data);
     void initCells(ZTKelFormatData* data, ZTKelFormatSave* save);
     void loadSavedBridges(const engine::Array* tokens);
     int bridgesCount() const { return bridgesMap->getBridgesCount(); }
@@ -73,9 +79,10 @@ private:
     // Recounts islands and crossings around a base clear or solve and posts the one event.
     void resetBoard(bool solved);
 
-    engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap;
-    engine::RefPtr<engine::Array> islandClues;
-    engine::RefPtr<engine::Array> islandCounts;
-    engine::RefPtr<engine::Array> crossingCounts;
+    // Empty until init, never none, so that a board not yet initialised answers like an empty one.
+    engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap = ZTGenModelMutableBridgesMap::create();
+    engine::RefPtr<engine::Array> islandClues = engine::Array::create();
+    engine::RefPtr<engine::Array> islandCounts = engine::Array::create();
+    engine::RefPtr<engine::Array> crossingCounts = engine::Array::create();
     int filledIslandsCount = 0;
 };

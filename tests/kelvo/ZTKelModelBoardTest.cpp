@@ -199,6 +199,9 @@ TEST_F(ZTKelModelBoardTest, CountsFollowEveryChangePathWithOneEventEach)
         {"fill island 0", [this] { board->setBridgeCurrent(B01, 2); }, changed},
         {"same value again", [this] { board->setBridgeCurrent(B01, 2); }, {}},
         {"out of range", [this] { board->setBridgeCurrent(BridgesCount, 1); }, {}},
+        {"three bridges", [this] { board->setBridgeCurrent(B12, 3); }, {}},
+        {"minus one bridge", [this] { board->setBridgeCurrent(B12, -1); }, {}},
+        {"not an integer", [this] { board->setCellCurrentObject(B12, engine::String::create("1"), true, nullptr); }, {}},
         {"undo", [this] { board->undo(false); }, changed},
         {"undo the double", [this] { board->undo(false); }, changed},
         {"redo", [this] { board->redo(); }, changed},
@@ -335,6 +338,8 @@ TEST_F(ZTKelModelBoardTest, PuzzleDataThatDoesNotHoldTogetherOpensWithoutIslands
         {"fewer rows", [](PuzzleText& p) { p.rows.pop_back(); }, "the placement holds 4 rows for a height of 5"},
         {"height far beyond the rows", [](PuzzleText& p) { p.height = 2000000000; }, "the placement holds 5 rows for a height of 2000000000"},
         {"short row", [](PuzzleText& p) { p.rows[3] = "-1 -1 -1"; }, "placement row 3 holds 3 cells for a width of 5"},
+        {"no island", [](PuzzleText& p) { p.source = " "; }, "the source lists no island"},
+        {"no pair", [](PuzzleText& p) { p.solution = "0 1"; }, "the solution lists no pair of islands"},
         {"zero width", [](PuzzleText& p) { p.width = 0; }, "the dimensions 0 x 5 hold no cell"},
         {"negative height", [](PuzzleText& p) { p.height = -5; }, "the dimensions 5 x -5 hold no cell"},
         {"placement names an unknown island", [](PuzzleText& p) { p.rows[1] = "-1 8 -1 -1 -1"; },
@@ -365,11 +370,15 @@ TEST_F(ZTKelModelBoardTest, PuzzleDataThatDoesNotHoldTogetherOpensWithoutIslands
         EXPECT_EQ(board->getRowsCount(), 0) << c.name;
         EXPECT_EQ(board->getBridgesMap()->getBridgesCount(), 0) << c.name;
         EXPECT_EQ(board->getData()->getDimensions()->getHeight(), 0) << c.name;
+        EXPECT_EQ(board->getHistory(), nullptr) << c.name;
+        EXPECT_FALSE(board->getIsSolved()) << c.name;
+        EXPECT_FALSE(board->getIsFilled()) << c.name;
         // Everything the views and the saving ask of a board still answers safely.
         EXPECT_FALSE(board->canBridge(0)) << c.name;
         EXPECT_EQ(board->getBridgedIslandsForIsland(0)->count(), 1) << c.name;
         EXPECT_EQ(board->getErrorsInPuzzle(), 0) << c.name;
         board->setBridgeCurrent(0, 1);
+        board->undo(false);
         board->solve();
         board->clear();
         ZTKelFormatSave* save = ZTKelFormatSave::create();

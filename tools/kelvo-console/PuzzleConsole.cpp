@@ -3,7 +3,6 @@
 #include "PuzzleConsole.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -29,15 +28,6 @@ bool parseInt(const std::string& text, int* value)
     return true;
 }
 
-bool parseSeconds(const std::string& text, double* value)
-{
-    char* end = nullptr;
-    double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(number))
-        return false;
-    *value = number;
-    return true;
-}
 
 ZTKelModelBoard* openBoard()
 {
@@ -119,7 +109,7 @@ PuzzleConsole::PuzzleConsole()
     commands_["solve"] = {0, simple([](ZTKelModelBoard* board) { board->solve(); })};
     commands_["time"] = {1, [](const Arguments& arguments, std::ostream& out) {
                              double seconds = 0;
-                             if (!parseSeconds(arguments[0], &seconds)) {
+                             if (!PuzzleConsole::parseSeconds(arguments[0], &seconds)) {
                                  out << "error: not a time: " << arguments[0] << "\n";
                                  return;
                              }
@@ -130,8 +120,19 @@ PuzzleConsole::PuzzleConsole()
                               engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_PUZZLE_CLOSING);
                               out << "ok\n";
                           }};
+    commands_["quit"] = {0, nullptr};
     commands_["pause"] = {0, paused(true)};
     commands_["resume"] = {0, paused(false)};
+}
+
+bool PuzzleConsole::parseSeconds(const std::string& text, double* seconds)
+{
+    char* end = nullptr;
+    double number = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(number >= 0 && number <= maxSeconds))
+        return false;
+    *seconds = number;
+    return true;
 }
 
 bool PuzzleConsole::run(const std::string& line, std::ostream& out)
@@ -139,13 +140,13 @@ bool PuzzleConsole::run(const std::string& line, std::ostream& out)
     Arguments words = wordsOf(line);
     if (words.empty())
         return true;
-    if (words[0] == "quit")
-        return false;
     auto command = commands_.find(words[0]);
     if (command == commands_.end()) {
         out << "error: unknown command: " << words[0] << "\n";
     } else if (words.size() - 1 != command->second.arguments) {
         out << "error: " << words[0] << " takes " << command->second.arguments << " arguments\n";
+    } else if (!command->second.run) {
+        return false;
     } else if (!openBoard()) {
         out << "error: no bridges puzzle is open\n";
     } else {

@@ -21,11 +21,15 @@ public:
     // The board as text: one line per grid row, islands as their numbers, water as ".", built
     // bridges as - = (horizontal single, double) and | " (vertical single, double).
     static std::string boardText(const ZTKelModelBoard* board);
+    // A clock time in seconds since the epoch, 0 up to the year 5000; false for anything else.
+    static bool parseSeconds(const std::string& text, double* seconds);
+    static constexpr double maxSeconds = 95617584000.0;
 
 private:
     using Arguments = std::vector<std::string>;
     struct Command {
         size_t arguments;
+        // None for quit.
         std::function<void(const Arguments&, std::ostream&)> run;
     };
 

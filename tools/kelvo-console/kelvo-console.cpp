@@ -1,8 +1,6 @@
 // kelvo-console: opens one puzzle with the real core on the test host (an embedded JVM) and plays
 // it from commands on standard input; the platform log goes to standard error.
 // Depends on the core, the bridges factory and the test host.
-#include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -36,9 +34,7 @@ bool parse(int argc, char** argv, Options* options)
         } else if (word == "--family" && hasValue) {
             options->family = argv[++k];
         } else if (word == "--time" && hasValue) {
-            char* end = nullptr;
-            options->time = std::strtod(argv[++k], &end);
-            if (*argv[k] == '\0' || *end != '\0' || !std::isfinite(options->time))
+            if (!PuzzleConsole::parseSeconds(argv[++k], &options->time))
                 return false;
             options->fixedTime = true;
         } else if (word.rfind("--", 0) != 0 && options->puzzleId.empty()) {

@@ -1,18 +1,25 @@
 // ZTGenFormatGrid: reads and writes the rows.
 #include "generic/format/ZTGenFormatGrid.h"
 
+#include <vector>
+
+#include "generic/format/ZTGenFormatUtils.h"
+
 bool ZTGenFormatGrid::fromXML(const pugi::xml_node& node, engine::String** error)
 {
+    // A row number outside 0..count cannot be an insert position; keeping the row in file order
+    // keeps its cells rather than losing them.
+    std::vector<ZTGenFormatUtils::Placement> rows;
+    bool ok = true;
     for (pugi::xml_node child : node.children("row")) {
         ZTGenFormatRow* row = ZTGenFormatRow::create();
-        if (!row->fromXML(child, error))
-            return false;
-        // A row number outside 0..count cannot be an insert position; keeping the row in file
-        // order keeps its cells rather than losing them.
-        int y = row->getY();
-        rows_->insertObject(row, y >= 0 && y <= rows_->count() ? y : rows_->count());
+        ok = row->fromXML(child, error);
+        if (!ok)
+            break;
+        rows.push_back({row, row->getY()});
     }
-    return true;
+    ZTGenFormatUtils::insertInTurn(rows_, rows);
+    return ok;
 }
 
 bool ZTGenFormatGrid::toXML(pugi::xml_node node)

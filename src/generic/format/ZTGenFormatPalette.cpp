@@ -1,6 +1,8 @@
 // ZTGenFormatPalette.
 #include "generic/format/ZTGenFormatPalette.h"
 
+#include <vector>
+
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatUtils.h"
 
@@ -17,14 +19,15 @@ bool ZTGenFormatPalette::fromXML(const pugi::xml_node& node, engine::String** er
         return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPalette", "size");
     size_ = size.as_int();
     colors_ = engine::Array::create();
-    for (pugi::xml_node child = node.child("color"); child; child = child.next_sibling("color")) {
+    std::vector<ZTGenFormatUtils::Placement> colors;
+    bool ok = true;
+    for (pugi::xml_node child = node.child("color"); ok && child; child = child.next_sibling("color")) {
         ZTGenFormatColor* color = ZTGenFormatColor::create();
-        if (!color->fromXML(child, error))
-            return false;
         // An id beyond the colours read so far has no place in the list.
-        if (color->getId() < 0 || color->getId() > colors_->count())
-            return false;
-        colors_->insertObject(color, color->getId());
+        ok = color->fromXML(child, error) && color->getId() >= 0 && color->getId() <= static_cast<int>(colors.size());
+        if (ok)
+            colors.push_back({color, color->getId()});
     }
-    return size_ == colors_->count();
+    ZTGenFormatUtils::insertInTurn(colors_, colors);
+    return ok && size_ == colors_->count();
 }

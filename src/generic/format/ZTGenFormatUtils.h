@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -11,6 +12,12 @@
 
 class ZTGenFormatUtils {
 public:
+    // An element read from a file (never none) and the list position it asks for.
+    struct Placement {
+        engine::RefPtr<engine::Object> object;
+        int position;
+    };
+
     // Stores "<source>::fromXML: <name> empty" in the error slot (when there is one); returns
     // false so that a reader can `return missing(...)`.
     static bool missing(engine::String** error, const char* source, const char* name);
@@ -23,4 +30,9 @@ public:
     static engine::String* textOf(const pugi::xml_attribute& attribute);
     // The element's text split at spaces: a new autoreleased array of string tokens.
     static engine::Array* tokensOf(const pugi::xml_node& node);
+    // Inserts the objects into the array one after the other, each at its position among the
+    // elements there at that moment, or at the end when the position lies outside 0..count. The
+    // same list as one insert per object, without the quadratic cost of shifting the list every
+    // time: a file may hold any number of elements that all ask for position 0.
+    static void insertInTurn(engine::Array* array, const std::vector<Placement>& placements);
 };

@@ -29,7 +29,8 @@ bool ZTGenModelHistory::init()
     auto& center = engine::NotificationCenter::shared();
     center.addObserver(this, &ZTGenModelHistory::onClosing, NOTIFY_SYSTEM_APP_CLOSING);
     center.addObserver(this, &ZTGenModelHistory::onClosing, NOTIFY_SYSTEM_PUZZLE_CLOSING);
-    if (!loadQueue(getQueueFilePath())) {
+    queuePath = getQueueFilePath();
+    if (!loadQueue(queuePath)) {
         nodes = engine::Array::create();
         position = 0;
     }
@@ -142,7 +143,7 @@ void ZTGenModelHistory::onClosing(engine::Object*)
 
 void ZTGenModelHistory::save()
 {
-    saveQueue(getQueueFilePath());
+    saveQueue(queuePath);
 }
 
 bool ZTGenModelHistory::loadQueue(const std::string& path)
@@ -160,15 +161,23 @@ bool ZTGenModelHistory::loadQueue(const std::string& path)
         return false;
     }
     pugi::xml_node root = document.document_element();
+    const int stored = root.attribute("position").as_int();
     engine::Array* read = engine::Array::create();
-    for (pugi::xml_node element = root.child("node"); element; element = element.next_sibling("node")) {
+    int elements = 0;
+    int keptBeforeStored = 0;
+    for (pugi::xml_node element = root.child("node"); element; element = element.next_sibling("node"), ++elements) {
         engine::String* error = nullptr;
-        // A node of an unknown class is left out; the rest of the queue stays usable.
-        read->addObject(decodeHistoryNode(element, &error));
+        // A node of an unknown class is left out; the rest of the queue stays usable, and the
+        // position still parts the applied nodes from the undone ones.
+        ZTGenModelHistoryNode* node = decodeHistoryNode(element, &error);
+        if (!node)
+            continue;
+        read->addObject(node);
+        if (elements < stored)
+            keptBeforeStored += 1;
     }
-    int stored = root.attribute("position").as_int();
     nodes = read;
-    position = stored >= 0 && stored < read->count() ? stored : read->count();
+    position = stored >= 0 && stored < elements ? keptBeforeStored : read->count();
     needsSave = false;
     return true;
 }

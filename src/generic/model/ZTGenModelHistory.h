@@ -48,7 +48,7 @@ public:
 
     // Writes the queue file when the queue changed.
     void onClosing(engine::Object* object);
-    // Writes the queue file of the open puzzle.
+    // Writes the queue file it was read from, that of the puzzle open when it was made.
     void save();
 
     // Replaces the queue by the one in the file; false (queue unchanged) when the file is
@@ -67,4 +67,6 @@ private:
     int position;
     engine::RefPtr<engine::Array> nodes;
     bool needsSave;
+    // Fixed by init: a history outliving its puzzle must not write into the next one's directory.
+    std::string queuePath;
 };

@@ -203,7 +203,7 @@ void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
         playTimePaused_ = true;
     } else if (!isSolved_ && board_->getIsSolved()) {
         // Just solved by the player: the clock stops without an event.
-        playTimeTotal_ += nowSeconds() - playTimeStart_;
+        playTimeTotal_ += elapsedSeconds();
         playTimePaused_ = true;
     } else {
         if (playTimeTotal_ <= 0 && playTimePaused_)
@@ -252,7 +252,7 @@ void ZTGenPuzzle::setPlayTimePaused(bool paused)
         return;
     playTimePaused_ = paused;
     if (paused && !isSolved_)
-        playTimeTotal_ += nowSeconds() - playTimeStart_;
+        playTimeTotal_ += elapsedSeconds();
     else
         playTimeStart_ = nowSeconds();
     if (!paused && board_ && !board_->getIsCleared() && !board_->getIsSolved())
@@ -264,7 +264,7 @@ int64_t ZTGenPuzzle::getPlayTime() const
 {
     if (playTimePaused_ || isSolved_)
         return playTimeTotal_;
-    return playTimeTotal_ + nowSeconds() - playTimeStart_;
+    return playTimeTotal_ + elapsedSeconds();
 }
 
 engine::String* ZTGenPuzzle::getPuzzleId() const
@@ -275,6 +275,12 @@ engine::String* ZTGenPuzzle::getPuzzleId() const
             return engine::String::create();
     }
     return engine::String::create(parts[0] + parts[1] + parts[2]);
+}
+
+int64_t ZTGenPuzzle::elapsedSeconds() const
+{
+    // A wall clock set back makes no play time negative.
+    return std::max<int64_t>(0, nowSeconds() - playTimeStart_);
 }
 
 ZTGenFormatHeader* ZTGenPuzzle::getHeader() const

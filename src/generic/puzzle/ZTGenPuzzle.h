@@ -75,6 +75,8 @@ private:
     void readIdentity();
     void parsePuzzle();
     void readSaveAndBuildBoard();
+    // Whole seconds since the running clock was last started; never below 0.
+    int64_t elapsedSeconds() const;
 
     engine::RefPtr<ZTGenFormatPuzzle> puzzleType_;
     engine::RefPtr<ZTGenFormatSave> saveType_;

@@ -424,7 +424,15 @@ TEST_F(ZTGenModelBoardTest, ReachingTheSolutionEmptiesTheHistory)
     EXPECT_TRUE(board->hasRedo());
 
     Recorder recorder(board);
+    // Observers of the solving change (the change notifier) already find the history empty.
+    std::vector<bool> stepsSeen;
+    engine::RefPtr<Object> observer = engine::autoreleased(new Object());
+    engine::NotificationCenter::shared().addObserver(observer, NOTIFY_CELL_CHANGED, [&](Object*) {
+        stepsSeen.push_back(board->hasUndo() || board->hasRedo());
+    });
     board->setCellCurrent(1, 1, true, nullptr);
+    engine::NotificationCenter::shared().removeAllObservers(observer);
+    EXPECT_EQ(stepsSeen, std::vector<bool>{false});
     EXPECT_TRUE(board->getIsSolved());
     EXPECT_FALSE(board->hasUndo());
     EXPECT_FALSE(board->hasRedo());
@@ -592,6 +600,40 @@ TEST_F(ZTGenModelBoardTest, GridAndReverseMapsAnswerOnlyForStoredPlaces)
     }
 }
 
+// A product board that numbers its grid apart from its value cells, as the bridges board does:
+// three cells in the grid, one value cell.
+class SeparateSpacesBoard : public TestBoard {
+public:
+    static SeparateSpacesBoard* create()
+    {
+        return engine::createObject<SeparateSpacesBoard>(std::vector<std::vector<int>>{{0, 1, 2}}, std::vector<int>{1},
+                                                         nullptr);
+    }
+    int getCellsCount() const override { return 3; }
+};
+
+TEST_F(ZTGenModelBoardTest, GridOperationsCountGridCellsAndValueOperationsValueCells)
+{
+    SeparateSpacesBoard* board = SeparateSpacesBoard::create();
+    std::vector<int> around;
+    for (Object* cell : *board->getCellsAroundCell(2, true, false, true))
+        around.push_back(static_cast<Integer*>(cell)->value());
+    EXPECT_EQ(around, (std::vector<int>{2, INT_MIN, INT_MIN, INT_MIN, 1}));
+    EXPECT_EQ(board->getCellsAroundCell(3, true, true, true)->count(), 0);
+
+    Recorder recorder(board);
+    board->setCellCurrent(1, 1, true, nullptr);
+    board->setCellCurrent(2, 1, true, nullptr);
+    EXPECT_EQ(recorder.events, Events{});
+    EXPECT_FALSE(board->hasUndo());
+    EXPECT_EQ(board->getErrorsInPuzzle(), 0);
+    board->setCellCurrent(0, 3, true, nullptr);
+    EXPECT_EQ(board->getErrorsInPuzzle(), 1);
+    EXPECT_TRUE(board->getIsFilled());
+    board->setCellCurrent(0, 1, true, nullptr);
+    EXPECT_TRUE(board->getIsSolved());
+}
+
 TEST_F(ZTGenModelBoardTest, SetCellIndexPadsTheGridAndRefusesImpossiblePlaces)
 {
     TestBoard* board = TestBoard::create({}, {});
@@ -639,6 +681,28 @@ TEST_F(ZTGenModelBoardTest, SuppressedEventsReachNoObserver)
     board->dispatchEvent(NOTIFY_SOLVED);
     board->dispatchEvent(NOTIFY_CELL_CHANGED, 2, Integer::create(3), nullptr);
     EXPECT_EQ(recorder.events, (Events{NOTIFY_SOLVED, "cell 2: 3>none"}));
+}
+
+TEST_F(ZTGenModelBoardTest, HasSaveWithPlayTimeOrTheSolvedFlag)
+{
+    struct Case {
+        bool saveGiven;
+        int total;
+        bool solved;
+        bool hasSave;
+    } cases[] = {
+        {false, 0, false, false}, {true, 0, false, false}, {true, 0, true, true},   {true, 1, false, true},
+        {true, -3, false, false}, {true, -3, true, true},  {true, INT_MAX, false, true},
+    };
+    for (auto& c : cases) {
+        ZTGenFormatSave* save = c.saveGiven ? ZTGenFormatSave::create() : nullptr;
+        if (save) {
+            save->setTotal(c.total);
+            save->setSolved(c.solved);
+        }
+        EXPECT_EQ(TestBoard::create({{0}}, {1}, save)->hasSave(), c.hasSave)
+            << c.saveGiven << " " << c.total << " " << c.solved;
+    }
 }
 
 engine::String* text(const char* value)

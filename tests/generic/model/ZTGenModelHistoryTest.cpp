@@ -255,11 +255,24 @@ TEST_F(ZTGenModelHistoryTest, ReadingIsLenient)
         {"position that is no number", "<history position='x'><node dataType='a' class='HistoryNode'/></history>", 0,
          {"a"}},
         {"position without nodes", "<history position='5'/>", 0, {}},
+        // The position keeps counting the applied nodes: a skipped one before it moves it back.
         {"unknown and missing class skipped",
          "<history position='2'><node dataType='a' class='HistoryNode'/><node dataType='b' class='Other'/>"
          "<node dataType='c'/><node dataType='d' class='historynode'/><node dataType='e' class='HistoryNode'/>"
          "</history>",
-         2, {"a", "e"}},
+         1, {"a", "e"}},
+        {"skipped nodes after the position",
+         "<history position='1'><node dataType='a' class='HistoryNode'/><node dataType='b' class='Other'/>"
+         "<node dataType='c' class='HistoryNode'/></history>",
+         1, {"a", "c"}},
+        {"a skipped node at the position",
+         "<history position='1'><node dataType='a' class='Other'/><node dataType='b' class='Other'/>"
+         "<node dataType='c' class='HistoryNode'/></history>",
+         0, {"c"}},
+        {"every node applied, some skipped",
+         "<history position='3'><node dataType='a' class='HistoryNode'/><node dataType='b' class='Other'/>"
+         "<node dataType='c' class='HistoryNode'/></history>",
+         2, {"a", "c"}},
         {"cell node with missing numbers",
          "<history><node dataType='default' fromValue='4' class='CellHistoryNode'/></history>", 0, {"default 0 4 0"}},
         {"nodes without a data type keep their defaults",

@@ -68,18 +68,23 @@ protected:
         engine::AutoreleasePool::shared().drain();
     }
 
-    // Opens the puzzle file with the save file (none: no save on disk).
+    // Opens the puzzle file (empty: none on disk) with the save file (none: no save on disk); the
+    // log lines are those of the opening.
     ZTGenPuzzle* open(const std::string& pzf, const char* save)
     {
         auto& files = engine::FileUtils::shared();
-        EXPECT_TRUE(files.writeFileAtomically(directory.file("pzf.xml"), pzf));
+        if (pzf.empty()) {
+            files.removeFile(directory.file("pzf.xml"));
+        } else {
+            EXPECT_TRUE(files.writeFileAtomically(directory.file("pzf.xml"), pzf));
+        }
         if (save) {
             EXPECT_TRUE(files.writeFileAtomically(savePath(), save));
         }
+        lines.clear();
         puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
             engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
             engine::String::create(savePath()), engine::String::create("vol"), 10, 3));
-        lines.clear();
         return puzzle;
     }
     ZTKelModelBoard* board() const { return static_cast<ZTKelModelBoard*>(puzzle->getBoard()); }
@@ -127,13 +132,7 @@ TEST_F(ZTGenPuzzleBoardTest, WithoutASaveTheBoardStartsFromDefaults)
 
 TEST_F(ZTGenPuzzleBoardTest, SolvedSaveOpensSolvedWithItsTotalAndTheClockStopped)
 {
-    auto& files = engine::FileUtils::shared();
-    files.writeFileAtomically(savePath(), saveFile(42, true, ""));
-    files.writeFileAtomically(directory.file("pzf.xml"), puzzleFile());
-    lines.clear();
-    puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
-        engine::String::create(savePath()), nullptr, 0, 0));
+    open(puzzleFile(), saveFile(42, true, "").c_str());
     EXPECT_EQ(lines, std::vector<std::string>{"W/Puzzle Save XML parse failed: kelvo/ZTKelFormatSave::fromXML: solution empty"});
     EXPECT_TRUE(puzzle->getIsSolved());
     EXPECT_TRUE(board()->getIsSolved());
@@ -169,6 +168,8 @@ TEST_F(ZTGenPuzzleBoardTest, ClockFollowsRestartRevealEditAndSolving)
         {"editing a solved board restarts it", 1400, [this] { board()->setBridgeCurrent(B01, 2); }, 11, false, 2},
         {"pausing adds the stretch", 1410, [this] { puzzle->setPlayTimePaused(true); }, 21, true, 3},
         {"resuming", 1500, [this] { puzzle->setPlayTimePaused(false); }, 21, false, 4},
+        {"a clock set back counts nothing", 1400, [] {}, 21, false, 4},
+        {"nor when pausing", 1400, [this] { puzzle->setPlayTimePaused(true); }, 21, true, 5},
     };
     for (const Step& step : steps) {
         engine::Clock::fix(step.at);
@@ -196,7 +197,19 @@ TEST_F(ZTGenPuzzleBoardTest, OwnBoardsEventsMarkTheSaveNeededAndComposingClearsI
     EXPECT_TRUE(puzzle->getIsNeedSave());
 }
 
-const char* const savedHead = "<?xml version=\"1.0\"?>\n<ssavn:save xmlns:ssavn=\"www.zentoria.com/xsd/puzzle/save\">\n";
+// A first save as written at the stamp: tab-indented, the header, then "data" holding the line
+// given, or an empty "data" for none.
+std::string firstSave(const std::string& stamp, int total, bool solved, const char* data)
+{
+    return "<?xml version=\"1.0\"?>\n"
+           "<ssavn:save xmlns:ssavn=\"www.zentoria.com/xsd/puzzle/save\">\n"
+           "\t<header>\n"
+           "\t\t<time firstSave=\"" + stamp + "\" lastSave=\"" + stamp + "\" total=\"" + std::to_string(total) + "\" />\n"
+           "\t\t<flags solved=\"" + (solved ? "true" : "false") + "\" />\n"
+           "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
+           "\t</header>\n" +
+           (data ? std::string("\t<data>\n\t\t") + data + "\n\t</data>\n" : "\t<data />\n") + "</ssavn:save>\n";
+}
 
 TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
 {
@@ -212,32 +225,14 @@ TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
              board()->setBridgeCurrent(B01, 1);
              engine::Clock::fix(1030);
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:17:10Z\" lastSave=\"1970-01-01T00:17:10Z\" total=\"30\" />\n"
-             "\t\t<flags solved=\"false\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data>\n"
-             "\t\t<solution>0 1 1 3 4 2</solution>\n"
-             "\t</data>\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:17:10Z", 30, false, "<solution>0 1 1 3 4 2</solution>")},
         {"a bridge built and taken away",
          [this] {
              board()->setBridgeCurrent(B01, 1);
              board()->setBridgeCurrent(B01, 0);
              engine::Clock::fix(1001);
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:16:41Z\" lastSave=\"1970-01-01T00:16:41Z\" total=\"1\" />\n"
-             "\t\t<flags solved=\"false\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data>\n"
-             "\t\t<solution></solution>\n"
-             "\t</data>\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:16:41Z", 1, false, "<solution></solution>")},
         {"cleared board",
          [this] {
              board()->setBridgeCurrent(B34, 2);
@@ -245,29 +240,13 @@ TEST_F(ZTGenPuzzleBoardTest, SaveDocumentIsWrittenExactly)
              board()->clear();
              engine::Clock::fix(1030);
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:17:10Z\" lastSave=\"1970-01-01T00:17:10Z\" total=\"0\" />\n"
-             "\t\t<flags solved=\"false\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data>\n"
-             "\t\t<empty />\n"
-             "\t</data>\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:17:10Z", 0, false, "<empty />")},
         {"revealed solution",
          [this] {
              engine::Clock::fix(1010);
              board()->solve();
          },
-         std::string(savedHead) +
-             "\t<header>\n"
-             "\t\t<time firstSave=\"1970-01-01T00:16:50Z\" lastSave=\"1970-01-01T00:16:50Z\" total=\"0\" />\n"
-             "\t\t<flags solved=\"true\" />\n"
-             "\t\t<code familyRef=\"Kel\" variantRef=\"Std\" memberRef=\"\" serial=\"0042\" />\n"
-             "\t</header>\n"
-             "\t<data />\n"
-             "</ssavn:save>\n"},
+         firstSave("1970-01-01T00:16:50Z", 0, true, nullptr)},
     };
     for (const Case& c : cases) {
         engine::Clock::fix(1000);
@@ -327,10 +306,7 @@ TEST_F(ZTGenPuzzleBoardTest, PuzzleThatDidNotLoadWholeNeverReplacesTheSave)
         close();
         EXPECT_EQ(savedText(), old) << name;
     }
-    engine::FileUtils::shared().removeFile(directory.file("pzf.xml"));
-    puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create("KelStd0042"), engine::String::create(directory.file("pzf.xml")),
-        engine::String::create(savePath()), nullptr, 0, 0));
+    open("", nullptr);
     close();
     EXPECT_EQ(savedText(), old) << "missing puzzle file";
 }

@@ -96,6 +96,8 @@ TEST_F(ZTGenPuzzleTest, BadDocumentsAreLoggedAndForeignSavesDropped)
     const std::string path = directory.file("pzf.xml");
     const std::string headerEmpty = "W/Puzzle PZF XML parse failed: generic/format/ZTGenFormatPuzzle::fromXML: header empty";
     const std::string mismatch = "W/Save + Pzf mismatch. Removing saved data";
+    const char* lettered = R"(<p><header><serialNumber>Ab7</serialNumber><formatVersion major="1" minor="0"/>
+        <code family="K" variant="S" model="M"/></header></p>)";
     const char* noSerialNumber =
         R"(<p><header><formatVersion major="1" minor="0"/><code family="K" variant="S" model="M"/></header></p>)";
     struct Case {
@@ -115,8 +117,9 @@ TEST_F(ZTGenPuzzleTest, BadDocumentsAreLoggedAndForeignSavesDropped)
          true},
         {"puzzle without header", "<puzzle/>", nullptr, {headerEmpty}, false},
         {"save of another puzzle", puzzleFile, R"(<s><header><code serial="0043"/></header></s>)", {mismatch}, false},
-        {"serial differs in case only", puzzleFile, R"(<s><header><code serial="0042 "/></header></s>)", {mismatch},
+        {"serial with a trailing space", puzzleFile, R"(<s><header><code serial="0042 "/></header></s>)", {mismatch},
          false},
+        {"serial differs in case only", lettered, R"(<s><header><code serial="AB7"/></header></s>)", {mismatch}, false},
         {"save without serial", puzzleFile, R"(<s><header><code/></header></s>)", {mismatch}, false},
         {"save without header", puzzleFile, "<s/>", {mismatch}, false},
         {"puzzle without serial number", noSerialNumber, R"(<s><header><code serial=""/></header></s>)", {mismatch},

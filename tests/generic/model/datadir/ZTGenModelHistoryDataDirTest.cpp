@@ -86,4 +86,17 @@ TEST_F(ZTGenModelHistoryDataDirTest, ClosingWritesTheQueueOnlyWhenItChanged)
     EXPECT_FALSE(files.isFileExist(queuePath + ".tmp"));
 }
 
+TEST_F(ZTGenModelHistoryDataDirTest, AHistoryOutlivingItsPuzzleWritesIntoItsOwnDirectory)
+{
+    engine::RefPtr<ZTGenModelHistory> history = ZTGenModelHistory::create();
+    history->add(ZTGenModelCellHistoryNode::create(3, engine::Integer::create(0), engine::Integer::create(1), nullptr));
+    const std::string nextDir = directory.path() + "/kelvo/puzzles/KelAlt00/KelAlt0042";
+    ASSERT_TRUE(files.createDirectories(nextDir));
+    openPuzzle(nextDir, "KelAlt");
+
+    engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_APP_CLOSING);
+    EXPECT_NE(queue().find("cellIndex=\"3\""), std::string::npos) << queue();
+    EXPECT_FALSE(files.isFileExist(nextDir + "/queue.xml"));
+}
+
 }  // namespace

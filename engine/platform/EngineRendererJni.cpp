@@ -1,0 +1,177 @@
+// The engine's side of the host class EngineRenderer: paths, frames, touches, life cycle,
+// clock, user defaults and frame read-back. Host arrays and strings may be null or of
+// different lengths; every entry copes and does nothing it cannot do safely.
+#include "engine/platform/EngineRendererJni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/UserDefaults.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using engine::TouchPhase;
+
+static_assert(sizeof(jint) == sizeof(int) && sizeof(jfloat) == sizeof(float), "host arrays are copied as they are");
+
+// The string's characters, released against the same string; none for a null string.
+std::optional<std::string> stringFrom(JNIEnv* env, jstring text)
+{
+    if (!env || !text)
+        return std::nullopt;
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars)
+        return std::nullopt;
+    std::string result(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return result;
+}
+
+// Hands the fingers to the scene manager, leaving out those at no real position.
+void dispatch(TouchPhase phase, const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    std::vector<int> keptIds;
+    std::vector<float> keptXs, keptYs;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+            continue;
+        keptIds.push_back(ids[i]);
+        keptXs.push_back(xs[i]);
+        keptYs.push_back(ys[i]);
+    }
+    if (!keptIds.empty())
+        engine::SceneManager::shared().handleTouches(phase, static_cast<int>(keptIds.size()), keptIds.data(),
+                                                     keptXs.data(), keptYs.data());
+}
+
+// As many fingers as all three arrays hold.
+void dispatchArrays(JNIEnv* env, TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys)
+{
+    if (!env || !ids || !xs || !ys)
+        return;
+    jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
+    if (count <= 0)
+        return;
+    std::vector<int> idValues(count);
+    std::vector<float> xValues(count), yValues(count);
+    env->GetIntArrayRegion(ids, 0, count, idValues.data());
+    env->GetFloatArrayRegion(xs, 0, count, xValues.data());
+    env->GetFloatArrayRegion(ys, 0, count, yValues.data());
+    dispatch(phase, idValues, xValues, yValues);
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring writableDir,
+                                                                              jstring assetDir)
+{
+    engine::FileUtils& files = engine::FileUtils::shared();
+    if (std::optional<std::string> writable = stringFrom(env, writableDir))
+        files.setWritablePath(*writable);
+    if (std::optional<std::string> assets = stringFrom(env, assetDir))
+        files.setSearchPaths({*assets});
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeRender(JNIEnv*, jclass)
+{
+    // No surface, no frame: drawing waits for the next nativeInit.
+    if (engine::GLView::shared().hasContext())
+        engine::SceneManager::shared().mainLoop();
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                  jfloat y)
+{
+    dispatch(TouchPhase::Began, {id}, {x}, {y});
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids,
+                                                                                 jfloatArray xs, jfloatArray ys)
+{
+    dispatchArrays(env, TouchPhase::Moved, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                jfloat y)
+{
+    dispatch(TouchPhase::Ended, {id}, {x}, {y});
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesCancel(JNIEnv* env, jclass, jintArray ids,
+                                                                                   jfloatArray xs, jfloatArray ys)
+{
+    dispatchArrays(env, TouchPhase::Cancelled, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeOnPause(JNIEnv*, jclass)
+{
+    if (engine::Application* application = engine::Application::shared())
+        application->didEnterBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeOnResume(JNIEnv*, jclass)
+{
+    if (engine::Application* application = engine::Application::shared())
+        application->willEnterForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSurfaceLost(JNIEnv*, jclass)
+{
+    engine::GLView::shared().destroyContext();
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetClock(JNIEnv*, jclass, jdouble seconds)
+{
+    if (seconds >= 0 && std::isfinite(seconds))
+        engine::Clock::fix(seconds);
+    else
+        engine::Clock::release();
+}
+
+JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetBoolForKey(JNIEnv* env, jclass, jstring key,
+                                                                                   jboolean value)
+{
+    std::optional<std::string> name = stringFrom(env, key);
+    if (!name)
+        return;
+    engine::UserDefaults& defaults = engine::UserDefaults::shared();
+    defaults.setBoolForKey(*name, value != JNI_FALSE);
+    defaults.flush();
+}
+
+JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeGetBoolForKey(JNIEnv* env, jclass, jstring key,
+                                                                                       jboolean defaultValue)
+{
+    std::optional<std::string> name = stringFrom(env, key);
+    if (!name)
+        return defaultValue;
+    return engine::UserDefaults::shared().getBoolForKey(*name, defaultValue != JNI_FALSE) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jint JNICALL Java_com_zentoria_engine_EngineRenderer_nativeReadPixels(JNIEnv* env, jclass, jintArray argb)
+{
+    std::vector<uint32_t> pixels;
+    if (!env || !argb || !engine::GLView::shared().readPixelsArgb(&pixels))
+        return 0;
+    jsize count = static_cast<jsize>(std::min<size_t>(pixels.size(), static_cast<size_t>(env->GetArrayLength(argb))));
+    env->SetIntArrayRegion(argb, 0, count, reinterpret_cast<const jint*>(pixels.data()));
+    return count;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSaveFrame(JNIEnv* env, jclass, jstring pngPath)
+{
+    std::optional<std::string> path = stringFrom(env, pngPath);
+    return path && engine::GLView::shared().saveFrame(*path) ? JNI_TRUE : JNI_FALSE;
+}
+
+}  // extern "C"

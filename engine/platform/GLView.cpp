@@ -1,0 +1,275 @@
+// The GL view on Mesa's surfaceless EGL platform: no window and no display; the frame is an
+// RGBA renderbuffer of a framebuffer object, read back with glReadPixels.
+#include "engine/platform/GLView.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <png.h>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+const char* const logTag = "GLView";
+
+EGLDisplay openDisplay()
+{
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    EGLDisplay display = EGL_NO_DISPLAY;
+    if (getPlatformDisplay)
+        display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY)
+        return EGL_NO_DISPLAY;
+    EGLint major = 0;
+    EGLint minor = 0;
+    if (!eglInitialize(display, &major, &minor))
+        return EGL_NO_DISPLAY;
+    return display;
+}
+
+int clampDimension(float value, int maximum)
+{
+    if (!(value >= 1))  // also NaN
+        return 1;
+    return static_cast<int>(std::min(static_cast<float>(maximum), std::floor(value)));
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int row = 0; row < height; ++row)
+            png_write_row(png, rgba.data() + static_cast<size_t>(row) * width * 4);
+        png_write_end(png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    written = std::fclose(file) == 0 && written;
+    if (!written)
+        std::remove(path.c_str());
+    return written;
+}
+
+}  // namespace
+
+GLView& GLView::shared()
+{
+    // Never destroyed: objects released at exit still reach it.
+    static GLView* view = new GLView();
+    return *view;
+}
+
+bool GLView::ensureContext()
+{
+    if (context_) {
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+        return true;
+    }
+    if (!display_)
+        display_ = openDisplay();
+    if (!display_) {
+        logMessage(LogPriority::Error, logTag, "no surfaceless EGL display");
+        return false;
+    }
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint configs = 0;
+    eglChooseConfig(display_, configAttributes, &config, 1, &configs);
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext context = eglCreateContext(display_, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
+                                          contextAttributes);
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+        logMessage(LogPriority::Error, logTag, "cannot create a GL ES 2 context (EGL error 0x%x)", eglGetError());
+        if (context != EGL_NO_CONTEXT)
+            eglDestroyContext(display_, context);
+        return false;
+    }
+    context_ = context;
+    ++generation_;
+    if (!createFramebuffer()) {
+        destroyContext();
+        return false;
+    }
+    return true;
+}
+
+void GLView::destroyContext()
+{
+    if (!context_)
+        return;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+    context_ = nullptr;
+    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+    pixelWidth_ = pixelHeight_ = 0;
+}
+
+bool GLView::createFramebuffer()
+{
+    GLint maximum = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maximum);
+    pixelWidth_ = clampDimension(frameSize_.width, std::max(maximum, 1));
+    pixelHeight_ = clampDimension(frameSize_.height, std::max(maximum, 1));
+    glGenFramebuffers(1, &framebuffer_);
+    glGenTextures(1, &colorBuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // A texture, not a renderbuffer: ES 2 guarantees 8 bits per channel only for textures.
+    // The caller's texture binding is kept, as the render state cache relies on it.
+    GLint boundTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    glBindTexture(GL_TEXTURE_2D, colorBuffer_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth_, pixelHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, pixelWidth_, pixelHeight_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        logMessage(LogPriority::Error, logTag, "framebuffer of %dx%d incomplete", pixelWidth_, pixelHeight_);
+        deleteFramebuffer();
+        return false;
+    }
+    glViewport(0, 0, pixelWidth_, pixelHeight_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void GLView::deleteFramebuffer()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &colorBuffer_);
+    glDeleteRenderbuffers(1, &depthBuffer_);
+    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+}
+
+void GLView::setFrameSize(SizeF size)
+{
+    frameSize_ = size;
+    updateScale();
+    if (!context_) {
+        ensureContext();
+        return;
+    }
+    ensureContext();
+    deleteFramebuffer();
+    if (!createFramebuffer())
+        destroyContext();
+}
+
+void GLView::setDesignResolutionSize(SizeF size, ResolutionPolicy policy)
+{
+    if (!(size.width > 0) || !(size.height > 0))
+        return;
+    designSize_ = size;
+    policy_ = policy;
+    updateScale();
+}
+
+void GLView::updateScale()
+{
+    scaleX_ = frameSize_.width / designSize_.width;
+    scaleY_ = frameSize_.height / designSize_.height;
+    if (policy_ == ResolutionPolicy::NoBorder)
+        scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+    else if (policy_ == ResolutionPolicy::ShowAll)
+        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+    if (!(scaleX_ > 0) || !(scaleY_ > 0))
+        scaleX_ = scaleY_ = 1;
+}
+
+RectF GLView::getVisibleRect() const
+{
+    SizeF visible{std::min(designSize_.width, frameSize_.width / scaleX_),
+                  std::min(designSize_.height, frameSize_.height / scaleY_)};
+    return RectF{PointF{(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2},
+                 visible};
+}
+
+void GLView::bindFramebuffer()
+{
+    if (!ensureContext())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    float width = designSize_.width * scaleX_;
+    float height = designSize_.height * scaleY_;
+    glViewport(static_cast<GLint>(std::lround((pixelWidth_ - width) / 2)),
+               static_cast<GLint>(std::lround((pixelHeight_ - height) / 2)), static_cast<GLsizei>(std::lround(width)),
+               static_cast<GLsizei>(std::lround(height)));
+}
+
+void GLView::swapBuffers()
+{
+    if (context_)
+        glFinish();
+}
+
+bool GLView::readPixels(std::vector<uint8_t>* rgba)
+{
+    if (!context_ || !rgba)
+        return false;
+    ensureContext();
+    size_t rowBytes = static_cast<size_t>(pixelWidth_) * 4;
+    std::vector<uint8_t> bottomUp = readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_);
+    rgba->resize(bottomUp.size());
+    for (int row = 0; row < pixelHeight_; ++row)
+        std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(rowBytes * (pixelHeight_ - 1 - row)), rowBytes,
+                    rgba->begin() + static_cast<ptrdiff_t>(rowBytes * row));
+    return true;
+}
+
+std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, int height)
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return pixels;
+}
+
+bool GLView::readPixelsArgb(std::vector<uint32_t>* argb)
+{
+    std::vector<uint8_t> rgba;
+    if (!argb || !readPixels(&rgba))
+        return false;
+    argb->resize(rgba.size() / 4);
+    for (size_t i = 0; i < argb->size(); ++i) {
+        const uint8_t* pixel = &rgba[i * 4];
+        (*argb)[i] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
+                     static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
+    }
+    return true;
+}
+
+bool GLView::saveFrame(const std::string& pngPath)
+{
+    std::vector<uint8_t> rgba;
+    return readPixels(&rgba) && writePng(pngPath, pixelWidth_, pixelHeight_, rgba);
+}
+
+}  // namespace engine

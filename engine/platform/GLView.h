@@ -1,0 +1,83 @@
+// The GL view: the one OpenGL ES 2.0 context, made headless with Mesa's surfaceless EGL, and the
+// framebuffer of the frame size every frame is drawn into and read back from.
+// Depends on EGL and GLES2; knows nothing of the scene graph.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// How the design resolution is fitted into the frame.
+enum class ResolutionPolicy {
+    ExactFit,  // stretched to fill, aspect ratio lost
+    NoBorder,  // uniform scale filling the frame, cropping the overflow
+    ShowAll,   // uniform scale showing the whole design area, leaving borders
+};
+
+class GLView {
+public:
+    static GLView& shared();
+
+    // Makes sure a context and a framebuffer of the frame size exist and are current, as the
+    // platform does before it hands a new surface over; false when EGL offers no context.
+    bool ensureContext();
+    bool hasContext() const { return context_ != nullptr; }
+    // Counts contexts made by this process: GL objects made under another one are gone.
+    uint64_t getContextGeneration() const { return generation_; }
+    // Destroys the context with every GL object in it, as a lost surface does.
+    void destroyContext();
+
+    // The frame in pixels; resizing keeps the context and re-creates the framebuffer.
+    // Sizes are clamped to 1 .. the largest renderbuffer the context allows.
+    void setFrameSize(SizeF size);
+    SizeF getFrameSize() const { return frameSize_; }
+
+    void setDesignResolutionSize(SizeF size, ResolutionPolicy policy);
+    SizeF getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // Pixels per design point on each axis.
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // The part of the design area inside the frame, in design points.
+    RectF getVisibleRect() const;
+
+    // Binds the frame's framebuffer with the viewport of the design area.
+    void bindFramebuffer();
+    // Waits until the frame is drawn, as a real swap would before the next frame.
+    void swapBuffers();
+
+    // The frame's pixels, top row first: RGBA bytes, or one 0xAARRGGBB word per pixel.
+    // False (output untouched) without a context.
+    bool readPixels(std::vector<uint8_t>* rgba);
+    bool readPixelsArgb(std::vector<uint32_t>* argb);
+    // Writes the frame as an RGBA PNG file.
+    bool saveFrame(const std::string& pngPath);
+    // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
+    static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
+
+private:
+    GLView() = default;
+    bool createFramebuffer();
+    void deleteFramebuffer();
+    void updateScale();
+
+    void* display_ = nullptr;
+    void* context_ = nullptr;
+    uint64_t generation_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned colorBuffer_ = 0;
+    unsigned depthBuffer_ = 0;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    SizeF frameSize_{480, 320};
+    SizeF designSize_{480, 320};
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Textures: RGBA 8888 uploads, filtering, and the link to the volatile-texture list.
+#include "engine/render/Texture2D.h"
+
+#include "engine/platform/GLView.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/VolatileTextureList.h"
+
+namespace engine {
+
+Texture2D::~Texture2D()
+{
+    VolatileTextureList::shared().removeTexture(this);
+    if (GLuint name = getName())
+        GLStateCache::deleteTexture(name);
+}
+
+GLuint Texture2D::getName() const
+{
+    const GLView& view = GLView::shared();
+    return view.hasContext() && generation_ == view.getContextGeneration() ? name_ : 0;
+}
+
+bool Texture2D::upload(const uint8_t* rgba, int width, int height)
+{
+    GLView& view = GLView::shared();
+    if (width < 1 || height < 1 || !view.ensureContext())
+        return false;
+    GLint maximum = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maximum);
+    if (width > maximum || height > maximum)
+        return false;
+    if (GLuint old = getName())
+        GLStateCache::deleteTexture(old);
+    glGenTextures(1, &name_);
+    generation_ = view.getContextGeneration();
+    width_ = width;
+    height_ = height;
+    GLStateCache::bindTexture2D(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    applyFilter();
+    return true;
+}
+
+void Texture2D::applyFilter()
+{
+    GLuint name = getName();
+    if (!name)
+        return;
+    GLStateCache::bindTexture2D(name);
+    GLint filter = antiAlias_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+bool Texture2D::initWithImage(const Image* image)
+{
+    // Whatever was registered to re-create the old content no longer applies.
+    VolatileTextureList::shared().removeTexture(this);
+    if (!reloadFromImage(image))
+        return false;
+    premultipliedAlpha_ = image->isPremultipliedAlpha();
+    return true;
+}
+
+bool Texture2D::reloadFromImage(const Image* image)
+{
+    return image && !image->getData().empty() &&
+           upload(image->getData().data(), image->getWidth(), image->getHeight());
+}
+
+bool Texture2D::initWithString(const std::string& text, const FontDefinition& font)
+{
+    bool made = initWithImage(TextRenderer::renderText(text, font));
+    if (made)
+        VolatileTextureList::shared().addStringTexture(this, text, font);
+    return made;
+}
+
+bool Texture2D::initEmpty(int width, int height)
+{
+    return upload(nullptr, width, height);
+}
+
+void Texture2D::setAntiAliasTexParameters()
+{
+    antiAlias_ = true;
+    applyFilter();
+}
+
+void Texture2D::setAliasTexParameters()
+{
+    antiAlias_ = false;
+    applyFilter();
+}
+
+}  // namespace engine

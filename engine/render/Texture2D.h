@@ -1,0 +1,56 @@
+// A GL texture: RGBA 8888 pixels from an image or rendered text, linear filtering, clamped.
+// Its GL object belongs to one context: after a loss the name reads 0 until it is reloaded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/render/FontDefinition.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture2D : public Object {
+public:
+    ~Texture2D() override;
+
+    // Uploads the image's pixels; the premultiplied flag comes from the image.
+    bool initWithImage(const Image* image);
+    // Renders the text with FreeType; the texture is registered with the volatile-texture list
+    // (text and definition kept) so it survives a context loss.
+    bool initWithString(const std::string& text, const FontDefinition& font);
+    // An empty texture of that size (pixels undefined), as a render texture draws into.
+    bool initEmpty(int width, int height);
+
+    // The GL name in the current context, 0 when the context it was made in is gone.
+    GLuint getName() const;
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // Size in points (pixels at content scale 1).
+    SizeF getContentSize() const { return SizeF{static_cast<float>(width_), static_cast<float>(height_)}; }
+    bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
+    void setPremultipliedAlpha(bool premultiplied) { premultipliedAlpha_ = premultiplied; }
+    // Linear (the default) or nearest filtering.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // Uploads the image again into a new GL texture of the current context (volatile list).
+    bool reloadFromImage(const Image* image);
+
+private:
+    bool upload(const uint8_t* rgba, int width, int height);
+    void applyFilter();
+
+    GLuint name_ = 0;
+    uint64_t generation_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool premultipliedAlpha_ = true;
+    bool antiAlias_ = true;
+};
+
+}  // namespace engine

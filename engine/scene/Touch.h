@@ -1,0 +1,34 @@
+// One finger on the screen, as the touch dispatcher hands it to layers: its id and its locations
+// in view coordinates (window points, y growing downwards, origin at the top left).
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+
+class Touch : public Object {
+public:
+    Touch(int id, PointF viewLocation) : id_(id), location_(viewLocation), previous_(viewLocation) {}
+
+    int getId() const { return id_; }
+    PointF getLocationInView() const { return location_; }
+    PointF getPreviousLocationInView() const { return previous_; }
+    // The same locations in window coordinates (y growing upwards).
+    PointF getLocation() const;
+    PointF getPreviousLocation() const;
+
+    // The finger moved: the current location becomes the previous one.
+    void moveTo(PointF viewLocation)
+    {
+        previous_ = location_;
+        location_ = viewLocation;
+    }
+
+private:
+    int id_;
+    PointF location_;
+    PointF previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The touch dispatcher, one touch at a time: a layer claims a touch by accepting its touch-began;
+// the moves, the end or the cancellation of that touch then go to the claiming layers only.
+// Layers are asked in ascending priority, equal priorities in order of registration; a claiming
+// layer swallows the touch, so no later layer sees it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+
+class Layer;
+class Touch;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchDispatcher {
+public:
+    ~TouchDispatcher();
+
+    // A layer registered again keeps its first registration.
+    void addLayer(Layer* layer, int priority);
+    // The layer gets nothing more, not even for the touches it claimed.
+    void removeLayer(const Layer* layer);
+    bool hasLayer(const Layer* layer) const;
+
+    // One phase for some fingers, each an id and a view location. Phases other than began for
+    // an id that is not down are ignored. A began for an id that is down already cancels that
+    // touch first: the host lost its end, and hosts reuse ids, so it must not block the id.
+    void dispatch(TouchPhase phase, const std::vector<std::pair<int, PointF>>& fingers);
+    // Cancels every finger that is down, as if the host had.
+    void cancelAll();
+
+private:
+    struct Handler {
+        Layer* layer;
+        int priority;
+        std::vector<const Touch*> claimed;
+        bool removed = false;
+    };
+    void began(Touch* touch);
+    void followed(TouchPhase phase, Touch* touch);
+
+    std::vector<std::shared_ptr<Handler>> handlers_;
+    std::map<int, Touch*> touches_;  // fingers that are down, retained
+};
+
+}  // namespace engine

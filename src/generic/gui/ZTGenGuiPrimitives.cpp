@@ -1,0 +1,212 @@
+// The drawing primitives' GL side: client-side vertex arrays from the stack, one draw call each.
+// The one place outside the engine that calls OpenGL ES directly, so that the strips go out
+// without any batching or allocation in between.
+#include "generic/gui/ZTGenGuiPrimitives.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "engine/render/DrawPrimitives.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/MatrixStack.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+
+using engine::PointF;
+using engine::RgbaF;
+
+namespace {
+
+// The program drawLineAA or drawLines selected last, and the uniform-colour program's uniforms,
+// looked up again only when the selected GL program object changes (a rebuilt program).
+struct ModuleState {
+    GLuint program = 0;
+    GLint colorLocation = -1;
+    GLint pointSizeLocation = -1;
+};
+
+ModuleState& moduleState()
+{
+    static ModuleState state;
+    return state;
+}
+
+// Draws client-side vertices through the attributes already enabled; one draw call.
+void submit(GLenum mode, const PointF* positions, const RgbaF* colors, GLsizei count)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(engine::VertexAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(PointF), positions);
+    if (colors)
+        glVertexAttribPointer(engine::VertexAttribColor, 4, GL_FLOAT, GL_FALSE, sizeof(RgbaF), colors);
+    glDrawArrays(mode, 0, count);
+    engine::Renderer::shared().addDrawCalls(1);
+}
+
+// Selects, enables and uses a program with its built-in matrices; none without a context.
+engine::GLProgram* selectProgram(const char* key, unsigned attributes)
+{
+    engine::DrawPrimitives::init();
+    engine::GLProgram* program = engine::ShaderCache::shared().getProgram(key);
+    if (!program)
+        return nullptr;
+    engine::GLStateCache::enableVertexAttribs(attributes);
+    program->use();
+    program->setUniformsForBuiltins();
+    return program;
+}
+
+float contentScale()
+{
+    return engine::SceneManager::shared().getContentScaleFactor();
+}
+
+// Multiplies a node's affine transform onto the model-view matrix, with the node's depth.
+void multiplyModelView(engine::Transform transform, float vertexZ)
+{
+    transform[3][2] = vertexZ;
+    engine::MatrixStack::shared().multiply(engine::MatrixMode::ModelView, transform);
+}
+
+template <size_t N>
+void fillPolygons(const PointF* points, uint32_t count, float size, const RgbaF& color,
+                  std::array<PointF, N> (*shape)(const PointF&, float))
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        std::array<PointF, N> vertices = shape(points[i], size);
+        engine::DrawPrimitives::drawSolidPoly(vertices.data(), N, color, false);
+    }
+}
+
+}  // namespace
+
+void beginWorldDraw(engine::Node* node)
+{
+    if (node)
+        multiplyModelView(node->worldToNodeTransform(), node->getVertexZ());
+}
+
+void endWorldDraw(engine::Node* node)
+{
+    if (node)
+        multiplyModelView(node->nodeToWorldTransform(), node->getVertexZ());
+}
+
+void drawLineAA(const PointF& p1, const PointF& p2, float width, ZTGenGuiLineCap cap, const RgbaF& color)
+{
+    engine::GLProgram* program =
+        selectProgram(engine::ShaderPositionColor, engine::VertexAttribFlagPosition | engine::VertexAttribFlagColor);
+    if (!program)
+        return;
+    moduleState().program = program->getProgram();
+    ZTGenGuiLineStrip strip = lineStripAA(p1, p2, width, cap, color);
+    if (strip.count > 0)
+        submit(GL_TRIANGLE_STRIP, strip.positions, strip.colors, strip.count);
+}
+
+void drawRectA(const PointF& p1, const PointF& p2, const RgbaF& color)
+{
+    std::array<PointF, 4> vertices = rectStripVertices(p1, p2);
+    const RgbaF colors[4] = {color, color, color, color};
+    submit(GL_TRIANGLE_STRIP, vertices.data(), colors, 4);
+}
+
+void drawRectFrameAA(const PointF& p1, const PointF& p2, float width, const RgbaF& color)
+{
+    for (const ZTGenGuiSegment& side : rectFrameSegments(p1, p2, width))
+        drawLineAA(side.from, side.to, width, LineCapNone, color);
+}
+
+void drawRectAA(const PointF& p1, const PointF& p2, const RgbaF& color)
+{
+    drawRectFrameAA(p1, p2, 1, color);
+    drawRectA(p1, p2, color);
+}
+
+void drawPointA(const PointF& point, float size, const RgbaF& color)
+{
+    drawRectA(PointF{point.x - size, point.y - size}, PointF{point.x + size, point.y + size}, color);
+}
+
+void drawPointAA(const PointF& point, float size, const RgbaF& color)
+{
+    drawRectAA(PointF{point.x - size, point.y - size}, PointF{point.x + size, point.y + size}, color);
+}
+
+void drawTriangle(const PointF& p1, const PointF& p2, const PointF& p3, const RgbaF& color)
+{
+    const PointF vertices[3] = {p1, p2, p3};
+    const RgbaF colors[3] = {color, color, color};
+    submit(GL_TRIANGLES, vertices, colors, 3);
+}
+
+void drawLines(const PointF* points, uint32_t count, RgbaF color)
+{
+    engine::DrawPrimitives::init();
+    engine::GLProgram* program = engine::ShaderCache::shared().getProgram(engine::ShaderPosition_uColor);
+    if (!program || !points || count == 0)
+        return;
+    ModuleState& state = moduleState();
+    if (program->getProgram() != state.program) {
+        state.program = program->getProgram();
+        state.colorLocation = program->getUniformLocation("u_color");
+        state.pointSizeLocation = program->getUniformLocation("u_pointSize");
+    }
+    engine::GLStateCache::enableVertexAttribs(engine::VertexAttribFlagPosition);
+    program->use();
+    program->setUniformsForBuiltins();
+    program->setUniform4f(state.colorLocation, color.r, color.g, color.b, color.a);
+    submit(GL_LINES, points, nullptr, static_cast<GLsizei>(std::min<uint32_t>(count, INT32_MAX)));
+}
+
+void drawOctoPoints(const PointF* points, uint32_t count, float size, const RgbaF& color)
+{
+    if (points)
+        fillPolygons<8>(points, count, size, color, octagonVertices);
+}
+
+void drawDiamondPoints(const PointF* points, uint32_t count, float size, const RgbaF& color)
+{
+    if (points)
+        fillPolygons<4>(points, count, size, color, diamondVertices);
+}
+
+void drawDottedLine(PointF start, PointF end, uint32_t count, float size, const RgbaF& color)
+{
+    ZTGenGuiPointBuffer centres(count);
+    if (!centres.isValid())
+        return;
+    dottedLineCentres(start, end, count, centres.data());
+    drawOctoPoints(centres.data(), count, size, color);
+}
+
+void drawDottedCircle(const PointF& centre, float radius, float angle, uint32_t count, float size, const RgbaF& color)
+{
+    ZTGenGuiPointBuffer centres(count);
+    if (!centres.isValid())
+        return;
+    dottedCircleCentres(centre, radius, angle, count, contentScale(), centres.data());
+    drawOctoPoints(centres.data(), count, size, color);
+}
+
+void drawSolidCircle(const PointF& centre, float radius, uint32_t segments, const RgbaF& color)
+{
+    uint64_t count = static_cast<uint64_t>(segments) + 1;
+    if (segments == 0 || count > UINT32_MAX)
+        return;
+    ZTGenGuiPointBuffer vertices(count);
+    if (!vertices.isValid())
+        return;
+    circleVertices(centre, radius, segments, contentScale(), vertices.data());
+    engine::DrawPrimitives::drawSolidPoly(vertices.data(), static_cast<unsigned>(count), color, false);
+}
+
+void drawStripPoly(const PointF* points, uint32_t count, const RgbaF& color)
+{
+    if (points)
+        engine::DrawPrimitives::drawSolidPoly(points, count, color, true);
+}
