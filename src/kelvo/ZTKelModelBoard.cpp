@@ -339,6 +339,24 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
     dispatchEvent(NOTIFY_CELL_CHANGED, index, old, value);
 }
 
+void ZTKelModelBoard::actualUndo(ZTGenModelCellHistoryNode* node)
+{
+    if (isClearOfCrossings(node->getCellIndex(), node->getFromValue()))
+        ZTGenModelBoard::actualUndo(node);
+}
+
+void ZTKelModelBoard::actualRedo(ZTGenModelCellHistoryNode* node)
+{
+    if (isClearOfCrossings(node->getCellIndex(), node->getToValue()))
+        ZTGenModelBoard::actualRedo(node);
+}
+
+bool ZTKelModelBoard::isClearOfCrossings(int bridge, const engine::Object* value) const
+{
+    auto* next = dynamic_cast<const engine::Integer*>(value);
+    return !next || next->value() <= 0 || integerAt(crossingCounts, bridge, 0) == 0;
+}
+
 int ZTKelModelBoard::getErrorsInPuzzle() const
 {
     int errors = 0;
