@@ -194,8 +194,8 @@ void ZTGenModelBoard::clear()
 void ZTGenModelBoard::solve()
 {
     currentValues = Array::createWithArray(solutionValues);
-    solvedCellsCount = getValueCellsCount();
-    filledCellsCount = getValueCellsCount();
+    // Counted, not assumed: a solution value may be the empty value (a pair without bridges).
+    ZTGenModelBoard::calculateSolvedCellsCount();
     groupDepth = 0;
     if (history)
         history->reset();
