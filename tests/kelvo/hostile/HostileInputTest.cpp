@@ -96,7 +96,7 @@ TEST_F(HostileInputTest, SeedsLoadWholeAndKeepEveryInvariant)
             EXPECT_EQ(joinedLines(report.problems), "");
             EXPECT_TRUE(report.loaded);
             EXPECT_GT(report.bridges, 3);
-            EXPECT_EQ(report.historyLength, documents.queue ? 3 : 0);
+            EXPECT_EQ(report.historyLength, documents.queue ? 5 : 0);
         }
     }
     EXPECT_EQ(errorLines, 0);
@@ -161,11 +161,13 @@ TEST_F(HostileInputTest, DamagedDocumentsThatOnceBrokeAnInvariant)
         {"queue redoing a bridge across a built one", {}, {{"<solution>", "<solution>2 3 1 "}},
          {{"cellIndex=\"2\"", "cellIndex=\"3\""}}, true},
         {"queue undoing to a bridge across a built one", {}, {{"<solution>", "<solution>2 3 1 "}},
-         {{"position=\"2\"", "position=\"3\""}, {"cellIndex=\"2\" fromValue=\"0\" toValue=\"1\"",
+         {{"position=\"4\"", "position=\"5\""}, {"cellIndex=\"2\" fromValue=\"0\" toValue=\"1\"",
                                                     "cellIndex=\"3\" fromValue=\"1\" toValue=\"0\""}}, true},
+        // Solving took every solution value for a filled cell, so the board stayed non-empty.
+        {"puzzle whose solution builds no bridge", {{"0 1 2 0 2 1 2 3 1 1 4 0 3 5 2 4 5 1", "0 1 0"}}, {}, {}, true},
         {"queue values beyond any bridge", {}, {}, {{"toValue=\"2\"", "toValue=\"2147483647\""}}, true},
         {"queue cell beyond the bridges", {}, {}, {{"cellIndex=\"0\"", "cellIndex=\"-2147483648\""}}, true},
-        {"queue position beyond its nodes", {}, {}, {{"position=\"2\"", "position=\"99999999999\""}}, true},
+        {"queue position beyond its nodes", {}, {}, {{"position=\"4\"", "position=\"99999999999\""}}, true},
         {"queue nodes of no class", {}, {}, {{"class=\"CellHistoryNode\"", "class=\"Other\""}}, true},
         {"save with the largest total", {}, {{"total=\"75\"", "total=\"2147483647\""}}, {}, true},
         {"save with a pair twice", {}, {{"<solution>", "<solution>0 1 1 "}}, {}, true},

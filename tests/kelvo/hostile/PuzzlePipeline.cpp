@@ -537,15 +537,17 @@ PuzzleDocuments PuzzleDocuments::withProgress(const std::string& pzf)
     std::istringstream solution(puzzle.document_element().child("data").child("solution").text().get());
 
     // The first three candidates carry their solution's bridges (one at least); the queue built
-    // them in order and the last one was undone.
+    // the first two in one group, then the third, which was undone.
     std::ostringstream built, nodes;
+    auto groupMarker = [](const std::string& type) { return "<node dataType=\"" + type + "\" class=\"HistoryNode\"/>"; };
+    nodes << groupMarker("group_start");
     int a, b, count;
     for (int bridge = 0; bridge < 3 && solution >> a >> b >> count; ++bridge) {
         const int value = std::max(count, 1);
         if (bridge < 2)
             built << a << ' ' << b << ' ' << value << ' ';
         nodes << "<node dataType=\"default\" cellIndex=\"" << bridge << "\" fromValue=\"0\" toValue=\"" << value
-              << "\" class=\"CellHistoryNode\"/>";
+              << "\" class=\"CellHistoryNode\"/>" << (bridge == 1 ? groupMarker("group_end") : "");
     }
     PuzzleDocuments documents;
     documents.pzf = pzf;
@@ -555,7 +557,7 @@ PuzzleDocuments PuzzleDocuments::withProgress(const std::string& pzf)
                      "\" variantRef=\"" + code.attribute("variant").value() + "\" memberRef=\"m1\" serial=\"" +
                      header.child("serialNumber").text().get() + "\"/></header><data><solution>" + built.str() +
                      "</solution></data></ssavn:save>";
-    documents.queue = "<?xml version=\"1.0\"?><history position=\"2\">" + nodes.str() + "</history>";
+    documents.queue = "<?xml version=\"1.0\"?><history position=\"4\">" + nodes.str() + "</history>";
     return documents;
 }
 

@@ -18,9 +18,9 @@ struct PuzzleDocuments {
     // ("#save", "#queue"). A text without markers is a puzzle file alone.
     static PuzzleDocuments fromText(const std::string& text);
     std::string toText() const;
-    // The puzzle file with a save holding the first built bridges of its solution (or of its
-    // first candidates) and a queue of those changes, the last one undone: a valid start for
-    // mutations of all three documents.
+    // The puzzle file with a save holding the first two bridges of its solution (one at least on
+    // each pair) and a queue that built them in a group, then built the third pair and undid it:
+    // a valid start for mutations of all three documents.
     static PuzzleDocuments withProgress(const std::string& pzf);
 };
 
