@@ -242,6 +242,10 @@ private:
         const bool saveExisted = engine::FileUtils::shared().isFileExist(file("save.xml"));
         const BoardState promised = promisedState();
         const bool queueChanged = history() && history()->getNeedsSave();
+        // A puzzle that writes no save can still compose one, from whatever board it holds.
+        if (!writesSave)
+            expect(std::string(puzzle_->getSavedPuzzle().document_element().name()) == "ssavn:save",
+                   "composing a save " + stage + " gives no save document");
         engine::NotificationCenter::shared().postNotification(event);
         if (!hostedQueue_ && queueStorable_ && queueChanged)
             history()->saveQueue(queuePath_);
