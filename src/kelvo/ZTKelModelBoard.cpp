@@ -67,6 +67,10 @@ public:
             if (cells < width_)
                 return format("placement row %d holds %d cells for a width of %d", r, cells, width_);
         }
+        // The board's grid would drop what lies beyond its reach, and with it the crossings there.
+        if (width_ > ZTGenModelBoard::maxGridNumber || height_ > ZTGenModelBoard::maxGridNumber ||
+            islands_ > ZTGenModelBoard::maxGridNumber)
+            return format("the dimensions %d x %d or the %d islands exceed the grid", width_, height_, islands_);
         // Now width x height is bounded by the tokens of the file.
         grid_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), -1);
         places_.assign(islands_, {-1, -1});

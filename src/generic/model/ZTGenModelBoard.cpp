@@ -23,9 +23,7 @@ using engine::Object;
 
 namespace {
 
-// No board has rows, columns or cells beyond this; a larger number comes from a damaged file and
-// would only make the grid and the reverse maps huge.
-const int maxGridNumber = 1 << 16;
+const int maxGridNumber = ZTGenModelBoard::maxGridNumber;
 
 bool isGridNumber(int number)
 {
