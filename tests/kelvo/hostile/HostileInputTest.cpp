@@ -191,4 +191,27 @@ TEST_F(HostileInputTest, DamagedDocumentsThatOnceBrokeAnInvariant)
     }
 }
 
+TEST_F(HostileInputTest, BoardWiderThanAnyGrid)
+{
+    // Three rows wider than the grid can hold: islands 0 and 1 across row 1, islands 2 and 3 down
+    // the column between them, a candidate crossing the first.
+    const int width = 65541;
+    std::string rows;
+    for (int row = 0; row < 3; ++row) {
+        rows += "<row y=\"" + std::to_string(row) + "\">";
+        for (int col = 0; col < width; ++col) {
+            const int island = row == 1 ? (col == 65536 ? 0 : col == 65540 ? 1 : -1) : col == 65538 ? 2 + row / 2 : -1;
+            rows += (col ? " " : "") + std::to_string(island);
+        }
+        rows += "</row>";
+    }
+    std::string pzf = readFile(std::string(KELVO_SEEDS_DIR) + "/KelvoR0001.pzf.xml");
+    const size_t data = pzf.find("<data>");
+    pzf.replace(data, pzf.find("</data>") - data, "<data><dimensions width=\"" + std::to_string(width) +
+                "\" height=\"3\"/><source>1 1 1 1</source><placement>" + rows +
+                "</placement><solution>0 1 1 2 3 0</solution>");
+    PipelineReport report = run(PuzzleDocuments::withProgress(pzf));
+    EXPECT_EQ(joinedLines(report.problems), "");
+}
+
 }  // namespace

@@ -436,6 +436,8 @@ private:
                 continue;
             }
             bridges->isIslandSolved(island);
+            expect(bridges->getCellIndex(bridges->getCellPosition(island)) == island,
+                   "island " + std::to_string(island) + " has no place on the grid");
             bool same = group->count() == components.size(island);
             for (int member : *group)
                 same = same && member >= 0 && member < bridges->getCellsCount() && components.find(member) == components.find(island);
