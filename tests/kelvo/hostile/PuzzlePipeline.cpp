@@ -543,7 +543,7 @@ PuzzleDocuments PuzzleDocuments::withProgress(const std::string& pzf)
     std::istringstream solution(puzzle.document_element().child("data").child("solution").text().get());
 
     // The first three candidates carry their solution's bridges (one at least); the queue built
-    // the first two in one group, then the third, which was undone.
+    // the first two in one group (the first with data attached), then the third, which was undone.
     std::ostringstream built, nodes;
     auto groupMarker = [](const std::string& type) { return "<node dataType=\"" + type + "\" class=\"HistoryNode\"/>"; };
     nodes << groupMarker("group_start");
@@ -553,7 +553,8 @@ PuzzleDocuments PuzzleDocuments::withProgress(const std::string& pzf)
         if (bridge < 2)
             built << a << ' ' << b << ' ' << value << ' ';
         nodes << "<node dataType=\"default\" cellIndex=\"" << bridge << "\" fromValue=\"0\" toValue=\"" << value
-              << "\" class=\"CellHistoryNode\"/>" << (bridge == 1 ? groupMarker("group_end") : "");
+              << "\" class=\"CellHistoryNode\">" << (bridge == 0 ? "<data><gesture from=\"0\" to=\"1\"/></data>" : "")
+              << "</node>" << (bridge == 1 ? groupMarker("group_end") : "");
     }
     PuzzleDocuments documents;
     documents.pzf = pzf;
