@@ -93,7 +93,11 @@ public:
             island = parent_[island] = parent_[parent_[island]];
         return island;
     }
-    int size(int island) { return size_[find(island)]; }
+    int size(int island)
+    {
+        const int root = find(island);
+        return root < 0 ? 0 : size_[root];
+    }
 
 private:
     std::vector<int> parent_;
@@ -132,7 +136,10 @@ public:
             board()->undo(false);
         board()->redo();
         checkBoard("after undo and redo");
-        closeAndReopen(NOTIFY_SYSTEM_APP_CLOSING, "after the moves");
+        if (!closeAndReopen(NOTIFY_SYSTEM_APP_CLOSING, "after the moves")) {
+            closePuzzle();
+            return report_;
+        }
 
         // A board without bridges (its puzzle data rejected) has no history and nothing to solve.
         const bool playable = board()->getBridgesMap()->getBridgesCount() > 0;
@@ -234,7 +241,8 @@ private:
         return promised;
     }
 
-    void closeAndReopen(const char* event, const std::string& stage)
+    // False when the reopened puzzle has no board to go on with.
+    bool closeAndReopen(const char* event, const std::string& stage)
     {
         // Only a puzzle that loaded and has a serial number to tie a save to it writes one.
         const bool writesSave = puzzle_->getIsLoaded() && puzzle_->getSerialNumber();
@@ -263,7 +271,7 @@ private:
             history()->loadQueue(queuePath_);
         if (!board()) {
             expect(false, "reopening " + stage + " gives no board");
-            return;
+            return false;
         }
         BoardState reopened = state();
         // A queue with nowhere to be stored is not carried over.
@@ -273,6 +281,7 @@ private:
         }
         expect(reopened == opened, "reopening " + stage + " gives " + reopened.describe() + " for " + opened.describe());
         checkBoard("after reopening " + stage);
+        return true;
     }
 
     void checkFiles(bool writesSave, bool saveExisted, const std::string& saveBefore, bool queueChanged,
