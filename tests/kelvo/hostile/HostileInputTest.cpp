@@ -1,6 +1,6 @@
 // Hostile puzzle files, saves and queues through the whole pipeline on the test host: valid seeds
-// (the sample puzzles and a small crossing puzzle, each with a save and a queue), thousands of
-// fixed-seed mutations of them, and the damaged inputs that once broke an invariant.
+// (the sample puzzles and a small crossing puzzle, each with a save and a queue), hundreds of
+// fixed-seed mutations of each, and the damaged inputs that once broke an invariant.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>

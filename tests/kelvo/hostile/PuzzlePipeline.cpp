@@ -488,18 +488,26 @@ private:
         }
     }
 
-    // Builds on every candidate the move rule allows, as the view would, and tries the host's
-    // indices outside the board, which must change nothing.
+    // Builds on every candidate the move rule allows, as the view would, in groups and single
+    // steps, and tries the host's indices outside the board, which must change nothing.
     void playMoves()
     {
         ZTKelModelBoard* bridges = board();
         const int count = std::min(bridges->getBridgesMap()->getBridgesCount(), checkedLimit);
+        // The first half as one gesture's group, the second as single steps, the last reopening
+        // the group before it.
+        bridges->startHistoryGroup();
         for (int bridge = 0; bridge < count; ++bridge) {
+            if (bridge == count / 2)
+                bridges->endHistoryGroup();
+            if (bridge == count - 1)
+                bridges->openHistoryGroup();
             for (int value : {1, 2, bridge % 3}) {
                 if (bridges->canBridge(bridge))
                     bridges->setBridgeCurrent(bridge, value);
             }
         }
+        bridges->endHistoryGroup();
         const BoardState before = state();
         for (int bridge : {INT_MIN, -1, bridges->getBridgesMap()->getBridgesCount(), INT_MAX})
             bridges->setBridgeCurrent(bridge, 1);
