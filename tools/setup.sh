@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages, only those missing), then configures and builds
-# everything into build/. Sourced by run.sh and test.sh; safe to run again.
+# everything into build/ (or $KELVO_BUILD_DIR; further CMake options in $KELVO_CMAKE_OPTIONS).
+# Called by run.sh and test.sh; safe to run again.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,5 +30,7 @@ fi
 export JAVA_HOME="/usr/lib/jvm/java-17-openjdk-$(dpkg --print-architecture)"
 
 build="${KELVO_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJAVA_HOME="$JAVA_HOME" >/dev/null
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJAVA_HOME="$JAVA_HOME" \
+  ${KELVO_CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -200,8 +200,9 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     }
     if (!ZTGenModelBoard::init(data, save))
         return false;
-    // Nor is the stored history of a rejected puzzle touched: its board keeps none.
-    if (!problem.empty())
+    // Nor is the stored history of a puzzle left without cells (rejected, unread or of another
+    // kind) touched: its board keeps none, so no undo or restart can rewrite the stored queue.
+    if (!bridgesData || !bridgesSave)
         history = nullptr;
     filledIslandsCount = 0;
     bridgesMap = ZTGenModelMutableBridgesMap::create();

@@ -28,7 +28,8 @@ public:
     // 0: a candidate without a bridge.
     int emptyValue() const override;
     // Puzzle data that does not hold together gives a board without islands, bridges and history
-    // (logged), which leaves the stored save and queue alone; true either way.
+    // (logged), which leaves the stored save and queue alone; so do data never read and documents
+    // of another kind. True either way.
     bool init(ZTGenFormatData* data, ZTGenFormatSave* save) override;
     // Also appends the built bridges to a bridges save.
     void update(ZTGenFormatSave* newSave) override;

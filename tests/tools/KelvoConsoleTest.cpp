@@ -89,7 +89,8 @@ TEST_F(KelvoConsoleTest, SamplePuzzlesPlayToSolvedAndReopenSolved)
         for (size_t k = 0; k + 1 < moves.size(); ++k)
             input += moves[k] + "\n";
         input += "state\n" + moves.back() + "\nstate\nclose\n";
-        Session session = play(id, input);
+        // A fixed clock, so that no second can tick between the opening and the solving move.
+        Session session = play(id, input, "--time 1000");
         EXPECT_EQ(session.status, 0) << id;
         ASSERT_EQ(session.out.size(), moves.size() + 4) << id;
         EXPECT_EQ(session.out[0].substr(0, 40), "solved=0 filled=0 cleared=1 errors=0 und") << id;
@@ -115,6 +116,54 @@ TEST_F(KelvoConsoleTest, PrintDrawsIslandsWaterAndBridges)
     Session session = play("KelStd0042", "print\njoin 3 4 2\njoin 0 1 1\njoin 0 3 1\njoin 3 5 2\njoin 2 4 1\nprint\n");
     EXPECT_EQ(session.out, (std::vector<std::string>{"2.2.2", ".....", "4...4", ".....", "2.2.2", "ok", "ok", "ok", "ok",
                                                      "ok", "2-2.2", "|...|", "4===4", "\"....", "2.2.2"}));
+}
+
+// Twelve columns by eight rows, 25 islands, long bridges, triples given larger island first, and
+// unjoined candidates that cross solution bridges (22-20 crosses 14-11 at row 5, column 10).
+const char* const widePuzzle = R"(<?xml version="1.0"?><puzzle><header><serialNumber>0812</serialNumber>
+  <formatVersion major="1" minor="0"/><code family="Kelvo" variant="A" model="bridges"/></header>
+  <data><dimensions width="12" height="8"/><source>5 5 6 6 2 4 2 4 3 3 1 3 3 2 3 2 4 3 2 2 3 3 4 2 3</source>
+  <placement><row y="0">-1 -1 6 -1 7 -1 8 -1 -1 -1 -1 15</row><row y="1">13 -1 -1 -1 -1 -1 -1 5 -1 -1 11 -1</row>
+  <row y="2">-1 -1 -1 -1 -1 -1 -1 -1 -1 23 -1 18</row><row y="3">-1 -1 4 -1 -1 -1 10 -1 -1 -1 -1 -1</row>
+  <row y="4">-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1</row><row y="5">2 -1 0 -1 1 -1 -1 3 -1 22 -1 20</row>
+  <row y="6">-1 -1 -1 19 -1 -1 -1 -1 16 -1 14 -1</row><row y="7">17 -1 9 -1 -1 -1 -1 12 -1 24 -1 21</row></placement>
+  <solution>21 20 2 22 20 0 2 17 2 13 5 0 12 9 1 1 7 2 6 7 1 3 12 0 22 3 2 3 5 2 20 18 1 9 0 1 0 2 2 8 10 1 24 21 1
+  16 19 2 15 18 1 18 23 0 22 23 2 17 9 1 14 11 1 16 14 2 6 4 1 13 2 2 10 4 0 1 3 2 8 15 1 4 0 1 12 24 2 8 7 1
+  5 11 2 22 24 0 1 0 1</solution></data></puzzle>)";
+
+TEST_F(KelvoConsoleTest, WidePuzzlePlaysToSolvedWithItsRowsAndColumnsInPlace)
+{
+    install("KelvoA0812", widePuzzle);
+    std::string solution = widePuzzle;
+    solution = solution.substr(solution.find("<solution>") + 10);
+    solution = solution.substr(0, solution.find("</solution>"));
+    std::istringstream triples(solution);
+    std::string moves;
+    // Answers to the checks of a crossing candidate, then one "ok" per move.
+    std::vector<std::string> expected = {"1", "ok", "0", "1"};
+    for (int a, b, count; triples >> a >> b >> count;) {
+        if (count == 0)
+            continue;
+        moves += "join " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(count) + "\n";
+        expected.push_back("ok");
+    }
+    const std::vector<std::string> solved = {"..2-4-3----2", "2.|.\".|4==3|", "\".|.\".|\".2|2", "\".2.\".1\".\"||",
+                                             "\".|.\"..\".\"||", "6=5-5==6=4|3", "\".|2====4=3\"", "3-3----3=3-3"};
+    expected.push_back("solved=1 filled=1 cleared=0 errors=0 undo=0 redo=0 time=0 islands=25 bridges=33");
+    expected.insert(expected.end(), solved.begin(), solved.end());
+    expected.push_back("[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24]");
+    expected.push_back("ok");
+
+    Session session = play("KelvoA0812", "can 1\njoin 14 11 1\ncan 1\ncan 20\n" + moves + "state\nprint\ngroup 24\nclose\n",
+                           "--time 1000");
+    EXPECT_EQ(session.out, expected);
+    EXPECT_EQ(session.err, "");
+
+    Session again = play("KelvoA0812", "print\nbridges\n");
+    ASSERT_EQ(again.out.size(), 8u + 33);
+    EXPECT_EQ(std::vector<std::string>(again.out.begin(), again.out.begin() + 8), solved);
+    EXPECT_EQ(again.out[8], "0 20 21 2 2");
+    EXPECT_EQ(again.out[9], "1 20 22 0 0");
 }
 
 TEST_F(KelvoConsoleTest, BridgeQueriesAnswerFromTheBoard)
@@ -192,23 +241,30 @@ TEST_F(KelvoConsoleTest, MalformedCommandsAreReportedAndTheConsoleGoesOn)
 
 TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSaveAndQueue)
 {
-    std::string pzf = ringPuzzle;
-    pzf.replace(pzf.find("-1 -1 -1 -1 -1</row><row y=\"4\">"), 14, "-1 -1 -1");
-    install("KelStd0042", pzf);
+    std::string shortRow = ringPuzzle;
+    shortRow.replace(shortRow.find("-1 -1 -1 -1 -1</row><row y=\"4\">"), 14, "-1 -1 -1");
+    std::string noData = ringPuzzle;
+    noData.erase(noData.find("<data>"), noData.find("</puzzle>") - noData.find("<data>"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {shortRow, "E/Kelvo: Puzzle data rejected: placement row 3 holds 3 cells for a width of 5\n"},
+        {noData, "W/Kelvo: Puzzle PZF XML parse failed: kelvo/ZTKelFormatPuzzle::fromXML: data empty\n"},
+    };
     const std::string save = "<?xml version=\"1.0\"?><s><header><code serial=\"0042\"/></header></s>";
     const std::string queue = "<history position=\"1\"><node dataType=\"default\" cellIndex=\"0\" fromValue=\"0\" "
                               "toValue=\"1\" class=\"CellHistoryNode\"/></history>";
-    engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
-    engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
-    Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclose\n");
-    EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
-                                                     "islands=0 bridges=0",
-                                                     "0", "[0]", "ok", "ok", "ok"}));
-    EXPECT_NE(session.err.find("E/Kelvo: Puzzle data rejected: placement row 3 holds 3 cells for a width of 5\n"),
-              std::string::npos)
-        << session.err;
-    EXPECT_EQ(readFile(dataDir("KelStd0042") + "/save.xml"), save);
-    EXPECT_EQ(readFile(dataDir("KelStd0042") + "/queue.xml"), queue);
+    for (const auto& [pzf, line] : cases) {
+        install("KelStd0042", pzf);
+        engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
+        engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
+        Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclear\nclose\n");
+        EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
+                                                         "islands=0 bridges=0",
+                                                         "0", "[0]", "ok", "ok", "ok", "ok"}))
+            << line;
+        EXPECT_NE(session.err.find(line), std::string::npos) << session.err;
+        EXPECT_EQ(readFile(dataDir("KelStd0042") + "/save.xml"), save) << line;
+        EXPECT_EQ(readFile(dataDir("KelStd0042") + "/queue.xml"), queue) << line;
+    }
 }
 
 TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyName)

@@ -1,6 +1,7 @@
 // kelvo-console: opens one puzzle with the real core on the test host (an embedded JVM) and plays
 // it from commands on standard input; the platform log goes to standard error.
 // Depends on the core, the bridges factory and the test host.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -46,6 +47,16 @@ bool parse(int argc, char** argv, Options* options)
     return !options->writable.empty() && !options->puzzleId.empty();
 }
 
+// Ends the process once the JVM runs. Its threads go on during an ordinary exit, and its signal
+// check, seeing the process torn down under it, would print a warning into the console's output;
+// every file is written and closed by then, so nothing is lost by skipping the teardown.
+[[noreturn]] void leave(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,7 +80,7 @@ int main(int argc, char** argv)
     std::string directory = ZTAppUtils::getDataDir(options.puzzleId)->text();
     if (directory.empty()) {
         std::cerr << "kelvo-console: no data directory for the puzzle id " << options.puzzleId << "\n";
-        return 1;
+        leave(1);
     }
     ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
         engine::String::create(options.puzzleId), engine::String::create(directory + "/pzf.xml"),
@@ -80,5 +91,5 @@ int main(int argc, char** argv)
     for (std::string line; std::getline(std::cin, line);)
         if (!console.run(line, std::cout))
             break;
-    return 0;
+    leave(0);
 }

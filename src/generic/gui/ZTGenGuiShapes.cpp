@@ -24,7 +24,7 @@ LineProfile lineProfile(float w, int alpha)
 {
     float f = w - std::trunc(w);
     if (w < 1)
-        return {0.05f, 0.48f + 0.32f * f, static_cast<int>(alpha * f)};
+        return {0.05f, 0.48f + 0.32f * f, truncatedInt(alpha * f)};
     if (w < 2)
         return {0.05f + 0.33f * f, 0.768f + 0.312f * f, alpha};
     if (w < 3)
@@ -50,7 +50,8 @@ ZTGenGuiLineStrip lineStripAA(const PointF& p1, const PointF& p2, float w, ZTGen
     if (std::fabs(dx) <= 0.01f && std::fabs(dy) <= 0.01f)
         return strip;
 
-    LineProfile profile = lineProfile(w, static_cast<int>(color.a * 255));
+    // An 8-bit alpha, whatever the colour holds.
+    LineProfile profile = lineProfile(w, std::max(0, std::min(truncatedInt(color.a * 255), 255)));
     float t = profile.t;
     float r = profile.r;
     float tx = 0, ty = 0, rx = 0, ry = 0, cx = 0, cy = 0;

@@ -9,8 +9,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
-// Line-end style of drawLineAA; any other value behaves as LineCapNone.
-enum ZTGenGuiLineCap { LineCapNone = 0, LineCapSquare = 1 };
+// Line-end style of drawLineAA; any other value (the int base makes every value valid) behaves as LineCapNone.
+enum ZTGenGuiLineCap : int { LineCapNone = 0, LineCapSquare = 1 };
 
 // Up to eight coloured vertices of one triangle strip; count 0 when there is nothing to draw.
 struct ZTGenGuiLineStrip {

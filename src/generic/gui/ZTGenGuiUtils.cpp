@@ -132,7 +132,7 @@ Rgb8 ZTGenGuiUtils::getColorBlended(Rgb8 top, Rgb8 bottom, int alpha)
 Rgb8 ZTGenGuiUtils::getColorInterpolated(Rgb8 from, Rgb8 to, float t)
 {
     return mixComponents(from, to, [t](uint8_t f, uint8_t e) {
-        return static_cast<uint8_t>(static_cast<int>((1 - t) * f + t * e));
+        return static_cast<uint8_t>(truncatedInt((1 - t) * f + t * e));
     });
 }
 
@@ -142,8 +142,9 @@ uint32_t ZTGenGuiUtils::getGradientForColor(uint32_t color, float amount, bool d
     for (int shift = 0; shift <= 16; shift += 8) {
         float c = static_cast<float>((color >> shift) & 0xFF);
         float moved = darker ? c - c * amount : c + (255 - c) * amount;
-        // Clamped so that an amount outside 0..1 cannot spill into the neighbouring byte.
-        uint32_t byte = moved <= 0 ? 0u : std::min(static_cast<uint32_t>(moved), 255u);
+        // Clamped before the conversion, so that an amount outside 0..1 (or NaN) can neither
+        // overflow it nor spill into the neighbouring byte.
+        uint32_t byte = !(moved > 0) ? 0u : moved >= 255 ? 255u : static_cast<uint32_t>(moved);
         result |= byte << shift;
     }
     return result;

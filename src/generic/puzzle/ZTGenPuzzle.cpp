@@ -202,8 +202,10 @@ void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
         playTimeTotal_ = 0;
         playTimePaused_ = true;
     } else if (!isSolved_ && board_->getIsSolved()) {
-        // Just solved by the player: the clock stops without an event.
-        playTimeTotal_ += elapsedSeconds();
+        // Just solved by the player: the clock stops without an event. A stopped clock has
+        // already counted its stretch.
+        if (!playTimePaused_)
+            playTimeTotal_ += elapsedSeconds();
         playTimePaused_ = true;
     } else {
         if (playTimeTotal_ <= 0 && playTimePaused_)

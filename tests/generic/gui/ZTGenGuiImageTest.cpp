@@ -111,13 +111,18 @@ TEST_F(ZTGenGuiImageTest, UnsoundDeliveriesAreRefused)
         {"byte count overflows an int", "raw 23171 23171 1 2 3 4"},
         {"array short of one byte", "raw 2 1 1 2 3 4 5 6 7"},
         {"empty array", "raw 1 1"},
-        {"wider than an image can be", "raw 70000 1 1 2 3 4"},
+        {"wide, its array short", "raw 70000 1 1 2 3 4"},
     };
     for (const Case& c : cases) {
         TestHost::setAnswer("GenNativeBitmap.createStarBitmapFillStroke", c.answer);
         EXPECT_EQ(ZTGenGuiUtils::textureStarInRect(2, 1, kRed), nullptr) << c.name;
         EXPECT_TRUE(BitmapDC::shared().data.empty()) << c.name;
     }
+    // A whole delivery wider than an image can be.
+    TestHost::setAnswer("GenNativeBitmap.createStarBitmapFillStroke", "render");
+    EXPECT_EQ(ZTGenGuiUtils::textureStarInRect(70000, 1, kRed), nullptr);
+    EXPECT_EQ(TestHost::takeCalls().back(), "GenNativeBitmap.createStarBitmapFillStroke(70000, 1, 1.0, 1.0, 0.0, 0.0)");
+    EXPECT_TRUE(BitmapDC::shared().data.empty());
     // A longer array than needed gives its first bytes.
     TestHost::setAnswer("GenNativeBitmap.createStarBitmapFillStroke", "raw 1 1 1 2 3 4 5 6 7 8");
     ZTGenGuiImage image;

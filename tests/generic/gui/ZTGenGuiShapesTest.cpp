@@ -54,6 +54,28 @@ TEST(ZTGenGuiShapesTest, HorizontalLineWorkedCases)
     }
 }
 
+TEST(ZTGenGuiShapesTest, CoreAlphaIsTheColoursAlphaAsAByte)
+{
+    struct Case {
+        const char* name;
+        float alpha, width;
+        float coreAlpha;
+    } cases[] = {
+        {"half", 0.5f, 1, 127 / 255.0f},
+        {"half of a hairline", 0.5f, 0.5f, 63 / 255.0f},
+        {"above 1", 1e30f, 1, 1},
+        {"above 1, hairline", 1e30f, 0.5f, 127 / 255.0f},
+        {"below 0", -2, 1, 0},
+        {"NaN", std::nanf(""), 1, 0},
+    };
+    for (const Case& c : cases) {
+        ZTGenGuiLineStrip strip = lineStripAA({0, 0}, {10, 0}, c.width, LineCapNone, RgbaF{1, 0, 0, c.alpha});
+        ASSERT_EQ(strip.count, 8) << c.name;
+        EXPECT_NEAR(strip.colors[2].a, c.coreAlpha, 1e-6) << c.name;
+        EXPECT_EQ(strip.colors[0].a, 0) << c.name;
+    }
+}
+
 TEST(ZTGenGuiShapesTest, WidthTableGrowsWithoutSteps)
 {
     // Core half-width and fringe read back from a horizontal line.

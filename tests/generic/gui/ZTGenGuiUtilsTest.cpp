@@ -1,4 +1,5 @@
 // Points in rectangles, colour arithmetic and the polygons of paths and groups of squares.
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(ZTGenGuiUtilsTest, ContrastOfPackedColours)
     for (const Case& c : cases)
         EXPECT_EQ(ZTGenGuiUtils::getContrastMatchForColor(c.a, c.b, 125, 500), c.match) << std::hex << c.a << " " << c.b;
 
-    // Black reads best on yellow; on blue the first choice wins only when it matches.
+    // Black reads best on yellow; on grey the better of two near misses wins, the first on a tie.
     EXPECT_EQ(ZTGenGuiUtils::getBetterContrastForColor(0xFFFF00, 0x000000, 0xFFFFFF), 0x000000u);
     EXPECT_EQ(ZTGenGuiUtils::getBetterContrastForColor(0xFFFF00, 0xFFFFFF, 0x000000), 0x000000u);
     EXPECT_EQ(ZTGenGuiUtils::getBetterContrastForColor(0x808080, 0x000000, 0x7F7F7F), 0x000000u);
@@ -109,6 +110,8 @@ TEST_F(ZTGenGuiUtilsTest, ColourArithmetic)
         {"blend, clamped alpha", ZTGenGuiUtils::getColorBlended({1, 2, 3}, {200, 200, 200}, -1), {200, 200, 200}},
         {"interpolate a quarter", ZTGenGuiUtils::getColorInterpolated({0, 100, 200}, {100, 200, 0}, 0.25f), {25, 125, 150}},
         {"interpolate truncates", ZTGenGuiUtils::getColorInterpolated({0, 0, 0}, {255, 1, 3}, 0.5f), {127, 0, 1}},
+        {"interpolate past the end keeps the low byte", ZTGenGuiUtils::getColorInterpolated({0, 0, 0}, {250, 100, 0}, 1.2f), {44, 120, 0}},
+        {"interpolate far past the end", ZTGenGuiUtils::getColorInterpolated({0, 10, 0}, {200, 0, 0}, 1e30f), {255, 0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.result, c.expected) << c.name << ": " << int(c.result.r) << " " << int(c.result.g) << " " << int(c.result.b);
@@ -124,6 +127,8 @@ TEST_F(ZTGenGuiUtilsTest, ColourArithmetic)
     } gradients[] = {
         {0x808080, 0.5f, true, 0x404040}, {0x808080, 0.5f, false, 0xBFBFBF}, {0x10FF00, 0.25f, true, 0x0CBF00},
         {0x10FF00, 0.25f, false, 0x4BFF3F}, {0x808080, 2, false, 0xFFFFFF}, {0x808080, 2, true, 0x000000},
+        {0x10FF00, 1e30f, false, 0xFFFFFF}, {0x10FF00, -1e30f, true, 0xFFFF00}, {0x10FF00, 1e30f, true, 0x000000},
+        {0x10FF00, std::nanf(""), false, 0x000000},
     };
     for (const Gradient& g : gradients)
         EXPECT_EQ(ZTGenGuiUtils::getGradientForColor(g.color, g.amount, g.darker), g.expected) << std::hex << g.color;

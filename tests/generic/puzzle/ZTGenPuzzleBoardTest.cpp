@@ -170,6 +170,7 @@ TEST_F(ZTGenPuzzleBoardTest, ClockFollowsRestartRevealEditAndSolving)
         {"resuming", 1500, [this] { puzzle->setPlayTimePaused(false); }, 21, false, 4},
         {"a clock set back counts nothing", 1400, [] {}, 21, false, 4},
         {"nor when pausing", 1400, [this] { puzzle->setPlayTimePaused(true); }, 21, true, 5},
+        {"solving while stopped adds nothing", 1600, [this] { board()->setBridgeCurrent(B01, 1); }, 21, true, 5},
     };
     for (const Step& step : steps) {
         engine::Clock::fix(step.at);
