@@ -36,7 +36,8 @@ int integerAt(const engine::Array* array, int index, int missing)
 
 void storeInteger(engine::Array* array, int index, int value)
 {
-    ZTGenModelUtils::safeArrayInsertObject(array, engine::Integer::create(value), index, engine::Integer::create(0));
+    ZTGenModelUtils::safeArrayInsertObject(array, ZTGenModelUtils::integerObject(value), index,
+                                           ZTGenModelUtils::integerObject(0));
 }
 
 std::string format(const char* text, int a, int b = 0, int c = 0, int d = 0)
@@ -233,8 +234,8 @@ void ZTKelModelBoard::initCells(ZTKelFormatData* data, ZTKelFormatSave* save)
         storeInteger(solutionValues, bridge, tokenAt(solution, t + 2));
     }
     for (int bridge = 0; bridge < bridgesCount(); ++bridge) {
-        clearedValues->addObject(engine::Integer::create(0));
-        currentValues->addObject(engine::Integer::create(0));
+        clearedValues->addObject(ZTGenModelUtils::integerObject(0));
+        currentValues->addObject(ZTGenModelUtils::integerObject(0));
     }
 
     if (save->getSolved())
@@ -266,7 +267,7 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
                                count, problem);
             continue;
         }
-        currentValues->replaceObjectAtIndex(bridge, engine::Integer::create(count));
+        currentValues->replaceObjectAtIndex(bridge, ZTGenModelUtils::integerObject(count));
     }
 }
 
@@ -443,17 +444,23 @@ bool ZTKelModelBoard::isIslandSolved(int island) const
 ZTGenModelIntSet* ZTKelModelBoard::getBridgedIslandsForIsland(int island) const
 {
     ZTGenModelIntSet* result = ZTGenModelIntSet::create();
+    // Membership is a flag per island, so the walk of a large group does not search the growing
+    // set at every bridge end; a number outside the islands is looked up in the set itself.
+    std::vector<char> seen(static_cast<size_t>(getCellsCount()), 0);
+    auto isSeen = [&](int k) { return k >= 0 && k < getCellsCount() ? seen[k] != 0 : result->containsValue(k); };
     std::vector<int> queue{island};
     for (size_t next = 0; next < queue.size(); ++next) {
         int current = queue[next];
-        if (result->containsValue(current))
+        if (isSeen(current))
             continue;
         result->addValue(current);
+        if (current >= 0 && current < getCellsCount())
+            seen[current] = 1;
         for (int bridge : *bridgesMap->getIslandBridges(current)) {
             if (bridgeCurrent(bridge) <= 0)
                 continue;
             for (int end : {bridgesMap->getBridgeStart(bridge), bridgesMap->getBridgeEnd(bridge)})
-                if (!result->containsValue(end))
+                if (!isSeen(end))
                     queue.push_back(end);
         }
     }

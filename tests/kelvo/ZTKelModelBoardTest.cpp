@@ -263,6 +263,10 @@ TEST_F(ZTKelModelBoardTest, GroupWalkFollowsBuiltBridgesOnly)
     EXPECT_EQ(valuesOf(board->getBridgedIslandsForIsland(0)), (std::set<int>{0, 1}));
     board->solve();
     EXPECT_EQ(board->getBridgedIslandsForIsland(5)->count(), 8);
+    // A number outside the islands is a group of its own, on a board where every island is joined.
+    EXPECT_EQ(valuesOf(board->getBridgedIslandsForIsland(-1)), std::set<int>{-1});
+    const int beyond = board->getCellsCount();
+    EXPECT_EQ(valuesOf(board->getBridgedIslandsForIsland(beyond)), std::set<int>{beyond});
 }
 
 TEST_F(ZTKelModelBoardTest, ErrorsCountBridgesAboveTheirSolutionOnly)

@@ -39,6 +39,9 @@ struct Options {
     std::string name = "Sample";
     std::string date = "2026-12-23";
     int difficulty = 1;
+    // 0 takes the first grown board, however many islands and solutions it has: large boards
+    // for measuring speed, where the search for a second solution would take too long.
+    bool unique = true;
     std::string out;
     std::string moves;
 };
@@ -344,6 +347,7 @@ bool parse(int argc, char** argv, Options* options)
         else if (key == "--name") options->name = value;
         else if (key == "--date") options->date = value;
         else if (key == "--difficulty") options->difficulty = std::atoi(value.c_str());
+        else if (key == "--unique") options->unique = value != "0";
         else if (key == "--out") options->out = value;
         else if (key == "--moves") options->moves = value;
         else return false;
@@ -358,7 +362,8 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, &options)) {
         std::cerr << "usage: kelvo-generate [--width W] [--height H] [--seed S] [--serial N] [--name TEXT]\n"
-                     "       [--difficulty D] [--family F] [--variant V] [--date D] [--out FILE] [--moves FILE]\n";
+                     "       [--difficulty D] [--family F] [--variant V] [--date D] [--unique 0|1] [--out FILE]\n"
+                     "       [--moves FILE]\n";
         return 2;
     }
     std::mt19937 random(options.seed);
@@ -366,9 +371,10 @@ int main(int argc, char** argv)
     for (int attempt = 1; attempt <= 5000; ++attempt) {
         Puzzle puzzle(options.width, options.height);
         puzzle.grow(random, wanted);
-        if (puzzle.islandsCount() < wanted * 3 / 4 || puzzle.countSolutions(2) != 1)
+        if (options.unique && (puzzle.islandsCount() < wanted * 3 / 4 || puzzle.countSolutions(2) != 1))
             continue;
-        std::cerr << "kelvo-generate: " << puzzle.islandsCount() << " islands, unique after " << attempt << " tries\n";
+        std::cerr << "kelvo-generate: " << puzzle.islandsCount() << " islands, "
+                  << (options.unique ? "unique after " + std::to_string(attempt) + " tries" : "not checked for uniqueness") << "\n";
         std::string xml = puzzle.xml(options);
         bool written = options.out.empty() ? static_cast<bool>(std::cout << xml) : writeFile(options.out, xml);
         if (!options.moves.empty())

@@ -295,10 +295,10 @@ void ZTGenModelBoard::setCellIndex(int index, int row, int col)
         cells = Array::create();
         ZTGenModelUtils::safeArrayInsertObject(cellIndexGrid, cells, row);
     }
-    ZTGenModelUtils::safeArrayInsertObject(cells, Integer::create(index), col);
+    ZTGenModelUtils::safeArrayInsertObject(cells, ZTGenModelUtils::integerObject(index), col);
     if (index >= 0) {
-        ZTGenModelUtils::safeArrayInsertObject(cellRows, Integer::create(row), index);
-        ZTGenModelUtils::safeArrayInsertObject(cellCols, Integer::create(col), index);
+        ZTGenModelUtils::safeArrayInsertObject(cellRows, ZTGenModelUtils::integerObject(row), index);
+        ZTGenModelUtils::safeArrayInsertObject(cellCols, ZTGenModelUtils::integerObject(col), index);
     }
 }
 
@@ -368,7 +368,7 @@ int ZTGenModelBoard::getCellCurrent(int index) const
 
 void ZTGenModelBoard::setCellCurrent(int index, int value, bool recordHistory, ZTGenObjectXml* attachment)
 {
-    setCellCurrentObject(index, Integer::create(value), recordHistory, attachment);
+    setCellCurrentObject(index, ZTGenModelUtils::integerObject(value), recordHistory, attachment);
 }
 
 bool ZTGenModelBoard::getIsInGroupUpdate() const

@@ -1,5 +1,5 @@
 // ZTGenModelBridgesMap and its builder: look-ups by island pair, cell, island and bridge.
-// Depends on the model utilities (map keys, padded arrays) and the board's reverse cell map.
+// Depends on the model utilities (padded arrays, shared integers) and the board's reverse cell map.
 #include "generic/model/ZTGenModelBridgesMap.h"
 
 #include <algorithm>
@@ -27,8 +27,8 @@ ZTGenModelBridgesMap* ZTGenModelBridgesMap::create()
 bool ZTGenModelBridgesMap::init()
 {
     islandBridges = engine::Array::create();
-    bridgeIndexByPair = engine::Dictionary::create();
-    bridgesByCell = engine::Dictionary::create();
+    bridgeIndexByPair = PairDictionary::create();
+    bridgesByCell = PairDictionary::create();
     bridgeStarts = engine::Array::create();
     bridgeEnds = engine::Array::create();
     bridgeCrossings = engine::Array::create();
@@ -43,21 +43,23 @@ int ZTGenModelBridgesMap::getBridgesCount() const
 int ZTGenModelBridgesMap::getBridgeIndex(int a, int b) const
 {
     auto* found = dynamic_cast<engine::Integer*>(
-        bridgeIndexByPair->objectForKey(ZTGenModelUtils::generateMapKey(std::min(a, b), std::max(a, b))->text()));
+        bridgeIndexByPair->objectForKey({std::min(a, b), std::max(a, b)}));
     return found ? found->value() : -1;
 }
 
 int ZTGenModelBridgesMap::getBridgeIndex(int island, const ZTGenModelPosition* position) const
 {
-    for (int bridge : *getBridgesAt(position))
-        if (getBridgeStart(bridge) == island || getBridgeEnd(bridge) == island)
-            return bridge;
+    // Asked on every drag step: a cell without bridges answers without making an empty set.
+    if (const ZTGenModelIntSet* bridges = position ? cellBridges(position->getRow(), position->getCol()) : nullptr)
+        for (int bridge : *bridges)
+            if (getBridgeStart(bridge) == island || getBridgeEnd(bridge) == island)
+                return bridge;
     return -1;
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(int row, int col) const
 {
-    return setOrEmpty(bridgesByCell->objectForKey(ZTGenModelUtils::generateMapKey(row, col)->text()));
+    return setOrEmpty(cellBridges(row, col));
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* position) const
@@ -103,6 +105,11 @@ ZTGenModelIntSet* ZTGenModelBridgesMap::setOrEmpty(engine::Object* object)
     return set ? set : ZTGenModelIntSet::create();
 }
 
+ZTGenModelIntSet* ZTGenModelBridgesMap::cellBridges(int row, int col) const
+{
+    return dynamic_cast<ZTGenModelIntSet*>(bridgesByCell->objectForKey({row, col}));
+}
+
 ZTGenModelMutableBridgesMap* ZTGenModelMutableBridgesMap::create()
 {
     return engine::createObject<ZTGenModelMutableBridgesMap>();
@@ -112,9 +119,9 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
 {
     const int index = bridgesCount;
     const int lo = std::min(a, b), hi = std::max(a, b);
-    bridgeIndexByPair->setObject(engine::Integer::create(index), ZTGenModelUtils::generateMapKey(lo, hi)->text());
-    bridgeStarts->addObject(engine::Integer::create(lo));
-    bridgeEnds->addObject(engine::Integer::create(hi));
+    bridgeIndexByPair->setObject(ZTGenModelUtils::integerObject(index), {lo, hi});
+    bridgeStarts->addObject(ZTGenModelUtils::integerObject(lo));
+    bridgeEnds->addObject(ZTGenModelUtils::integerObject(hi));
     for (int island : {a, b})
         if (island >= 0)
             setAtIndex(islandBridges, island)->addValue(index);
@@ -131,26 +138,24 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
         for (int row = minRow; row <= maxRow; ++row)
             for (int col = minCol; col <= maxCol; ++col) {
                 const bool inside = horizontal ? minCol < col && col < maxCol : minRow < row && row < maxRow;
-                if (addBridgeToCell(index, row, col) && inside) {
-                    ZTGenModelIntSet* set = getBridgesAt(row, col);
+                ZTGenModelIntSet* set = addBridgeToCell(index, row, col);
+                if (set->count() == 2 && inside)
                     addCrossingBridge(set->valueAtIndex(0), set->valueAtIndex(1));
-                }
             }
     }
     ++bridgesCount;
     return index;
 }
 
-bool ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
+ZTGenModelIntSet* ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
 {
-    const std::string key = ZTGenModelUtils::generateMapKey(row, col)->text();
-    auto* set = dynamic_cast<ZTGenModelIntSet*>(bridgesByCell->objectForKey(key));
+    ZTGenModelIntSet* set = cellBridges(row, col);
     if (!set) {
         set = ZTGenModelIntSet::create();
-        bridgesByCell->setObject(set, key);
+        bridgesByCell->setObject(set, {row, col});
     }
     set->addValue(index);
-    return set->count() == 2;
+    return set;
 }
 
 void ZTGenModelMutableBridgesMap::addCrossingBridge(int x, int y)

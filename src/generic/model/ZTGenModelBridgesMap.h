@@ -3,6 +3,8 @@
 // Depends on the board for the islands' grid positions and on the model's integer sets.
 #pragma once
 
+#include <utility>
+
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Object.h"
@@ -36,11 +38,17 @@ protected:
     static ZTGenModelIntSet* setAtIndex(engine::Array* array, int index);
     // The stored set, or a new empty one.
     static ZTGenModelIntSet* setOrEmpty(engine::Object* object);
+    // The set stored for the cell, or none.
+    ZTGenModelIntSet* cellBridges(int row, int col) const;
+
+    // Keyed by the two numbers themselves (lower and higher island, or row and column) rather
+    // than their "a,b" text: the same keys, without building and comparing text on every look-up.
+    using PairDictionary = engine::BasicDictionary<std::pair<int, int>>;
 
     int bridgesCount = 0;
     engine::RefPtr<engine::Array> islandBridges;
-    engine::RefPtr<engine::Dictionary> bridgeIndexByPair;
-    engine::RefPtr<engine::Dictionary> bridgesByCell;
+    engine::RefPtr<PairDictionary> bridgeIndexByPair;
+    engine::RefPtr<PairDictionary> bridgesByCell;
     engine::RefPtr<engine::Array> bridgeStarts;
     engine::RefPtr<engine::Array> bridgeEnds;
     engine::RefPtr<engine::Array> bridgeCrossings;
@@ -56,6 +64,6 @@ public:
     void addCrossingBridge(int x, int y);
 
 private:
-    // Adds the bridge to one cell; true when the cell now holds exactly two bridges.
-    bool addBridgeToCell(int index, int row, int col);
+    // Adds the bridge to one cell and returns the cell's set.
+    ZTGenModelIntSet* addBridgeToCell(int index, int row, int col);
 };

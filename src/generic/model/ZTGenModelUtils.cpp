@@ -2,6 +2,7 @@
 #include "generic/model/ZTGenModelUtils.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "generic/model/ZTGenModelIntSet.h"
 
@@ -11,6 +12,20 @@ engine::Object* ZTGenModelUtils::nullPlaceholder()
 {
     static engine::Object* const placeholder = new engine::Object();
     return placeholder;
+}
+
+engine::Integer* ZTGenModelUtils::integerObject(int value)
+{
+    static engine::Integer* shared[257] = {};
+    const int lowest = -1;
+    if (value < lowest || value >= lowest + static_cast<int>(std::size(shared)))
+        return engine::Integer::create(value);
+    engine::Integer*& object = shared[value - lowest];
+    if (!object) {
+        object = engine::Integer::create(value);
+        object->retain();
+    }
+    return object;
 }
 
 engine::String* ZTGenModelUtils::generateMapKey(int a)

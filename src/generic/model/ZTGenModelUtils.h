@@ -15,6 +15,11 @@ public:
     // The object that pads arrays, so an empty slot can be told from a real element; never released.
     static engine::Object* nullPlaceholder();
 
+    // An integer object holding the number. From -1 to 255 it is one shared object per number,
+    // made once and kept for the process (integer objects never change), so that grids, values
+    // and counts of small numbers allocate nothing; beyond that range a new autoreleased one.
+    static engine::Integer* integerObject(int value);
+
     // "a", "a,b" and "a,b,c" in decimal.
     static engine::String* generateMapKey(int a);
     static engine::String* generateMapKey(int a, int b);

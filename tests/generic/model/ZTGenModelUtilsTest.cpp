@@ -1,4 +1,4 @@
-// Map keys, padded object arrays, array comparisons and set-bit counting.
+// Shared small integers, map keys, padded object arrays, array comparisons and set-bit counting.
 #include <climits>
 #include <vector>
 
@@ -30,6 +30,18 @@ TEST_F(ZTGenModelUtilsTest, MapKeysAreDecimalNumbersJoinedByCommas)
     EXPECT_EQ(Utils::generateMapKey(-4)->text(), "-4");
     EXPECT_EQ(Utils::generateMapKey(2, 5)->text(), "2,5");
     EXPECT_EQ(Utils::generateMapKey(0, -1, INT_MIN)->text(), "0,-1,-2147483648");
+}
+
+TEST_F(ZTGenModelUtilsTest, SmallIntegerObjectsAreSharedAndOutlastThePool)
+{
+    for (int value : {-1, 0, 7, 255}) {
+        engine::Integer* first = Utils::integerObject(value);
+        engine::AutoreleasePool::shared().drain();
+        EXPECT_EQ(first->value(), value);
+        EXPECT_EQ(Utils::integerObject(value), first) << value;
+    }
+    for (int value : {-2, 256, INT_MIN, INT_MAX})
+        EXPECT_EQ(Utils::integerObject(value)->value(), value);
 }
 
 TEST_F(ZTGenModelUtilsTest, InsertPadsWithThePlaceholderThenStores)
