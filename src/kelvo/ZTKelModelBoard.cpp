@@ -68,6 +68,10 @@ public:
             if (cells < width_)
                 return format("placement row %d holds %d cells for a width of %d", r, cells, width_);
         }
+        // The board's grid would drop what lies beyond its reach, and with it the crossings there.
+        if (width_ > ZTGenModelBoard::maxGridNumber || height_ > ZTGenModelBoard::maxGridNumber ||
+            islands_ > ZTGenModelBoard::maxGridNumber)
+            return format("the dimensions %d x %d or the %d islands exceed the grid", width_, height_, islands_);
         // Now width x height is bounded by the tokens of the file.
         grid_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), -1);
         places_.assign(islands_, {-1, -1});
@@ -339,6 +343,24 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
             ++filledIslandsCount;
     eventsSuppressed = false;
     dispatchEvent(NOTIFY_CELL_CHANGED, index, old, value);
+}
+
+void ZTKelModelBoard::actualUndo(ZTGenModelCellHistoryNode* node)
+{
+    if (isClearOfCrossings(node->getCellIndex(), node->getFromValue()))
+        ZTGenModelBoard::actualUndo(node);
+}
+
+void ZTKelModelBoard::actualRedo(ZTGenModelCellHistoryNode* node)
+{
+    if (isClearOfCrossings(node->getCellIndex(), node->getToValue()))
+        ZTGenModelBoard::actualRedo(node);
+}
+
+bool ZTKelModelBoard::isClearOfCrossings(int bridge, const engine::Object* value) const
+{
+    auto* next = dynamic_cast<const engine::Integer*>(value);
+    return !next || next->value() <= 0 || integerAt(crossingCounts, bridge, 0) == 0;
 }
 
 int ZTKelModelBoard::getErrorsInPuzzle() const

@@ -40,6 +40,10 @@ public:
     // Bridges holding more than their solution.
     int getErrorsInPuzzle() const override;
     void calculateSolvedCellsCount() override;
+    // A replayed change that would build across a built bridge is skipped: a stored queue may
+    // hold any change, and the board never holds crossing bridges.
+    void actualUndo(ZTGenModelCellHistoryNode* node) override;
+    void actualRedo(ZTGenModelCellHistoryNode* node) override;
 
     // The island's number; nullValue() out of range.
     int islandSolution(int island) const;
@@ -79,6 +83,8 @@ private:
     void addCrossingsToBridge(int delta, int bridge);
     // Recounts islands and crossings around a base clear or solve and posts the one event.
     void resetBoard(bool solved);
+    // The value can go on the bridge without crossing a built one.
+    bool isClearOfCrossings(int bridge, const engine::Object* value) const;
 
     // Empty until init, never none, so that a board not yet initialised answers like an empty one.
     engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap = ZTGenModelMutableBridgesMap::create();

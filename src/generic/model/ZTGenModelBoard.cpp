@@ -23,9 +23,7 @@ using engine::Object;
 
 namespace {
 
-// No board has rows, columns or cells beyond this; a larger number comes from a damaged file and
-// would only make the grid and the reverse maps huge.
-const int maxGridNumber = 1 << 16;
+const int maxGridNumber = ZTGenModelBoard::maxGridNumber;
 
 bool isGridNumber(int number)
 {
@@ -194,8 +192,8 @@ void ZTGenModelBoard::clear()
 void ZTGenModelBoard::solve()
 {
     currentValues = Array::createWithArray(solutionValues);
-    solvedCellsCount = getValueCellsCount();
-    filledCellsCount = getValueCellsCount();
+    // Counted, not assumed: a solution value may be the empty value (a pair without bridges).
+    ZTGenModelBoard::calculateSolvedCellsCount();
     groupDepth = 0;
     if (history)
         history->reset();

@@ -74,8 +74,11 @@ public:
     ZTGenFormatSave* getSave() const { return save; }
     ZTGenModelHistory* getHistory() const { return history; }
 
+    // No board has rows, columns or cells beyond this; a larger number comes from a damaged file
+    // and would only make the grid and the reverse maps huge. Product data must keep within it.
+    static constexpr int maxGridNumber = 1 << 16;
     // Stores the index at (row, col), padding the grid, and for an index >= 0 its reverse entry.
-    // Ignored for a negative row or column, and for numbers beyond any real board.
+    // Ignored for a negative row or column, and for numbers from maxGridNumber on.
     void setCellIndex(int index, int row, int col);
     // The stored index (negative for a place without a cell), or nullIndex() outside the grid.
     int getCellIndex(int row, int col) const;

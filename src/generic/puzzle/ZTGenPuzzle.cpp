@@ -239,7 +239,9 @@ pugi::xml_document& ZTGenPuzzle::getSavedPuzzle()
 
 void ZTGenPuzzle::onPuzzleClosed(engine::Object*)
 {
-    if (!isLoaded_ || !savePath_ || savePath_->text().empty())
+    // A puzzle file without a serial number owns no save: one written now could never be read back
+    // and would only replace the save that is there.
+    if (!isLoaded_ || !serialNumber_ || !savePath_ || savePath_->text().empty())
         return;
     std::ostringstream text;
     getSavedPuzzle().save(text, "\t", pugi::format_indent, pugi::encoding_utf8);

@@ -54,7 +54,8 @@ public:
     // Composes the save document of the current state into the save DOM and returns it.
     pugi::xml_document& getSavedPuzzle();
     // Observer of the closing events: writes "save.xml" atomically, so that a crash at any moment
-    // leaves the old save or the new one. A puzzle that did not load whole never replaces a save.
+    // leaves the old save or the new one. A puzzle that did not load whole, or has no serial number
+    // to tie a save to it, never replaces a save.
     void onPuzzleClosed(engine::Object* object);
     // The puzzle file was found and read without error, and its board holds cells.
     bool getIsLoaded() const { return isLoaded_; }
