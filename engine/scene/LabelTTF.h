@@ -23,6 +23,7 @@ public:
     {
         return createObject<LabelTTF>(text, fontName, fontSize, dimensions, alignment, verticalAlignment);
     }
+    using Sprite::init;  // the base forms stay callable beside these
     bool init(const std::string& text, const std::string& fontName, float fontSize, const SizeF& dimensions,
               TextHAlignment alignment, TextVAlignment verticalAlignment);
 

@@ -14,6 +14,7 @@ public:
     {
         return createObject<LayerColor>(color, opacity, size);
     }
+    using Layer::init;  // the base forms stay callable beside these
     bool init(const Rgb8& color, uint8_t opacity);
     bool init(const Rgb8& color, uint8_t opacity, const SizeF& size);
 

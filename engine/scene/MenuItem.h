@@ -26,6 +26,7 @@ public:
 
     static MenuItem* create(Callback callback = {}) { return createObject<MenuItem>(std::move(callback)); }
     // Anchor point (0.5, 0.5), enabled.
+    using Node::init;  // the base forms stay callable beside these
     bool init(Callback callback);
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 

@@ -524,7 +524,7 @@ engine::Texture2D* atlasOfTexts(const CellTexts& texts, engine::SizeF cellSize, 
     float cw = std::ceil(cellSize.width);
     double width = static_cast<double>(cw) * texts.size();
     float height = std::ceil(cellSize.height);
-    if (!(width >= 1 && width <= INT_MAX && height >= 1 && height <= INT_MAX))
+    if (!(width >= 1 && width <= INT_MAX && height >= 1 && height < 2147483648.0f))
         return nullptr;
     engine::RenderTexture* target =
         engine::createObject<engine::RenderTexture>(static_cast<int>(width), static_cast<int>(height));
