@@ -22,8 +22,10 @@ bool TestHost::start(Variant variant)
     if (started)
         return startedVariant == variant;
     std::string classPath = std::string("-Djava.class.path=") + (variant == Variant::Full ? TEST_HOST_JAR : TEST_HOST_BARE_JAR);
-    // -Xrs leaves the process's own signals (Ctrl-C of a tool) alone.
-    const char* options[] = {classPath.c_str(), "-Xcheck:jni", "-Xrs", "-Xmx64m", "-XX:+UseSerialGC"};
+    // -Xrs leaves the process's own signals (Ctrl-C of a tool) alone. With -Xrs the JVM opens its
+    // attach socket at start and, like its perf data, leaves it in /tmp: neither is wanted here.
+    const char* options[] = {classPath.c_str(), "-Xcheck:jni", "-Xrs", "-Xmx64m", "-XX:+UseSerialGC",
+                             "-XX:+DisableAttachMechanism", "-XX:-UsePerfData"};
     JavaVMOption vmOptions[sizeof options / sizeof options[0]];
     for (size_t i = 0; i < sizeof options / sizeof options[0]; ++i) {
         vmOptions[i].optionString = const_cast<char*>(options[i]);
