@@ -31,8 +31,10 @@ using namespace engine;
 JNIEnv* javaEnv()
 {
     static JNIEnv* env = [] {
-        JavaVMOption option{const_cast<char*>("-Djava.class.path=" KELVO_HOST_JAR), nullptr};
-        JavaVMInitArgs arguments{JNI_VERSION_1_8, 1, &option, JNI_FALSE};
+        // No perf data file: the process ends without destroying the JVM, which would leave it in /tmp.
+        JavaVMOption options[] = {{const_cast<char*>("-Djava.class.path=" KELVO_HOST_JAR), nullptr},
+                                  {const_cast<char*>("-XX:-UsePerfData"), nullptr}};
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, 2, options, JNI_FALSE};
         JavaVM* vm = nullptr;
         JNIEnv* made = nullptr;
         if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&made), &arguments) != JNI_OK)
