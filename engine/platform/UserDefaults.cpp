@@ -1,8 +1,7 @@
 // The user-defaults store, persisted as <defaults><entry key="..." value="..."/></defaults>.
 #include "engine/platform/UserDefaults.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -61,7 +60,12 @@ int UserDefaults::getIntegerForKey(const std::string& key, int defaultValue)
 float UserDefaults::getFloatForKey(const std::string& key, float defaultValue)
 {
     const std::string* value = find(key);
-    return value ? std::strtof(value->c_str(), nullptr) : defaultValue;
+    if (!value)
+        return defaultValue;
+    // Independent of the C locale, which a host or an embedded VM may have set to decimal commas.
+    float number = 0;
+    std::from_chars(value->data(), value->data() + value->size(), number);
+    return number;
 }
 
 std::string UserDefaults::getStringForKey(const std::string& key, const std::string& defaultValue)
@@ -83,8 +87,8 @@ void UserDefaults::setIntegerForKey(const std::string& key, int value)
 void UserDefaults::setFloatForKey(const std::string& key, float value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    setStringForKey(key, text);
+    auto written = std::to_chars(text, text + sizeof text, value);
+    setStringForKey(key, std::string(text, written.ptr));
 }
 
 void UserDefaults::setStringForKey(const std::string& key, const std::string& value)

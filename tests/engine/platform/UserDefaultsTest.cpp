@@ -1,4 +1,7 @@
 // The user-defaults store survives a reload from its file.
+#include <clocale>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "TempDirectory.h"
@@ -49,6 +52,36 @@ TEST(UserDefaultsTest, CorruptFileReadsAsEmpty)
     ASSERT_TRUE(FileUtils::shared().writeFileAtomically(UserDefaults::shared().filePath(), "<defaults><entry key="));
     UserDefaults::shared().reset();
     EXPECT_TRUE(UserDefaults::shared().getBoolForKey("flag", true));
+}
+
+}  // namespace
+
+namespace {
+
+// Floats are stored and read with a point whatever the C locale says.
+TEST(UserDefaultsTest, FloatsIgnoreADecimalCommaLocale)
+{
+    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+    std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    bool switched = false;
+    for (const char* name : commaLocales)
+        if ((switched = std::setlocale(LC_NUMERIC, name) != nullptr))
+            break;
+    if (!switched)
+        GTEST_SKIP() << "no decimal-comma locale installed";
+    TempDirectory directory;
+    engine::FileUtils::shared().setWritablePath(directory.path());
+    engine::UserDefaults& defaults = engine::UserDefaults::shared();
+    defaults.reset();
+    defaults.setFloatForKey("zoom", 2.5f);
+    ASSERT_TRUE(defaults.flush());
+    defaults.reset();
+    float read = defaults.getFloatForKey("zoom");
+    std::string text;
+    engine::FileUtils::shared().getStringFromFile(defaults.filePath(), &text);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_FLOAT_EQ(read, 2.5f);
+    EXPECT_NE(text.find("\"2.5\""), std::string::npos) << text;
 }
 
 }  // namespace
