@@ -4,7 +4,7 @@
 #include "kelvo/ZTKelModelBoard.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdarg>
 #include <set>
 #include <utility>
 #include <vector>
@@ -40,11 +40,15 @@ void storeInteger(engine::Array* array, int index, int value)
                                            ZTGenModelUtils::integerObject(0));
 }
 
-std::string format(const char* text, int a, int b = 0, int c = 0, int d = 0)
+// A rejection reason, printf-style (checked by the compiler).
+std::string format(const char* text, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* text, ...)
 {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, text, a, b, c, d);
-    return buffer;
+    va_list arguments;
+    va_start(arguments, text);
+    std::string reason = engine::formatText(text, arguments);
+    va_end(arguments);
+    return reason;
 }
 
 // The puzzle's placement as a plain grid, checked against the rows and tokens really given.
