@@ -5,6 +5,7 @@
 #include "generic/format/XmlFixture.h"
 #include "generic/host/ZTAppUtils.h"
 #include "kelvo/ZTKelFormatPuzzle.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -12,10 +13,8 @@ const char* const header =
     R"(<header><serialNumber>7</serialNumber><formatVersion major="1" minor="0"/>)"
     R"(<code family="Kel" variant="Std" model="M"/></header>)";
 
-class ZTKelFormatPuzzleTest : public testing::Test {
+class ZTKelFormatPuzzleTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     // Reads a puzzle file made of the header and the given data element; "" on success.
     std::string read(const std::string& dataElement)
     {

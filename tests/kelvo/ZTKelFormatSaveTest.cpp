@@ -5,16 +5,15 @@
 #include "generic/format/XmlFixture.h"
 #include "generic/host/ZTAppUtils.h"
 #include "kelvo/ZTKelFormatSave.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
 const char* const header = R"(<header><time firstSave="a" lastSave="b" total="30"/><flags solved="%s"/>)"
                            R"(<code familyRef="" variantRef="" memberRef="" serial="7"/></header>)";
 
-class ZTKelFormatSaveTest : public testing::Test {
+class ZTKelFormatSaveTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     // Reads a save of the header (solved or not) and the given data element; "" on success.
     std::string read(bool solved, const std::string& dataElement)
     {

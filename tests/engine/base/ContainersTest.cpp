@@ -7,15 +7,13 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
 using namespace engine;
 
-class ContainersTest : public ::testing::Test {
-protected:
-    void TearDown() override { AutoreleasePool::shared().drain(); }
-};
+using ContainersTest = AutoreleaseFixture;
 
 TEST_F(ContainersTest, ValuesCompareByContentsAndKind)
 {

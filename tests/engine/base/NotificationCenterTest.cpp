@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Value.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -29,10 +30,9 @@ struct Observer : Object {
     std::function<void()> action;
 };
 
-class NotificationCenterTest : public ::testing::Test {
+class NotificationCenterTest : public AutoreleaseFixture {
 protected:
     void SetUp() override { calls.clear(); }
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
     NotificationCenter& center = NotificationCenter::shared();
 };
 

@@ -12,6 +12,7 @@
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelBridgesMap.h"
 #include "generic/model/ZTGenModelPosition.h"
+#include "support/AutoreleaseFixture.h"
 
 namespace {
 
@@ -26,10 +27,8 @@ std::set<int> valuesOf(const ZTGenModelIntSet* set)
     return std::set<int>(set->begin(), set->end());
 }
 
-class ZTGenModelBridgesMapTest : public ::testing::Test {
+class ZTGenModelBridgesMapTest : public AutoreleaseFixture {
 protected:
-    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
-
     // A map of the pairs, added in order, over islands at the places.
     ZTGenModelBridgesMap* build(const std::vector<Place>& places, const std::vector<std::pair<int, int>>& pairs)
     {
