@@ -72,6 +72,12 @@ void blendFunc(GLenum src, GLenum dst)
     glBlendFunc(src, dst);
 }
 
+BlendFunc currentBlendFunc()
+{
+    ensureValid();
+    return BlendFunc{currentSrc, currentDst};
+}
+
 void bindTexture2D(GLuint texture)
 {
     ensureValid();

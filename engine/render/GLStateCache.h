@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/BlendFunc.h"
+
 namespace engine {
 
 // Vertex attribute slots every engine shader binds.
@@ -30,6 +32,7 @@ void invalidate();
 void useProgram(GLuint program);
 // (GL_ONE, GL_ZERO) switches blending off.
 void blendFunc(GLenum src, GLenum dst);
+BlendFunc currentBlendFunc();
 void bindTexture2D(GLuint texture);
 // Deletes the texture and forgets it when it is the bound one.
 void deleteTexture(GLuint texture);

@@ -1,8 +1,10 @@
-// The drawing API of nodes: textured quads are batched (consecutive quads sharing texture,
-// program, blend function and projection go out in one draw call), coloured quads are drawn at
-// once. Counts the draw calls of each frame.
+// The drawing API of nodes: textured quads and untextured coloured vertices are batched, in the
+// order they come (a run of quads sharing texture, program, blend function and projection, or of
+// coloured triangles or lines sharing blend function and projection, goes out in one draw call).
+// Counts the draw calls of each frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,15 @@ struct TexturedQuad {
     QuadVertex bl, br, tl, tr;
 };
 
+// How drawColored joins its vertices, as the GL modes of the same names do.
+enum class Primitive { Triangles, TriangleStrip, TriangleFan, Lines };
+
+// One vertex of untextured drawing, already in world space.
+struct ColorVertex {
+    float x = 0, y = 0;
+    RgbaF color;
+};
+
 struct ColoredQuad {
     PointF position[4];  // bottom left, bottom right, top left, top right
     RgbaF color[4];
@@ -48,9 +59,15 @@ public:
 
     // Queues a quad under the current model-view matrix; none texture or program is ignored.
     void drawTexturedQuad(Texture2D* texture, GLProgram* program, BlendFunc blend, const TexturedQuad& quad);
-    // Draws what is pending, then the quad at once with "ShaderPositionColor".
+    // Queues count vertices under the current model-view matrix, drawn with "ShaderPositionColor":
+    // colors holds one colour per vertex. Strips and fans become their triangles; strips and fans
+    // of fewer than three vertices, and a lone last vertex of lines, draw nothing.
+    void drawColored(Primitive primitive, const PointF* positions, const RgbaF* colors, size_t count, BlendFunc blend);
+    // The same with one colour for every vertex.
+    void drawColored(Primitive primitive, const PointF* positions, size_t count, const RgbaF& color, BlendFunc blend);
+    // Queues the quad as a strip of its corners.
     void drawColoredQuad(const ColoredQuad& quad, BlendFunc blend);
-    // Issues the pending quads (one draw call per batch).
+    // Issues the pending batch in one draw call. The blend function set before stays set.
     void flush();
 
     // Drawing outside this class adds its own calls.
@@ -59,14 +76,28 @@ public:
     unsigned getLastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
 private:
-    Renderer() = default;
+    enum class Batch { None, Quads, Triangles, Lines };
 
+    Renderer() = default;
+    // Flushes what cannot share a draw call with the batch described; then starts it if none is.
+    void prepareBatch(Batch batch, Texture2D* texture, GLProgram* program, BlendFunc blend);
+    template <class ColorAt>
+    void queueColored(Primitive primitive, const PointF* positions, size_t count, BlendFunc blend, ColorAt colorAt);
+    void drawQuads();
+    void drawColoredVertices();
+    // Makes the program current with the batch's projection and blend function.
+    void useBatchProgram();
+
+    Batch batch_ = Batch::None;
     std::vector<QuadVertex> vertices_;  // four per queued quad, already in world space
     std::vector<uint16_t> indices_;
-    Texture2D* batchTexture_ = nullptr;  // retained while queued
+    std::vector<ColorVertex> colorVertices_;  // three per triangle or two per line, no indices
+    Texture2D* batchTexture_ = nullptr;       // retained while queued
     GLProgram* batchProgram_ = nullptr;
     BlendFunc batchBlend_;
     glm::mat4 batchProjection_{1.0f};
+    GLProgram* colorProgram_ = nullptr;  // "ShaderPositionColor", kept by the shader cache
+    std::vector<ColorVertex> scratch_;    // the transformed vertices of one call
     bool flushing_ = false;
     unsigned drawCalls_ = 0;
     unsigned lastFrameDrawCalls_ = 0;

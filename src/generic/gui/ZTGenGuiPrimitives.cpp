@@ -1,6 +1,6 @@
-// The drawing primitives' GL side: client-side vertex arrays from the stack, one draw call each.
-// The one place outside the engine that calls OpenGL ES directly, so that the strips go out
-// without any batching or allocation in between.
+// The drawing primitives' GL side: vertices from the stack queued in the engine's batch renderer,
+// or, for comparing frames, drawn at once from client-side arrays. The one place outside the
+// engine that calls OpenGL ES directly.
 #include "generic/gui/ZTGenGuiPrimitives.h"
 
 #include <GLES2/gl2.h>
@@ -22,8 +22,8 @@ using engine::RgbaF;
 
 namespace {
 
-// The program drawLineAA or drawLines selected last, and the uniform-colour program's uniforms,
-// looked up again only when the selected GL program object changes (a rebuilt program).
+// Direct drawing: the program drawLineAA or drawLines selected last, and the uniform-colour
+// program's uniforms, looked up again only when the selected GL program object changes.
 struct ModuleState {
     GLuint program = 0;
     GLint colorLocation = -1;
@@ -36,6 +36,23 @@ ModuleState& moduleState()
     return state;
 }
 
+bool directDrawing = false;
+
+GLenum glMode(engine::Primitive primitive)
+{
+    switch (primitive) {
+    case engine::Primitive::TriangleStrip:
+        return GL_TRIANGLE_STRIP;
+    case engine::Primitive::TriangleFan:
+        return GL_TRIANGLE_FAN;
+    case engine::Primitive::Lines:
+        return GL_LINES;
+    case engine::Primitive::Triangles:
+        break;
+    }
+    return GL_TRIANGLES;
+}
+
 // Draws client-side vertices through the attributes already enabled; one draw call.
 void submit(GLenum mode, const PointF* positions, const RgbaF* colors, GLsizei count)
 {
@@ -45,6 +62,30 @@ void submit(GLenum mode, const PointF* positions, const RgbaF* colors, GLsizei c
         glVertexAttribPointer(engine::VertexAttribColor, 4, GL_FLOAT, GL_FALSE, sizeof(RgbaF), colors);
     glDrawArrays(mode, 0, count);
     engine::Renderer::shared().addDrawCalls(1);
+}
+
+// Vertices with a colour each: queued, or drawn with the program already set.
+void drawColored(engine::Primitive primitive, const PointF* positions, const RgbaF* colors, GLsizei count)
+{
+    if (directDrawing)
+        submit(glMode(primitive), positions, colors, count);
+    else
+        engine::Renderer::shared().drawColored(primitive, positions, colors, static_cast<size_t>(count),
+                                               engine::GLStateCache::currentBlendFunc());
+}
+
+void queueInOneColor(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color)
+{
+    engine::Renderer::shared().drawColored(primitive, points, count, color, engine::GLStateCache::currentBlendFunc());
+}
+
+// Vertices in one colour: queued, or drawn with the platform's uniform-colour polygon fill.
+void fillColored(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color)
+{
+    if (directDrawing)
+        engine::DrawPrimitives::drawSolidPoly(points, count, color, primitive == engine::Primitive::TriangleStrip);
+    else
+        queueInOneColor(primitive, points, count, color);
 }
 
 // Selects, enables and uses a program with its built-in matrices; none without a context.
@@ -78,11 +119,17 @@ void fillPolygons(const PointF* points, uint32_t count, float size, const RgbaF&
 {
     for (uint32_t i = 0; i < count; ++i) {
         std::array<PointF, N> vertices = shape(points[i], size);
-        engine::DrawPrimitives::drawSolidPoly(vertices.data(), N, color, false);
+        fillColored(engine::Primitive::TriangleFan, vertices.data(), N, color);
     }
 }
 
 }  // namespace
+
+void setDirectPrimitiveDrawing(bool direct)
+{
+    engine::Renderer::shared().flush();
+    directDrawing = direct;
+}
 
 void beginWorldDraw(engine::Node* node)
 {
@@ -98,21 +145,23 @@ void endWorldDraw(engine::Node* node)
 
 void drawLineAA(const PointF& p1, const PointF& p2, float width, ZTGenGuiLineCap cap, const RgbaF& color)
 {
-    engine::GLProgram* program =
-        selectProgram(engine::ShaderPositionColor, engine::VertexAttribFlagPosition | engine::VertexAttribFlagColor);
-    if (!program)
-        return;
-    moduleState().program = program->getProgram();
+    if (directDrawing) {
+        engine::GLProgram* program = selectProgram(engine::ShaderPositionColor,
+                                                   engine::VertexAttribFlagPosition | engine::VertexAttribFlagColor);
+        if (!program)
+            return;
+        moduleState().program = program->getProgram();
+    }
     ZTGenGuiLineStrip strip = lineStripAA(p1, p2, width, cap, color);
     if (strip.count > 0)
-        submit(GL_TRIANGLE_STRIP, strip.positions, strip.colors, strip.count);
+        drawColored(engine::Primitive::TriangleStrip, strip.positions, strip.colors, strip.count);
 }
 
 void drawRectA(const PointF& p1, const PointF& p2, const RgbaF& color)
 {
     std::array<PointF, 4> vertices = rectStripVertices(p1, p2);
     const RgbaF colors[4] = {color, color, color, color};
-    submit(GL_TRIANGLE_STRIP, vertices.data(), colors, 4);
+    drawColored(engine::Primitive::TriangleStrip, vertices.data(), colors, 4);
 }
 
 void drawRectFrameAA(const PointF& p1, const PointF& p2, float width, const RgbaF& color)
@@ -141,11 +190,15 @@ void drawTriangle(const PointF& p1, const PointF& p2, const PointF& p3, const Rg
 {
     const PointF vertices[3] = {p1, p2, p3};
     const RgbaF colors[3] = {color, color, color};
-    submit(GL_TRIANGLES, vertices, colors, 3);
+    drawColored(engine::Primitive::Triangles, vertices, colors, 3);
 }
 
 void drawLines(const PointF* points, uint32_t count, RgbaF color)
 {
+    if (!directDrawing) {
+        queueInOneColor(engine::Primitive::Lines, points, count, color);
+        return;
+    }
     engine::DrawPrimitives::init();
     engine::GLProgram* program = engine::ShaderCache::shared().getProgram(engine::ShaderPosition_uColor);
     if (!program || !points || count == 0)
@@ -202,11 +255,11 @@ void drawSolidCircle(const PointF& centre, float radius, uint32_t segments, cons
     if (!vertices.isValid())
         return;
     circleVertices(centre, radius, segments, contentScale(), vertices.data());
-    engine::DrawPrimitives::drawSolidPoly(vertices.data(), static_cast<unsigned>(count), color, false);
+    fillColored(engine::Primitive::TriangleFan, vertices.data(), static_cast<uint32_t>(count), color);
 }
 
 void drawStripPoly(const PointF* points, uint32_t count, const RgbaF& color)
 {
     if (points)
-        engine::DrawPrimitives::drawSolidPoly(points, count, color, true);
+        fillColored(engine::Primitive::TriangleStrip, points, count, color);
 }

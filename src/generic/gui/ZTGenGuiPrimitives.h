@@ -1,6 +1,6 @@
-// Immediate drawing of shapes from inside a node's draw, straight to OpenGL ES 2.0: anti-aliased
-// lines and rectangles (strips whose outer vertices fade out), points, dots, circles, strips.
-// Vertices come from ZTGenGuiShapes; programs and matrices from the engine's render layer.
+// Drawing of shapes from inside a node's draw: anti-aliased lines and rectangles (strips whose
+// outer vertices fade out), points, dots, circles, strips. Vertices come from ZTGenGuiShapes and
+// go into the engine's batch renderer, in world space with a colour each, in drawing order.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,22 @@ namespace engine {
 class Node;
 }
 
+// Off (the default), shapes are queued in the batch renderer with the blend function set when
+// they are drawn. On, each call draws at once straight to OpenGL ES 2.0, one draw call a shape,
+// with the program and attributes left by the calls before; kept only to compare frames of both.
+void setDirectPrimitiveDrawing(bool direct);
+
 // Between the two, vertices given in world (window) coordinates land in the right place; line
 // widths then stay in screen points whatever the node's scale.
 void beginWorldDraw(engine::Node* node);
 void endWorldDraw(engine::Node* node);
 
-// Selects "ShaderPositionColor" with position and colour attributes. Blending must be
-// source alpha / one minus source alpha.
+// Per-vertex colours ("ShaderPositionColor"). Blending must be source alpha / one minus source
+// alpha.
 void drawLineAA(const engine::PointF& p1, const engine::PointF& p2, float width, ZTGenGuiLineCap cap,
                 const engine::RgbaF& color);
-// Filled, hard edges. Uses the program and attributes already set: call after drawLineAA.
+// Filled, hard edges. Drawn directly, it uses the program and attributes already set: call it
+// after drawLineAA.
 void drawRectA(const engine::PointF& p1, const engine::PointF& p2, const engine::RgbaF& color);
 // Anti-aliased outline, four drawLineAA sides.
 void drawRectFrameAA(const engine::PointF& p1, const engine::PointF& p2, float width, const engine::RgbaF& color);
@@ -35,7 +41,7 @@ void drawPointAA(const engine::PointF& point, float size, const engine::RgbaF& c
 // Filled, hard edges, with the program already set (as drawRectA).
 void drawTriangle(const engine::PointF& p1, const engine::PointF& p2, const engine::PointF& p3,
                   const engine::RgbaF& color);
-// count vertices as separate segments (pairs) with "ShaderPosition_uColor".
+// count vertices as separate segments (pairs), as GL lines.
 void drawLines(const engine::PointF* points, uint32_t count, engine::RgbaF color);
 // A filled octagon dot at each point.
 void drawOctoPoints(const engine::PointF* points, uint32_t count, float size, const engine::RgbaF& color);

@@ -2,6 +2,7 @@
 // (y up, origin bottom left), a frame rendered and read back, and colour checks at a point.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -91,6 +92,27 @@ protected:
                << "at (" << x << ", " << y << "): (" << int(actual.r) << ", " << int(actual.g) << ", "
                << int(actual.b) << ") expected (" << int(expected.r) << ", " << int(expected.g) << ", "
                << int(expected.b) << ") within " << tolerance;
+    }
+
+    // Every pixel of the last frame against another frame of the same size: fails where any
+    // channel differs by more than the tolerance, naming how many pixels do and the first.
+    ::testing::AssertionResult framesMatch(const std::vector<uint8_t>& other, int tolerance) const
+    {
+        if (other.size() != pixels_.size() || pixels_.empty())
+            return ::testing::AssertionFailure() << "frames of " << other.size() << " and " << pixels_.size() << " bytes";
+        size_t differing = 0, first = 0;
+        int largest = 0;
+        for (size_t i = 0; i < pixels_.size(); ++i) {
+            int difference = std::abs(pixels_[i] - other[i]);
+            largest = std::max(largest, difference);
+            if (difference > tolerance && differing++ == 0)
+                first = i / 4;
+        }
+        if (differing == 0)
+            return ::testing::AssertionSuccess() << "largest difference " << largest;
+        return ::testing::AssertionFailure()
+               << differing << " channels differ by more than " << tolerance << " (largest " << largest
+               << "), the first at (" << first % width_ << ", " << height_ - 1 - static_cast<int>(first / width_) << ")";
     }
 
     int renders_ = 0;

@@ -1,11 +1,13 @@
 // Textured quads land upright where they are put, coloured quads blend as asked, and the
-// batch issues one draw call per run of quads sharing texture, program and blend function.
+// batch issues one draw call per run of quads sharing texture, program and blend function, or
+// of coloured triangles or lines sharing a blend function.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "PixelTest.h"
 #include "RenderTestSupport.h"
+#include "engine/render/GLStateCache.h"
 #include "engine/render/ShaderCache.h"
 
 namespace {
@@ -101,6 +103,10 @@ TEST_F(RendererTest, DrawCallsPerFrameFollowTheBatches)
     RefPtr<Texture2D> b = makeSolidTexture(green);
     ColoredQuad colored{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {opaque, opaque, opaque, opaque}};
     RectF rect{{0, 0}, {4, 4}};
+    const PointF points[6] = {{0, 0}, {4, 0}, {0, 4}, {4, 4}, {8, 0}, {8, 4}};
+    auto shape = [&](Primitive primitive, size_t count, BlendFunc blend = BlendFunc::straightAlpha()) {
+        Renderer::shared().drawColored(primitive, points, count, opaque, blend);
+    };
     struct Case {
         const char* name;
         std::function<void()> draw;
@@ -112,6 +118,10 @@ TEST_F(RendererTest, DrawCallsPerFrameFollowTheBatches)
         {"runs of 10 per texture", [&] { for (int i = 0; i < 100; ++i) drawQuad(i / 10 % 2 ? a : b, rect); }, 10},
         {"blend function changes", [&] { drawQuad(a, rect); drawQuad(a, rect, BlendFunc::straightAlpha()); }, 2},
         {"coloured quad between", [&] { drawQuad(a, rect); Renderer::shared().drawColoredQuad(colored, BlendFunc::disabled()); drawQuad(a, rect); }, 3},
+        {"coloured strips, fans and triangles", [&] { shape(Primitive::TriangleStrip, 6); shape(Primitive::TriangleFan, 5); shape(Primitive::Triangles, 6); Renderer::shared().drawColoredQuad(colored, BlendFunc::straightAlpha()); }, 1},
+        {"coloured lines apart from triangles", [&] { shape(Primitive::Triangles, 3); shape(Primitive::Lines, 4); shape(Primitive::Triangles, 3); }, 3},
+        {"coloured blend function changes", [&] { shape(Primitive::Triangles, 3); shape(Primitive::Triangles, 3, BlendFunc::premultiplied()); }, 2},
+        {"too few coloured vertices", [&] { shape(Primitive::TriangleStrip, 2); shape(Primitive::Triangles, 2); shape(Primitive::Lines, 1); }, 0},
         {"more quads than 16-bit indices reach", [&] { for (int i = 0; i < 16385; ++i) drawQuad(a, rect); }, 2},
     };
     for (const Case& c : cases) {
@@ -119,6 +129,47 @@ TEST_F(RendererTest, DrawCallsPerFrameFollowTheBatches)
         render(c.draw);
         EXPECT_EQ(Renderer::shared().getLastFrameDrawCalls(), c.drawCalls);
     }
+}
+
+TEST_F(RendererTest, ColouredShapesFillTheirTrianglesInOrder)
+{
+    // A strip and a fan of the same square, each triangle half of it: a vertex left out or joined
+    // wrongly leaves a hole or spills out. Each shape covers the one drawn before it.
+    const PointF strip[4] = {{8, 8}, {28, 8}, {8, 28}, {28, 28}};
+    const PointF fan[6] = {{46, 18}, {36, 8}, {56, 8}, {56, 28}, {36, 28}, {36, 8}};
+    const PointF lines[4] = {{0, 40.5f}, {64, 40.5f}, {20.5f, 0}, {20.5f, 64}};
+    const RgbaF corners[4] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}};
+    render([&] {
+        Renderer& renderer = Renderer::shared();
+        renderer.drawColored(Primitive::TriangleStrip, strip, corners, 4, BlendFunc::disabled());
+        renderer.drawColored(Primitive::TriangleFan, fan, 6, RgbaF{0, 1, 0, 1}, BlendFunc::disabled());
+        renderer.drawColored(Primitive::Lines, lines, 4, RgbaF{1, 1, 1, 1}, BlendFunc::disabled());
+    });
+    struct Case {
+        int x, y;
+        Rgb8 color;
+    } cases[] = {
+        {9, 9, {236, 0, 19}}, {27, 9, {236, 0, 19}}, {9, 27, {6, 0, 249}},  {27, 27, {6, 0, 249}},  // strip, red to blue
+        {37, 9, green},       {55, 9, green},        {37, 27, green},       {55, 27, green},        // fan
+        {46, 18, green},      {32, 18, black},       {10, 40, white},       {20, 50, white},        // lines on top
+        {20, 18, white},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(colorNear(c.x, c.y, c.color)) << c.x << ", " << c.y;
+}
+
+TEST_F(RendererTest, FlushLeavesTheBlendFunctionItsCallerSet)
+{
+    // A node that sets its blend function and then draws by itself (through a program, which
+    // flushes what is queued) must not find the queued quads' blend function set instead.
+    RefPtr<Texture2D> texture = makeSolidTexture(red);
+    render([&] {
+        GLStateCache::blendFunc(BlendSrcAlpha, BlendOneMinusSrcAlpha);
+        drawQuad(texture, RectF{{0, 0}, {8, 8}}, BlendFunc::premultiplied());
+        spriteProgram()->use();
+        EXPECT_TRUE(GLStateCache::currentBlendFunc() == BlendFunc::straightAlpha());
+    });
+    EXPECT_TRUE(colorNear(4, 4, red));
 }
 
 TEST_F(RendererTest, QuadsWithoutTextureOrProgramAreIgnored)

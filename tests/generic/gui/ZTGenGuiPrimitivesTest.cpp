@@ -1,11 +1,14 @@
 // The drawing primitives rendered for real: lines of several widths and rectangles, read back
 // from the GL frame, show an opaque core and fringes that fade out; world drawing undoes the
-// node's transform.
+// node's transform; batched drawing gives the frames of direct drawing in a few draw calls.
 #include <gtest/gtest.h>
 
 #include "engine/render/GLStateCache.h"
 #include "engine/render/PixelTest.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "generic/gui/ZTGenGuiPrimitives.h"
 
 namespace {
@@ -135,7 +138,8 @@ TEST_F(ZTGenGuiPrimitivesTest, FilledShapesDotsAndPlainLines)
     };
     for (const Case& c : cases)
         EXPECT_TRUE(colorNear(c.x, c.y, c.color, 4)) << c.name;
-    EXPECT_EQ(engine::Renderer::shared().getLastFrameDrawCalls(), 11u);  // one per shape, one per dot
+    // All shapes share one batch but the plain line, which breaks it in two.
+    EXPECT_EQ(engine::Renderer::shared().getLastFrameDrawCalls(), 3u);
 }
 
 TEST_F(ZTGenGuiPrimitivesTest, WorldDrawingUndoesTheNodeTransform)
@@ -161,6 +165,160 @@ TEST_F(ZTGenGuiPrimitivesTest, WorldDrawingUndoesTheNodeTransform)
             EXPECT_NEAR(world[column][row], column == row ? 1 : 0, 1e-5) << column << " " << row;
             EXPECT_NEAR(back[column][row], nodeSpace[column][row], 1e-5) << column << " " << row;
         }
+    }
+}
+
+// Draws as the board's bridge, X and frame drawings do: points of the node's space taken to the
+// window, widths scaled with the node, a band under a double line, every slope and width class.
+class WorldShapesNode : public engine::Node {
+public:
+    RgbaF ink, band, error;
+
+    void draw() override
+    {
+        straightAlphaBlending();
+        beginWorldDraw(this);
+        engine::Transform t = nodeToWorldTransform();
+        float k = t[0][0];
+        auto at = [&](float x, float y) { return engine::applyTransform(t, PointF{x, y}); };
+        drawRectAA(at(4, 30), at(56, 42), band);
+        drawLineAA(at(4, 33.6f), at(56, 33.6f), 2.5f * k, LineCapNone, ink);
+        drawLineAA(at(4, 38.4f), at(56, 38.4f), 2.5f * k, LineCapNone, ink);
+        struct {
+            float x1, y1, x2, y2, width;
+            ZTGenGuiLineCap cap;
+        } lines[] = {
+            {8, 45, 8, 58, 1, LineCapNone},         {12, 45, 15, 58, 1.5f, LineCapNone},  // vertical, steep
+            {18, 45, 28, 55, 2, LineCapNone},        {30, 46, 50, 50, 0.7f, LineCapNone},  // rising, flat
+            {32, 58, 42, 52, 2.9f, LineCapSquare},   {44, 56, 54, 47, 3.5f, LineCapNone},  // falling, exact
+            {6, 8, 30, 20, 7, LineCapSquare},        {34, 10, 56, 10, 5.2f, LineCapNone},
+        };
+        for (const auto& line : lines)
+            drawLineAA(at(line.x1, line.y1), at(line.x2, line.y2), line.width * k, line.cap, ink);
+        const RgbaF faded{error.r, error.g, error.b, 0.6f};  // an X mark in an error colour
+        drawLineAA(at(36, 14), at(54, 26), 1.1f * k, LineCapNone, faded);
+        drawLineAA(at(36, 26), at(54, 14), 1.1f * k, LineCapNone, faded);
+        drawRectFrameAA(at(2, 2), at(58, 60), 1.5f * k, error);
+        endWorldDraw(this);
+    }
+};
+
+// The other primitives, in the node's own space under its transform.
+class FilledShapesNode : public engine::Node {
+public:
+    RgbaF ink, fill;
+
+    void draw() override
+    {
+        straightAlphaBlending();
+        drawLineAA({2, 2}, {20, 2}, 1.2f, LineCapNone, ink);  // sets up the program of the next three
+        drawTriangle({4, 6}, {20, 6}, {12, 18}, fill);
+        drawPointA({28, 10}, 4, ink);
+        drawPointAA({40, 10}, 4.5f, fill);
+        drawSolidCircle({12, 34}, 9, 24, fill);
+        const PointF dots[3] = {{30, 30}, {40, 34}, {50, 30}};
+        drawOctoPoints(dots, 3, 7, ink);
+        drawDiamondPoints(dots, 3, 3, fill);
+        drawDottedLine({4, 50}, {56, 50}, 6, 4, ink);
+        drawDottedCircle({44, 44}, 6, 0.3f, 5, 3, fill);
+        const PointF strip[5] = {{24, 18}, {30, 24}, {36, 18}, {42, 24}, {48, 18}};
+        drawStripPoly(strip, 5, ink);
+        const PointF segments[4] = {{2, 56}, {58, 58}, {58, 2}, {50, 56}};
+        drawLines(segments, 4, ink);
+    }
+};
+
+struct Palette {
+    const char* name;
+    Rgb8 background;
+    RgbaF ink, band, error;
+    float scale, rotation;
+};
+
+// Both paths render one scene: the shapes interleaved with sprites under a parent node.
+class PrimitivePathsTest : public PixelTest {
+protected:
+    PrimitivePathsTest() : PixelTest(160, 160) {}
+    void TearDown() override
+    {
+        setDirectPrimitiveDrawing(false);
+        PixelTest::TearDown();
+    }
+
+    engine::Node* buildScene(const Palette& palette)
+    {
+        engine::Node* root = engine::Node::create();
+        root->addChild(engine::LayerColor::create(palette.background, 255, engine::SizeF{160, 160}));
+        engine::Node* parent = engine::Node::create();
+        parent->setContentSize(engine::SizeF{120, 120});
+        parent->setAnchorPoint(PointF{0.5f, 0.5f});
+        parent->setPosition(80, 80);
+        parent->setScale(palette.scale);
+        parent->setRotation(palette.rotation);
+        root->addChild(parent);
+
+        auto* shapes = engine::createObject<WorldShapesNode>();
+        auto* moreShapes = engine::createObject<WorldShapesNode>();
+        for (WorldShapesNode* node : {shapes, moreShapes}) {
+            node->ink = palette.ink;
+            node->band = palette.band;
+            node->error = palette.error;
+        }
+        auto* filled = engine::createObject<FilledShapesNode>();
+        filled->ink = palette.ink;
+        filled->fill = palette.error;
+        moreShapes->setPosition(60, 0);
+        filled->setPosition(0, 60);
+        engine::Sprite* under = engine::Sprite::createWithTexture(sprite_);
+        under->setScale(12);
+        under->setPosition(30, 36);
+        engine::Sprite* over = engine::Sprite::createWithTexture(sprite_);
+        over->setScale(14);
+        over->setOpacity(128);
+        over->setPosition(86, 86);
+        // Primitives, a sprite over them, primitives over that, then a sprite again.
+        parent->addChild(shapes, 0);
+        parent->addChild(under, 1);
+        parent->addChild(filled, 2);
+        parent->addChild(moreShapes, 3);
+        parent->addChild(over, 4);
+        return root;
+    }
+
+    engine::RefPtr<engine::Texture2D> sprite_ =
+        makeTexture(makeImage(2, 2, {{250, 40, 40}, {40, 200, 60}, {40, 60, 230}, {240, 220, 30}}));
+};
+
+TEST_F(PrimitivePathsTest, BatchedFramesMatchDirectFramesInFewDrawCalls)
+{
+    const Palette palettes[] = {
+        {"light", {255, 255, 255}, {0.16f, 0.16f, 0.2f, 1}, {0.65f, 0.65f, 0.65f, 1}, {0.9f, 0.1f, 0.1f, 1}, 1, 0},
+        {"dark", {0, 0, 0}, {0.86f, 0.86f, 0.8f, 1}, {0.27f, 0.27f, 0.3f, 1}, {1, 0.35f, 0.3f, 1}, 1, 0},
+        {"light, zoomed", {255, 255, 255}, {0.16f, 0.16f, 0.2f, 1}, {0.65f, 0.65f, 0.65f, 1}, {0.9f, 0.1f, 0.1f, 1},
+         1.25f, 0},
+        {"dark, rotated", {0, 0, 0}, {0.86f, 0.86f, 0.8f, 1}, {0.27f, 0.27f, 0.3f, 1}, {1, 0.35f, 0.3f, 1}, 0.9f, 30},
+    };
+    for (const Palette& palette : palettes) {
+        SCOPED_TRACE(palette.name);
+        engine::Node* scene = buildScene(palette);
+        setDirectPrimitiveDrawing(true);
+        render([&] { scene->visit(); });
+        std::vector<uint8_t> direct = pixels_;
+        unsigned directCalls = engine::Renderer::shared().getLastFrameDrawCalls();
+        setDirectPrimitiveDrawing(false);
+        render([&] { scene->visit(); });
+        EXPECT_TRUE(framesMatch(direct, 1));
+        EXPECT_EQ(directCalls, 73u);  // one a shape, a side, a dot, a sprite and the background
+        // The background and the first shapes; a sprite; the filled shapes; their plain lines;
+        // the second shapes; the last sprite.
+        EXPECT_EQ(engine::Renderer::shared().getLastFrameDrawCalls(), 6u);
+
+        // Not a nearly blank frame that would match anything.
+        int drawn = 0;
+        for (int y = 0; y < height_; y += 2)
+            for (int x = 0; x < width_; x += 2)
+                drawn += !colorNear(x, y, palette.background, 0);
+        EXPECT_GT(drawn, width_ * height_ / 4 / 8);
     }
 }
 
