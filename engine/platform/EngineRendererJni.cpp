@@ -84,11 +84,13 @@ JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetPaths(JN
         files.setSearchPaths({*assets});
 }
 
-JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeRender(JNIEnv*, jclass)
+JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeRender(JNIEnv*, jclass)
 {
-    // No surface, no frame: drawing waits for the next nativeInit.
-    if (engine::GLView::shared().hasContext())
-        engine::SceneManager::shared().mainLoop();
+    // No surface, no frame: drawing waits for the next nativeInit, which the host follows with
+    // a frame whatever this says.
+    if (!engine::GLView::shared().hasContext())
+        return JNI_FALSE;
+    return engine::SceneManager::shared().mainLoop() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,

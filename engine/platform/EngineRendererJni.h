@@ -9,7 +9,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring writableDir,
                                                                               jstring assetDir);
-JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeRender(JNIEnv* env, jclass);
+JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeRender(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesBegin(JNIEnv* env, jclass, jint id, jfloat x,
                                                                                   jfloat y);
 JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids,

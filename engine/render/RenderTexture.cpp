@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/GLView.h"
+#include "engine/render/DisplayRevision.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/Renderer.h"
 
@@ -90,6 +91,7 @@ void RenderTexture::end()
     if (!drawing_)
         return;
     Renderer::shared().flush();
+    DisplayRevision::bump();  // whatever shows the texture shows what was drawn into it
     drawing_ = false;
     MatrixStack& matrices = MatrixStack::shared();
     matrices.pop(MatrixMode::ModelView);

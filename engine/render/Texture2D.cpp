@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/platform/GLView.h"
+#include "engine/render/DisplayRevision.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/VolatileTextureList.h"
@@ -37,6 +38,7 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height)
         GLStateCache::deleteTexture(old);
     glGenTextures(1, &name_);
     generation_ = view.getContextGeneration();
+    DisplayRevision::bump();  // new pixels, also of a texture re-created after a context loss
     width_ = width;
     height_ = height;
     GLStateCache::bindTexture2D(name_);

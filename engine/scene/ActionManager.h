@@ -23,6 +23,8 @@ public:
     int numberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
+    // Whether an action of a target that is not paused has steps to take.
+    bool hasRunningActions() const { return actions_.hasActive(); }
 
     // Steps every action of every target that is not paused by delta seconds. Actions started
     // meanwhile take their first step in the next update.

@@ -20,7 +20,7 @@ public:
 
     // Source alpha, one minus source alpha unless set.
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
-    void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { DisplayRevision::assign(blendFunc_, blend); }
 
     void draw() override;
 

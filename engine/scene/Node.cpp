@@ -75,6 +75,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
 
 void Node::insertChild(Node* child, int zOrder)
 {
+    DisplayRevision::bump();
     child->zOrder_ = zOrder;
     auto after = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                   [](int z, const Node* node) { return z < node->zOrder_; });
@@ -99,6 +100,7 @@ void Node::detachChild(Node* child, bool cleanup)
     children_.erase(std::find(children_.begin(), children_.end(), child));
     child->parent_ = nullptr;
     child->release();
+    DisplayRevision::bump();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)

@@ -13,6 +13,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/render/DisplayRevision.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
@@ -64,34 +65,38 @@ public:
     // The point of the parent's space that the anchor point sits at (or the origin, for nodes
     // that ignore the anchor point for their position).
     const PointF& getPosition() const { return position_; }
-    virtual void setPosition(const PointF& position) { position_ = position; }
+    virtual void setPosition(const PointF& position) { DisplayRevision::assign(position_, position); }
     void setPosition(float x, float y) { setPosition(PointF{x, y}); }
     // Fractions of the content size: (0, 0) lower left, (1, 1) upper right.
     const PointF& getAnchorPoint() const { return anchorPoint_; }
-    void setAnchorPoint(const PointF& anchor) { anchorPoint_ = anchor; }
+    void setAnchorPoint(const PointF& anchor) { DisplayRevision::assign(anchorPoint_, anchor); }
     PointF getAnchorPointInPoints() const;
     const SizeF& getContentSize() const { return contentSize_; }
-    virtual void setContentSize(const SizeF& size) { contentSize_ = size; }
+    virtual void setContentSize(const SizeF& size) { DisplayRevision::assign(contentSize_, size); }
     // Layers and scenes place their origin, not their anchor point, at their position; the
     // anchor point still is the centre of their scaling and rotation.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { DisplayRevision::assign(ignoreAnchorPointForPosition_, ignore); }
 
     // The scale; with different horizontal and vertical scales, the horizontal one.
     float getScale() const { return scaleX_; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scale)
+    {
+        DisplayRevision::assign(scaleX_, scale);
+        DisplayRevision::assign(scaleY_, scale);
+    }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScaleX(float scale) { DisplayRevision::assign(scaleX_, scale); }
+    void setScaleY(float scale) { DisplayRevision::assign(scaleY_, scale); }
     // Degrees, clockwise on screen.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { DisplayRevision::assign(rotation_, degrees); }
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { DisplayRevision::assign(visible_, visible); }
     // Depth written into the model-view matrix while the node draws.
     float getVertexZ() const { return vertexZ_; }
-    void setVertexZ(float z) { vertexZ_ = z; }
+    void setVertexZ(float z) { DisplayRevision::assign(vertexZ_, z); }
 
     Transform nodeToParentTransform() const;
     Transform parentToNodeTransform() const;
@@ -169,9 +174,9 @@ class Colorable {
 public:
     virtual ~Colorable() = default;
     const Rgb8& getColor() const { return color_; }
-    virtual void setColor(const Rgb8& color) { color_ = color; }
+    virtual void setColor(const Rgb8& color) { DisplayRevision::assign(color_, color); }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    virtual void setOpacity(uint8_t opacity) { DisplayRevision::assign(opacity_, opacity); }
     // The colour with the opacity as alpha, each 0..1.
     RgbaF getDisplayColor() const;
 

@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DisplayRevision.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +28,7 @@ void SceneManager::setOpenGLView(GLView* view)
 {
     view_ = view;
     setWindowSize(getWinSize());
+    DisplayRevision::bump();
 }
 
 void SceneManager::setFrameSize(const SizeF& pixels)
@@ -35,6 +37,7 @@ void SceneManager::setFrameSize(const SizeF& pixels)
         return;
     view_->setFrameSize(pixels);
     setWindowSize(getWinSize());
+    DisplayRevision::bump();
 }
 
 void SceneManager::setDesignResolutionSize(const SizeF& points, ResolutionPolicy policy)
@@ -43,6 +46,7 @@ void SceneManager::setDesignResolutionSize(const SizeF& points, ResolutionPolicy
         return;
     view_->setDesignResolutionSize(points, policy);
     setWindowSize(getWinSize());
+    DisplayRevision::bump();
 }
 
 SizeF SceneManager::getWinSize() const
@@ -97,6 +101,7 @@ void SceneManager::pushScene(Scene* scene)
         below->onExit();
     scene->retain();
     scenes_.push_back(scene);
+    DisplayRevision::bump();
     scene->onEnter();
 }
 
@@ -104,6 +109,7 @@ void SceneManager::removeTopScene()
 {
     Scene* top = scenes_.back();
     scenes_.pop_back();
+    DisplayRevision::bump();
     if (top->isRunning())
         top->onExit();
     top->cleanup();
@@ -151,17 +157,26 @@ void SceneManager::advance(float delta)
     actionManager_.update(delta);
 }
 
-void SceneManager::mainLoop()
+bool SceneManager::mainLoop()
 {
     double now = Clock::now();
     // A clock going back is no time; one leaping beyond what a float holds, the most it holds.
-    double passed = lastFrameTime_ < 0 ? 0 : std::clamp(now - lastFrameTime_, 0.0, double{FLT_MAX});
+    double passed = lastFrameTime_ < 0 || idle_ ? 0 : std::clamp(now - lastFrameTime_, 0.0, double{FLT_MAX});
     float delta = static_cast<float>(passed);
     lastFrameTime_ = now;
     setWindowSize(getWinSize());  // also after sizes set on the view directly
     advance(delta);
+    drawnRevision_ = DisplayRevision::current();
     drawScene();
     AutoreleasePool::shared().drain();
+    idle_ = !needsFrame();
+    return !idle_;
+}
+
+bool SceneManager::needsFrame() const
+{
+    return actionManager_.hasRunningActions() || scheduler_.hasRunningTimers() || touchDispatcher_.hasTouches() ||
+           DisplayRevision::current() != drawnRevision_;
 }
 
 void SceneManager::drawScene()

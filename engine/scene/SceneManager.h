@@ -7,6 +7,7 @@
 // origin bottom left of the design area) are what nodes use.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -75,10 +76,15 @@ public:
     // Touches from the host: one phase for count fingers, their ids and view pixels.
     void handleTouches(TouchPhase phase, int count, const int* ids, const float* xs, const float* ys);
 
-    // One frame: advance by the seconds since the last frame (0 for the first), draw the
+    // One frame: advance by the seconds since the last frame (0 for the first, and for the first
+    // after an idle frame: no time passed for what the host's input since started), draw the
     // running scene (with a view: cleared to black, window points projected onto the design
-    // area), drain the autorelease pool.
-    void mainLoop();
+    // area), drain the autorelease pool. Returns needsFrame(); a frame that returns false is idle.
+    bool mainLoop();
+    // Whether the engine needs another frame soon: an action runs or a call is scheduled on a
+    // node in the running scene, a finger is down, or the scene (or a texture) changed after the
+    // last frame began. When not, frames may stop until the next input: they would all be alike.
+    bool needsFrame() const;
     // The scheduler, then the actions, by delta seconds.
     void advance(float delta);
 
@@ -92,6 +98,8 @@ private:
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;
     double lastFrameTime_ = -1;
+    bool idle_ = false;             // the last frame needed no other
+    uint64_t drawnRevision_ = 0;    // the display revision the last frame showed
 
     std::vector<Scene*> scenes_;
     Scheduler scheduler_;

@@ -28,6 +28,8 @@ public:
     void pauseTarget(const Object* target);
     void resumeTarget(const Object* target);
     bool isTargetPaused(const Object* target) const;
+    // Whether a timer of a target that is not paused waits for its next run.
+    bool hasRunningTimers() const { return timers_.hasActive(); }
 
     // Advances every timer of every target that is not paused by delta seconds.
     void update(float delta);

@@ -23,6 +23,7 @@ bool Sprite::init(Texture2D* texture)
 void Sprite::setTexture(Texture2D* texture)
 {
     texture_ = texture;
+    DisplayRevision::bump();
     if (!texture)
         return;
     setContentSize(texture->getContentSize());

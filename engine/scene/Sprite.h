@@ -22,10 +22,10 @@ public:
     void setTexture(Texture2D* texture);
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
-    void setFlipX(bool flip) { flipX_ = flip; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipX(bool flip) { DisplayRevision::assign(flipX_, flip); }
+    void setFlipY(bool flip) { DisplayRevision::assign(flipY_, flip); }
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
-    void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { DisplayRevision::assign(blendFunc_, blend); }
 
     void draw() override;
 

@@ -52,6 +52,12 @@ public:
     // A copy to iterate over: records added meanwhile are not in it, removed ones are marked.
     std::vector<Pointer> snapshot() const { return records_; }
 
+    // Whether a record belongs to a target that is not paused.
+    bool hasActive() const
+    {
+        return std::any_of(records_.begin(), records_.end(), [&](const Pointer& r) { return !isPaused(r->owner); });
+    }
+
     bool isPaused(const Object* owner) const
     {
         auto found = pausedTargets_.find(owner);

@@ -34,6 +34,7 @@ public:
     void dispatch(TouchPhase phase, const std::vector<std::pair<int, PointF>>& fingers);
     // Cancels every finger that is down, as if the host had.
     void cancelAll();
+    bool hasTouches() const { return !touches_.empty(); }
 
 private:
     struct Handler {

@@ -1,11 +1,15 @@
 // The scene stack: run, push, pop, pop to root; which scene runs, and what the popped ones
-// leave behind. The application base and its shared instance.
+// leave behind. Whether another frame is needed, and frames after an idle one. The application
+// base and its shared instance.
 #include "SceneFixture.h"
 #include <functional>
 
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/VolatileTextureList.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -119,6 +123,79 @@ TEST_F(SceneManagerTest, ScenePoppedFromWithinItself)
         EXPECT_EQ(pops, 1);
         EXPECT_EQ(manager.getRunningScene(), root);
     }
+}
+
+// A node that turns a little whenever it is drawn, once told to.
+class RestlessNode : public engine::Node {
+public:
+    void draw() override
+    {
+        if (restless)
+            setRotation(getRotation() + 1);
+    }
+    bool restless = false;
+};
+
+TEST_F(SceneManagerTest, FramesAreNeededWhileSomethingIsPendingOrUndrawn)
+{
+    engine::RefPtr<engine::Image> image = makeImage(1, 1, {{255, 0, 0}});
+    engine::RefPtr<engine::Texture2D> texture = makeTexture(image);
+    engine::VolatileTextureList::shared().addImageTexture(texture, image);
+    int id = 1;
+    float x = 10, y = 10;
+    struct Case {
+        const char* name;
+        std::function<void(Scene*, RestlessNode*)> act;
+        bool beforeTheFrame;  // needsFrame() after act
+        bool afterTheFrame;   // what the next frame returns
+    } cases[] = {
+        {"nothing happened", [](Scene*, RestlessNode*) {}, false, false},
+        {"a node moved", [](Scene*, RestlessNode* node) { node->setPosition(5, 5); }, true, false},
+        {"a node set to what it has", [](Scene*, RestlessNode* node) { node->setPosition(0, 0); node->setVisible(true); }, false, false},
+        {"a child added", [&](Scene* scene, RestlessNode*) { scene->addChild(engine::Sprite::createWithTexture(texture)); }, true, false},
+        {"a texture re-created", [](Scene*, RestlessNode*) { engine::VolatileTextureList::shared().reloadAllTextures(); }, true, false},
+        {"an action runs", [](Scene*, RestlessNode* node) { node->runAction(engine::Delay::create(1)); }, true, true},
+        {"a call is scheduled", [](Scene*, RestlessNode* node) { node->schedule("t", [](float) {}, 1); }, true, true},
+        {"a call of a node outside the scene", [](Scene*, RestlessNode*) { engine::Node::create()->schedule("t", [](float) {}, 1); }, false, false},
+        {"a finger is down", [&](Scene*, RestlessNode*) { manager.handleTouches(engine::TouchPhase::Began, 1, &id, &x, &y); }, true, true},
+        {"the scene changes while drawn", [](Scene*, RestlessNode* node) { node->restless = true; }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* scene = runScene();
+        engine::RefPtr<RestlessNode> node(engine::createObject<RestlessNode>());
+        scene->addChild(node);
+        EXPECT_FALSE(manager.mainLoop());
+        c.act(scene, node);
+        EXPECT_EQ(manager.needsFrame(), c.beforeTheFrame);
+        EXPECT_EQ(manager.mainLoop(), c.afterTheFrame);
+        manager.end();
+        EXPECT_FALSE(manager.mainLoop());
+    }
+}
+
+TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsNoTime)
+{
+    // The host stops asking for frames while the engine is idle. A touch a minute later that
+    // starts a timer (a long press) or an action must not find that minute counted.
+    Scene* scene = runScene();
+    engine::Node* node = engine::Node::create();
+    scene->addChild(node);
+    engine::Clock::fix(1000);
+    EXPECT_FALSE(manager.mainLoop());
+    engine::Clock::fix(1060);
+    bool pressed = false;
+    node->scheduleOnce("press", [&](float) { pressed = true; }, 0.5f);
+    node->runAction(engine::MoveTo::create(1, engine::PointF{10, 0}));
+    EXPECT_TRUE(manager.mainLoop());
+    engine::Clock::fix(1060.25);
+    EXPECT_TRUE(manager.mainLoop());
+    EXPECT_FALSE(pressed);
+    EXPECT_NEAR(node->getPosition().x, 2.5f, 1e-4);
+    engine::Clock::fix(1061.25);
+    EXPECT_FALSE(manager.mainLoop());
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(node->getPosition().x, 10);
 }
 
 struct TestApplication : engine::Application {

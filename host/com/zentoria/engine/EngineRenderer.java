@@ -12,8 +12,13 @@ public final class EngineRenderer {
 
     // Where the engine may write and where its assets are; called before the first nativeInit.
     public static native void nativeSetPaths(String writableDir, String assetDir);
-    // One frame.
-    public static native void nativeRender();
+    // One frame. Returns whether the engine needs another one soon: an action or a scheduled
+    // call is pending, a finger is down, or the scene or a texture changed after the frame began.
+    // While it returns false and nothing comes from the host, the host may stop calling it until
+    // the next touch or call of another entry; the engine then draws the same picture again.
+    // On Android: a GLSurfaceView in RENDERMODE_WHEN_DIRTY that calls requestRender() after each
+    // input event and entry call, and again after every frame for which this returned true.
+    public static native boolean nativeRender();
 
     // Touches in view pixels, y down; the arrays of a call describe one finger per index.
     public static native void nativeTouchesBegin(int id, float x, float y);

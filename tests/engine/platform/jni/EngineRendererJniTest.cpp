@@ -14,6 +14,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -55,7 +56,7 @@ protected:
         // Registering fails when a name or signature differs from the Java declaration.
         const JNINativeMethod natives[] = {
             NATIVE(nativeSetPaths, "(Ljava/lang/String;Ljava/lang/String;)V"),
-            NATIVE(nativeRender, "()V"),
+            NATIVE(nativeRender, "()Z"),
             NATIVE(nativeTouchesBegin, "(IFF)V"),
             NATIVE(nativeTouchesMove, "([I[F[F)V"),
             NATIVE(nativeTouchesEnd, "(IFF)V"),
@@ -207,18 +208,24 @@ TEST_F(EngineRendererJniTest, RenderDrawsTheRunningSceneOnlyWithASurface)
     ASSERT_TRUE(node);
     scene->addChild(node);
     ASSERT_TRUE(manager.runWithScene(scene));
-    jmethodID render = method("nativeRender", "()V");
-    env->CallStaticVoidMethod(renderer, render);
+    jmethodID render = method("nativeRender", "()Z");
+    EXPECT_FALSE(env->CallStaticBooleanMethod(renderer, render));  // all drawn, nothing pending
     EXPECT_EQ(node->frames, 1);
     std::vector<jint> pixels(8);
     jintArray array = env->NewIntArray(8);
     EXPECT_EQ(readPixels(array), 8);
     env->GetIntArrayRegion(array, 0, 8, pixels.data());
     EXPECT_EQ(pixels, std::vector<jint>(8, static_cast<jint>(0xFF00FF00u)));
+    node->runAction(Delay::create(100));
+    EXPECT_TRUE(env->CallStaticBooleanMethod(renderer, render));  // the action goes on
+    node->stopAllActions();
+    EXPECT_FALSE(env->CallStaticBooleanMethod(renderer, render));
+    EXPECT_EQ(node->frames, 3);
 
     env->CallStaticVoidMethod(renderer, method("nativeSurfaceLost", "()V"));
-    env->CallStaticVoidMethod(renderer, render);
-    EXPECT_EQ(node->frames, 1);
+    node->runAction(Delay::create(100));
+    EXPECT_FALSE(env->CallStaticBooleanMethod(renderer, render));  // nothing can be drawn
+    EXPECT_EQ(node->frames, 3);
     EXPECT_FALSE(GLView::shared().hasContext());
 }
 
