@@ -161,7 +161,10 @@ bool SceneManager::mainLoop()
 {
     double now = Clock::now();
     // A clock going back is no time; one leaping beyond what a float holds, the most it holds.
-    double passed = lastFrameTime_ < 0 || idle_ ? 0 : std::clamp(now - lastFrameTime_, 0.0, double{FLT_MAX});
+    // After an idle frame the host may have paused for long: what came since (a touch that
+    // started a timer or an action) came at most a frame interval ago.
+    double longest = idle_ ? animationInterval_ : double{FLT_MAX};
+    double passed = lastFrameTime_ < 0 ? 0 : std::clamp(now - lastFrameTime_, 0.0, longest);
     float delta = static_cast<float>(passed);
     lastFrameTime_ = now;
     setWindowSize(getWinSize());  // also after sizes set on the view directly

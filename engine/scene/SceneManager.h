@@ -76,9 +76,9 @@ public:
     // Touches from the host: one phase for count fingers, their ids and view pixels.
     void handleTouches(TouchPhase phase, int count, const int* ids, const float* xs, const float* ys);
 
-    // One frame: advance by the seconds since the last frame (0 for the first, and for the first
-    // after an idle frame: no time passed for what the host's input since started), draw the
-    // running scene (with a view: cleared to black, window points projected onto the design
+    // One frame: advance by the seconds since the last frame (0 for the first; at most the
+    // animation interval for the first after an idle frame, however long the host paused), draw
+    // the running scene (with a view: cleared to black, window points projected onto the design
     // area), drain the autorelease pool. Returns needsFrame(); a frame that returns false is idle.
     bool mainLoop();
     // Whether the engine needs another frame soon: an action runs or a call is scheduled on a

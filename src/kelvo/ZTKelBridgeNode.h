@@ -5,6 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/DisplayRevision.h"
 #include "engine/scene/Node.h"
 
 class ZTKelBridgeNode : public engine::Node {
@@ -16,31 +17,32 @@ public:
     // In world coordinates, so that the widths follow the on-screen scale.
     void draw() override;
 
-    // Points in node coordinates. Setters only store: the next frame draws the new state.
+    // Points in node coordinates. Setters only store (and count the display revision up): the next
+    // frame draws the new state.
     virtual const engine::PointF& getStart() const { return start; }
-    virtual void setStart(const engine::PointF& point) { start = point; }
+    virtual void setStart(const engine::PointF& point) { engine::DisplayRevision::assign(start, point); }
     virtual const engine::PointF& getEnd() const { return end; }
-    virtual void setEnd(const engine::PointF& point) { end = point; }
+    virtual void setEnd(const engine::PointF& point) { engine::DisplayRevision::assign(end, point); }
     // The band's centre line; the band runs exactly between its ends, with square ends.
     virtual const engine::PointF& getBgStart() const { return bgStart; }
-    virtual void setBgStart(const engine::PointF& point) { bgStart = point; }
+    virtual void setBgStart(const engine::PointF& point) { engine::DisplayRevision::assign(bgStart, point); }
     virtual const engine::PointF& getBgEnd() const { return bgEnd; }
-    virtual void setBgEnd(const engine::PointF& point) { bgEnd = point; }
+    virtual void setBgEnd(const engine::PointF& point) { engine::DisplayRevision::assign(bgEnd, point); }
     virtual const engine::Rgb8& getColor() const { return color; }
-    virtual void setColor(const engine::Rgb8& value) { color = value; }
+    virtual void setColor(const engine::Rgb8& value) { engine::DisplayRevision::assign(color, value); }
     virtual const engine::Rgb8& getBgColor() const { return bgColor; }
-    virtual void setBgColor(const engine::Rgb8& value) { bgColor = value; }
+    virtual void setBgColor(const engine::Rgb8& value) { engine::DisplayRevision::assign(bgColor, value); }
     // Points at scale 1.
     virtual float getWidth() const { return width; }
-    virtual void setWidth(float value) { width = value; }
+    virtual void setWidth(float value) { engine::DisplayRevision::assign(width, value); }
     // 1 or 2 lines; any other count draws none.
     virtual int getCount() const { return count; }
-    virtual void setCount(int value) { count = value; }
+    virtual void setCount(int value) { engine::DisplayRevision::assign(count, value); }
     // Points at scale 1, across the bridge; a double bridge's lines lie 0.3 of it off the centre.
     virtual int getBgWidth() const { return bgWidth; }
-    virtual void setBgWidth(int value) { bgWidth = value; }
+    virtual void setBgWidth(int value) { engine::DisplayRevision::assign(bgWidth, value); }
     virtual bool getShowBg() const { return showBg; }
-    virtual void setShowBg(bool value) { showBg = value; }
+    virtual void setShowBg(bool value) { engine::DisplayRevision::assign(showBg, value); }
 
 private:
     engine::PointF start;

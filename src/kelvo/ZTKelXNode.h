@@ -5,6 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/DisplayRevision.h"
 #include "engine/scene/Node.h"
 
 class ZTKelXNode : public engine::Node {
@@ -18,10 +19,10 @@ public:
     virtual const engine::RectF& getFrame() const { return frame; }
     // Alpha included: a colour never set is fully transparent.
     virtual const engine::RgbaF& getColor() const { return color; }
-    virtual void setColor(const engine::RgbaF& value) { color = value; }
+    virtual void setColor(const engine::RgbaF& value) { engine::DisplayRevision::assign(color, value); }
     virtual bool init(const engine::RectF& value);
     // Before the scale factors.
-    void setWidth(float value) { width = value; }
+    void setWidth(float value) { engine::DisplayRevision::assign(width, value); }
     float getWidth() const { return width; }
 
 private:

@@ -145,7 +145,6 @@ void endWorldDraw(engine::Node* node)
 
 void useBlendFunc(const engine::BlendFunc& blend)
 {
-    engine::Renderer::shared().flush();
     engine::GLStateCache::blendFunc(blend.src, blend.dst);
 }
 

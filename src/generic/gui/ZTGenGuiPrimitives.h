@@ -23,12 +23,12 @@ void setDirectPrimitiveDrawing(bool direct);
 // widths then stay in screen points whatever the node's scale.
 void beginWorldDraw(engine::Node* node);
 void endWorldDraw(engine::Node* node);
-// Sends the sprites still queued with their own blend function first, so that the one set here
-// holds for the primitives that follow.
+// The blend function of the primitives drawn next; what is queued keeps its own, and drawing
+// that sends the queue leaves this one set.
 void useBlendFunc(const engine::BlendFunc& blend);
 
 // Per-vertex colours ("ShaderPositionColor"). Blending must be source alpha / one minus source
-// alpha.
+// alpha (useBlendFunc).
 void drawLineAA(const engine::PointF& p1, const engine::PointF& p2, float width, ZTGenGuiLineCap cap,
                 const engine::RgbaF& color);
 // Filled, hard edges. Drawn directly, it uses the program and attributes already set: call it

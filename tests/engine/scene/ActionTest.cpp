@@ -229,11 +229,10 @@ TEST_F(ActionTest, CallBackKeepsTargetAndObjectUntilItGoes)
 TEST_F(ActionTest, FrameTimeComesFromTheClock)
 {
     engine::Clock::fix(1000);
+    node->schedule("busy", [](float) {});  // no frame is idle, so each counts all that passed
     manager.mainLoop();
     node->runAction(MoveTo::create(1, PointF{10, 0}));
-    engine::Clock::fix(1000.25);
-    manager.mainLoop();  // the first frame after an idle one counts no time
-    engine::Clock::fix(1000.75);
+    engine::Clock::fix(1000.5);
     manager.mainLoop();
     EXPECT_NEAR(node->getPosition().x, 5, 1e-4);
     engine::Clock::fix(999);  // a clock going backwards is no time

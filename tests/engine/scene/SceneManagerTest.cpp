@@ -174,7 +174,7 @@ TEST_F(SceneManagerTest, FramesAreNeededWhileSomethingIsPendingOrUndrawn)
     }
 }
 
-TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsNoTime)
+TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsAtMostAFrameInterval)
 {
     // The host stops asking for frames while the engine is idle. A touch a minute later that
     // starts a timer (a long press) or an action must not find that minute counted.
@@ -186,16 +186,17 @@ TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsNoTime)
     engine::Clock::fix(1060);
     bool pressed = false;
     node->scheduleOnce("press", [&](float) { pressed = true; }, 0.5f);
-    node->runAction(engine::MoveTo::create(1, engine::PointF{10, 0}));
+    node->runAction(engine::MoveTo::create(1, engine::PointF{60, 0}));
     EXPECT_TRUE(manager.mainLoop());
+    EXPECT_NEAR(node->getPosition().x, 1, 1e-3);  // 1/60 s of the second the move takes
     engine::Clock::fix(1060.25);
     EXPECT_TRUE(manager.mainLoop());
     EXPECT_FALSE(pressed);
-    EXPECT_NEAR(node->getPosition().x, 2.5f, 1e-4);
+    EXPECT_NEAR(node->getPosition().x, 16, 1e-3);
     engine::Clock::fix(1061.25);
     EXPECT_FALSE(manager.mainLoop());
     EXPECT_TRUE(pressed);
-    EXPECT_EQ(node->getPosition().x, 10);
+    EXPECT_EQ(node->getPosition().x, 60);
 }
 
 struct TestApplication : engine::Application {

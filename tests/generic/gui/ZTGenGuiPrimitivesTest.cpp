@@ -3,7 +3,6 @@
 // node's transform; batched drawing gives the frames of direct drawing in a few draw calls.
 #include <gtest/gtest.h>
 
-#include "engine/render/GLStateCache.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/LayerColor.h"
@@ -26,7 +25,7 @@ Rgb8 grey(int level)
 
 void straightAlphaBlending()
 {
-    engine::GLStateCache::blendFunc(engine::BlendSrcAlpha, engine::BlendOneMinusSrcAlpha);
+    useBlendFunc(engine::BlendFunc::straightAlpha());
 }
 
 class ZTGenGuiPrimitivesTest : public PixelTest {
