@@ -3,6 +3,7 @@
 // Depends on the scene manager's scheduler and action manager, and on the render layer for visit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -60,6 +61,9 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     int getZOrder() const { return zOrder_; }
+    // Grows with every adding of a child anywhere: of two siblings, the one added first has the
+    // smaller number, whatever their z-orders.
+    uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
     // The point of the parent's space that the anchor point sits at (or the origin, for nodes
     // that ignore the anchor point for their position).
@@ -152,6 +156,7 @@ private:
     Node* parent_ = nullptr;
     int tag_ = kInvalidTag;
     int zOrder_ = 0;
+    uint64_t orderOfArrival_ = 0;
     PointF position_;
     PointF anchorPoint_;
     SizeF contentSize_;
