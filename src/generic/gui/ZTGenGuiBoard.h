@@ -4,6 +4,8 @@
 // cell size, the drawing and the gesture hooks. On the engine's scene, the open puzzle and pugixml.
 #pragma once
 
+#include <string>
+
 #include <pugixml.hpp>
 
 #include "engine/base/Array.h"
@@ -192,6 +194,8 @@ protected:
     std::string getGuiDataPath() const;
     // The zoom a board takes when it is reset: the minimum when solved, else the initial one.
     float getDefaultZoomForWinSize(engine::SizeF size);
+    // Seconds of an animated zoom or pan: longer into the solved square.
+    float getAnimationSeconds() const;
     // Solved, and the scale within 0.001 of the minimum zoom.
     bool getIsShrunkIntoSolvedSquare();
     void cancelLongPress();
@@ -241,4 +245,8 @@ protected:
     float tapSlop = 0;
     double tapTime = 0;
     double longPressDelay = 0;
+
+private:
+    // The first layout has run.
+    bool isGuiInitialized = false;
 };
