@@ -121,7 +121,8 @@ public:
     // Draws the node itself in its own space; the model-view matrix holds its transform.
     virtual void draw() {}
     // Draws the subtree under the node's transform on the model-view stack: children below
-    // z-order 0, the node, the others; skipped when invisible.
+    // z-order 0, the node, the others; skipped when invisible. A child removed during the walk
+    // (by a draw) is not drawn, and stays alive until the walk is past it.
     virtual void visit();
 
     // Actions run only while the node is in the running scene. The node keeps no reference:
