@@ -4,6 +4,7 @@
 // buttons through the engine's touch dispatch, and one frame of the overlay over the board.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,14 @@ public:
     ZTGenFormatSave* createFormatSave() override { return ZTGenFormatSave::create(); }
 };
 
-// The smallest product board: cells of 40 points, gestures it does not want.
+// The smallest product board: cells of 40 points, gestures it does not want, and a frame a
+// test may set in place of the one its zoom and pan give.
 class OverlayBoard : public ZTGenGuiBoard {
 public:
     static OverlayBoard* create() { return engine::createObject<OverlayBoard>(); }
     int getCellSize() override { return 40; }
+    RectF getBoardFrame() override { return frame ? *frame : ZTGenGuiBoard::getBoardFrame(); }
+    std::optional<RectF> frame;
     bool handleBeginGesture(PointF) override { return false; }
     bool handleDragGesture(PointF) override { return false; }
     bool handlePressGesture(PointF) override { return false; }
@@ -479,6 +483,27 @@ TEST_F(SolvedOverlayTest, HostTimerTextIsAFormatOnlyWithThreeLongLongConversions
         else
             EXPECT_EQ(warnings, Calls{std::string("W/kelvo: AllCongratulationsTimerMessage \"") + c.format +
                                       "\" is no format of three 64-bit integers; using \"%lld:%02lld:%02lld\""});
+    }
+}
+
+TEST_F(SolvedOverlayTest, OnATabletButtonsRiseNoHigherThanTheSpaceLeftAboveTheIcon)
+{
+    open(Puzzle{});
+    struct Case {
+        bool tablet;
+        float boardTop;
+        bool squeezed;  // the free space above the icon is below 28u
+    } cases[] = {{true, 1000, false}, {true, 1700, true}, {false, 1700, true}};  // a phone keeps 28u
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tablet) + " " + std::to_string(c.boardTop));
+        TestHost::setAnswer("GenAppUtils.isDeviceTablet", c.tablet ? "true" : "false");
+        board->frame = RectF{{300, 600}, {480, c.boardTop - 600}};
+        board->showCongratulations(ZTGenPuzzle::mainPuzzle());
+        const float free = kHeight - icon()->convertToWorldSpace(PointF{0, icon()->getContentSize().height}).y;
+        EXPECT_EQ(free < 28 * u, c.squeezed);
+        const float y0 = c.tablet ? std::min(28 * u, free) : 28 * u;
+        EXPECT_NEAR(button(0)->convertToWorldSpace(PointF{}).y, 2 * y0, 1e-3);
+        EXPECT_NEAR(button(1)->convertToWorldSpace(PointF{}).y, 2 * y0, 1e-3);
     }
 }
 
