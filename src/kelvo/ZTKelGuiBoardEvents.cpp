@@ -72,10 +72,12 @@ void ZTKelGuiBoard::onSolvedAnimationEnded()
 
 void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
 {
+    // Taken first: the layer's reload reads the preferences again, and that refresh takes every
+    // display back.
+    const int shownGroup = pathIsland;
     ZTGenGuiBoard::onPuzzleReloading(sender);
     const bool dark = getIsDarkmode();
     updateColors(dark);
-    const int shownGroup = pathIsland;
     for (const auto& node : bridgeNodes) {
         node->setColor(getPalette().bridgeColor);
         node->setBgColor(getPalette().bridgeBgColor);
