@@ -3,6 +3,7 @@
 
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target || action->getTarget())
         return;
+    SceneManager::shared().wakeUp();
     auto running = std::make_shared<Running>();
     running->owner = target;
     running->target = target;
@@ -71,6 +73,7 @@ void ActionManager::pauseTarget(const Node* target)
 
 void ActionManager::resumeTarget(const Node* target)
 {
+    SceneManager::shared().wakeUp();
     actions_.setPaused(target, false);
 }
 

@@ -145,6 +145,7 @@ void SceneManager::handleTouches(TouchPhase phase, int count, const int* ids, co
 {
     if (count <= 0 || !ids || !xs || !ys)
         return;
+    wakeUp();
     std::vector<std::pair<int, PointF>> fingers;
     for (int i = 0; i < count; ++i)
         fingers.emplace_back(ids[i], convertFromPixels(PointF{xs[i], ys[i]}));
@@ -161,10 +162,9 @@ bool SceneManager::mainLoop()
 {
     double now = Clock::now();
     // A clock going back is no time; one leaping beyond what a float holds, the most it holds.
-    // After an idle frame the host may have paused for long: what came since (a touch that
-    // started a timer or an action) came at most a frame interval ago.
-    double longest = idle_ ? animationInterval_ : double{FLT_MAX};
-    double passed = lastFrameTime_ < 0 ? 0 : std::clamp(now - lastFrameTime_, 0.0, longest);
+    // After an idle frame the host may have paused for long: only what came since needs time.
+    double since = !idle_ ? lastFrameTime_ : wokenAt_ >= 0 ? wokenAt_ : now;
+    double passed = lastFrameTime_ < 0 ? 0 : std::clamp(now - since, 0.0, double{FLT_MAX});
     float delta = static_cast<float>(passed);
     lastFrameTime_ = now;
     setWindowSize(getWinSize());  // also after sizes set on the view directly
@@ -173,7 +173,14 @@ bool SceneManager::mainLoop()
     drawScene();
     AutoreleasePool::shared().drain();
     idle_ = !needsFrame();
+    wokenAt_ = -1;
     return !idle_;
+}
+
+void SceneManager::wakeUp()
+{
+    if (idle_ && wokenAt_ < 0)
+        wokenAt_ = Clock::now();
 }
 
 bool SceneManager::needsFrame() const

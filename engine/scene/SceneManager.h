@@ -76,15 +76,18 @@ public:
     // Touches from the host: one phase for count fingers, their ids and view pixels.
     void handleTouches(TouchPhase phase, int count, const int* ids, const float* xs, const float* ys);
 
-    // One frame: advance by the seconds since the last frame (0 for the first; at most the
-    // animation interval for the first after an idle frame, however long the host paused), draw
-    // the running scene (with a view: cleared to black, window points projected onto the design
-    // area), drain the autorelease pool. Returns needsFrame(); a frame that returns false is idle.
+    // One frame: advance by the seconds since the last frame (0 for the first; after an idle
+    // frame, the seconds since wakeUp, however long the host paused), draw the running scene
+    // (with a view: cleared to black, window points projected onto the design area), drain the
+    // autorelease pool. Returns needsFrame(); a frame that returns false is idle.
     bool mainLoop();
     // Whether the engine needs another frame soon: an action runs or a call is scheduled on a
     // node in the running scene, a finger is down, or the scene (or a texture) changed after the
     // last frame began. When not, frames may stop until the next input: they would all be alike.
     bool needsFrame() const;
+    // Ends an idle spell: what needs time (a scheduled call, an action, a touch) came now. The
+    // scheduler, the action manager and touch dispatch call it.
+    void wakeUp();
     // The scheduler, then the actions, by delta seconds.
     void advance(float delta);
 
@@ -99,6 +102,7 @@ private:
     bool displayStats_ = false;
     double lastFrameTime_ = -1;
     bool idle_ = false;             // the last frame needed no other
+    double wokenAt_ = -1;           // when the first thing needing time came after it
     uint64_t drawnRevision_ = 0;    // the display revision the last frame showed
 
     std::vector<Scene*> scenes_;

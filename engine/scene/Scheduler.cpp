@@ -2,6 +2,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/base/Object.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void Scheduler::schedule(Object* target, const std::string& key, std::function<v
 {
     if (!target || !callback)
         return;
+    SceneManager::shared().wakeUp();
     auto existing = timers_.find(target, [&](const Timer& timer) { return timer.key == key; });
     if (existing) {
         existing->callback = std::move(callback);
@@ -54,6 +56,7 @@ void Scheduler::pauseTarget(const Object* target)
 
 void Scheduler::resumeTarget(const Object* target)
 {
+    SceneManager::shared().wakeUp();
     timers_.setPaused(target, false);
 }
 

@@ -229,8 +229,7 @@ TEST_F(ActionTest, CallBackKeepsTargetAndObjectUntilItGoes)
 TEST_F(ActionTest, FrameTimeComesFromTheClock)
 {
     engine::Clock::fix(1000);
-    node->schedule("busy", [](float) {});  // no frame is idle, so each counts all that passed
-    manager.mainLoop();
+    manager.mainLoop();  // the first frame after a fresh start or a long gap counts what passed since
     node->runAction(MoveTo::create(1, PointF{10, 0}));
     engine::Clock::fix(1000.5);
     manager.mainLoop();

@@ -174,10 +174,10 @@ TEST_F(SceneManagerTest, FramesAreNeededWhileSomethingIsPendingOrUndrawn)
     }
 }
 
-TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsAtMostAFrameInterval)
+TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsOnlyTheTimeSinceTheInput)
 {
     // The host stops asking for frames while the engine is idle. A touch a minute later that
-    // starts a timer (a long press) or an action must not find that minute counted.
+    // starts a timer (a long press) and an action must not find that minute counted.
     Scene* scene = runScene();
     engine::Node* node = engine::Node::create();
     scene->addChild(node);
@@ -187,16 +187,28 @@ TEST_F(SceneManagerTest, FrameAfterAnIdleOneCountsAtMostAFrameInterval)
     bool pressed = false;
     node->scheduleOnce("press", [&](float) { pressed = true; }, 0.5f);
     node->runAction(engine::MoveTo::create(1, engine::PointF{60, 0}));
-    EXPECT_TRUE(manager.mainLoop());
-    EXPECT_NEAR(node->getPosition().x, 1, 1e-3);  // 1/60 s of the second the move takes
     engine::Clock::fix(1060.25);
     EXPECT_TRUE(manager.mainLoop());
     EXPECT_FALSE(pressed);
-    EXPECT_NEAR(node->getPosition().x, 16, 1e-3);
+    EXPECT_NEAR(node->getPosition().x, 15, 1e-3);
     engine::Clock::fix(1061.25);
     EXPECT_FALSE(manager.mainLoop());
     EXPECT_TRUE(pressed);
     EXPECT_EQ(node->getPosition().x, 60);
+
+    // A touch ends the idle spell by itself: what its handlers start later counts from it.
+    engine::Clock::fix(1100);
+    EXPECT_FALSE(manager.mainLoop());
+    int id = 1;
+    float x = 10, y = 10;
+    engine::Clock::fix(1130);
+    manager.handleTouches(engine::TouchPhase::Began, 1, &id, &x, &y);
+    engine::Clock::fix(1130.05);
+    float passed = 0;
+    node->scheduleOnce("late", [&](float dt) { passed = dt; }, 0);
+    engine::Clock::fix(1130.1);
+    EXPECT_TRUE(manager.mainLoop());
+    EXPECT_NEAR(passed, 0.1, 1e-4);
 }
 
 struct TestApplication : engine::Application {
