@@ -374,7 +374,9 @@ void ZTKelGuiBoard::buildHintsWithScale(float scale)
         label->setPosition(PointF{position->getCol() * cs, (rows - 1 - position->getRow()) * cs});
         label->setColor(palette.clueColor);
         label->setScale(1 / scale);
-        labels->addChild(label);
+        // Numbers never overlap, so their order shows nowhere; kept together by number, those of
+        // one texture share a draw call.
+        labels->addChild(label, number);
         labelSprites[i] = label;
         updateIsland(i);
     }

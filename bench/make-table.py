@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+# Runs BoardBench once per board size, each in a process of its own (so that its resident memory
+# is that board's), and writes the table between the markers of bench/README.md.
+# Usage: bench/make-table.py [BUILD_DIR]   (default: build; ./test.sh builds the bench)
+import json
+import pathlib
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+BUILD = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build"
+BENCH = BUILD / "bench" / "BoardBench"
+README = ROOT / "bench" / "README.md"
+BOARDS = ["7 x 7", "15 x 15", "40 x 40", "80 x 80"]  # the order of the bench's samples
+BEGIN, END = "<!-- table -->", "<!-- /table -->"
+
+
+def run(index):
+    out = subprocess.run([str(BENCH), f"--benchmark_filter=^emptyFrame|/{index}(/|$)",
+                          "--benchmark_format=json", "--benchmark_min_time=1"],
+                         check=True, capture_output=True, text=True).stdout
+    results = {}
+    for entry in json.loads(out)["benchmarks"]:
+        if entry.get("error_occurred"):
+            sys.exit(f"{entry['name']}: {entry.get('error_message')}")
+        results[entry["name"].split("/")[0]] = entry
+    return results
+
+
+def milliseconds(entry):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
+    return entry["real_time"] * scale
+
+
+def row(board, r):
+    empty = milliseconds(r["emptyFrame"])
+    opening = milliseconds(r["openPuzzle"])
+    islands = int(r["openPuzzle"]["islands"])
+    idle, drag = milliseconds(r["idleFrame"]), milliseconds(r["dragFrame"])
+    change = milliseconds(r["bridgeChange"]) * 1000
+    return (f"| {board} | {islands} | {opening:.2f} | {r['openPuzzle']['allocs']:.0f} | "
+            f"{opening * 1000 / islands:.1f} | {empty:.2f} | {idle:.2f} ({idle / empty:.1f}x) | "
+            f"{r['idleFrame']['draw_calls']:.0f} | {drag:.2f} ({drag / empty:.1f}x) | "
+            f"{r['dragFrame']['draw_calls']:.0f} | {change:.1f} | {r['bridgeChange']['allocs']:.0f} | "
+            f"{r['idleFrame']['resident_mb']:.0f} |")
+
+
+def main():
+    lines = [BEGIN,
+             "| board | islands | opening (ms) | opening allocations | opening per island (µs) "
+             "| empty frame (ms) | idle frame (ms) | idle draw calls | drag frame (ms) | drag draw calls "
+             "| bridge change (µs) | bridge change allocations | resident (MB) |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    lines += [row(board, run(index)) for index, board in enumerate(BOARDS)]
+    lines.append(END)
+    text = README.read_text()
+    start, stop = text.index(BEGIN), text.index(END) + len(END)
+    README.write_text(text[:start] + "\n".join(lines) + text[stop:])
+
+
+if __name__ == "__main__":
+    main()
