@@ -270,9 +270,11 @@ void ZTKelGuiBoard::initializeGui()
         node->setBgWidth(static_cast<int>(cs * 0.4f));
         node->setColor(palette.bridgeColor);
         node->setBgColor(palette.bridgeBgColor);
-        node->setCount(board->bridgeCurrent(b));
         bridgesContainer->addChild(node);
         bridgeNodes[b] = node;
+        // Count and colours as every later refresh sets them, the error colour of a filled but
+        // unsolved island included: the refresh of the preferences ran before the nodes existed.
+        updateBridge(b);
     }
     const engine::RectF xFrame{{0.18f * cs * scale, 0.18f * cs * scale}, {0.64f * cs * scale, 0.64f * cs * scale}};
     const bool dark = getIsDarkmode();
