@@ -135,6 +135,25 @@ TEST_F(ZTKelGuiBoardEventsTest, UndoAndRedoRefreshLikeTheirChange)
     engine::NotificationCenter::shared().removeAllObservers(&observer);
 }
 
+TEST_F(ZTKelGuiBoardEventsTest, UndoSplittingAShownGroupTakesBackBothParts)
+{
+    ASSERT_TRUE(open(ringPuzzle()));
+    ASSERT_TRUE(show());
+    flick(0, centre(1));
+    flick(1, centre(2));
+    press(centre(0));
+    ASSERT_EQ(board->getPathIsland(), 0);
+    ASSERT_EQ(board->getDiscSprite(2)->getColor(), colors().groupColor);
+    // Undoing the bridge 1-2 cuts island 2 off the group before the display is taken back.
+    post(NOTIFY_ACTION_UNDO);
+    EXPECT_EQ(model()->bridgeCurrent(B12), 0);
+    EXPECT_EQ(board->getPathIsland(), -1);
+    for (int island : {0, 1, 2})
+        EXPECT_EQ(board->getDiscSprite(island)->getColor(), colors().discColor) << "island " << island;
+    for (int bridge : {B01, B12})
+        EXPECT_FALSE(board->getBridgeNode(bridge)->getShowBg()) << "bridge " << bridge;
+}
+
 TEST_F(ZTKelGuiBoardEventsTest, SolvingZoomsIntoTheOverlayAndRestartComesBack)
 {
     ASSERT_TRUE(open(ringPuzzle()));
