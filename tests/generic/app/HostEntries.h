@@ -46,7 +46,7 @@ public:
                     reinterpret_cast<void*>(&Java_com_zentoria_engine_EngineRenderer_##name)}
         const JNINativeMethod renderer[] = {
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
-            RENDERER(nativeRender, "()V"),        RENDERER(nativeOnPause, "()V"),
+            RENDERER(nativeRender, "()Z"),        RENDERER(nativeOnPause, "()V"),
             RENDERER(nativeOnResume, "()V"),      RENDERER(nativeSurfaceLost, "()V"),
         };
 #undef RENDERER
@@ -106,7 +106,12 @@ public:
     // The engine's host class: the renderer hooks, frames and the life cycle.
     static void init(int width, int height) { sized("nativeInit", width, height); }
     static void surfaceChanged(int width, int height) { sized("nativeOnSurfaceChanged", width, height); }
-    static void render() { renderer("nativeRender"); }
+    // One frame; whether the engine needs another soon.
+    static bool render()
+    {
+        Call call(rendererClass, "nativeRender", "()Z");
+        return call && call.env->CallStaticBooleanMethod(call.type, call.method) == JNI_TRUE;
+    }
     static void pause() { renderer("nativeOnPause"); }
     static void resume() { renderer("nativeOnResume"); }
     static void surfaceLost() { renderer("nativeSurfaceLost"); }
