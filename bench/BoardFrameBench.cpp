@@ -1,14 +1,20 @@
-// Frames of the bridges board at 1080 x 1920, headless on the software rasteriser: an idle frame,
-// a frame while a finger drags, the frame after a bridge change, and one bridge change with the
-// view's refresh alone, on boards of 7 x 7 to 80 x 80 half played. The real core on the test host.
+// The bridges board at 1080 x 1920, headless on the software rasteriser: opening with the first
+// layout, an empty frame, an idle frame, a frame while a finger drags, the frame after a bridge
+// change, and one bridge change with the view's refresh alone, on boards of 7 x 7 to 80 x 80 half
+// played. The real core on the test host; bench/make-table.py tabulates a run.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include <fstream>
+
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BitmapCallback.h"
 #include "TestHost.h"
 #include "engine/base/AutoreleasePool.h"
@@ -57,7 +63,7 @@ void removeWritable()
 }
 
 // Once per process: the window first (the zoom factor is fixed by its first use), a fresh
-// writable directory, the host with its family name and bitmaps, the factory.
+// writable directory, the fonts, the host with its family name and bitmaps, the factory.
 bool startCore()
 {
     static const bool started = [] {
@@ -68,6 +74,7 @@ bool startCore()
         if (!mkdtemp(writable) || std::atexit(removeWritable) != 0 || !TestHost::start() || !bindBitmapCallback())
             return false;
         engine::FileUtils::shared().setWritablePath(std::string(writable) + "/");
+        engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);  // the numbers' font
         TestHost::setAnswer("GenAppUtils.getFamilyName", "Kelvo");
         ZTKelPuzzleFactory::initSharedFactory();
         return true;
@@ -84,6 +91,44 @@ void frame()
     engine::SceneManager::shared().mainLoop();
 }
 
+// The sample's puzzle file alone in its data directory: no save, queue or view state.
+void installFresh(const Sample& sample)
+{
+    auto& files = engine::FileUtils::shared();
+    const std::string directory = ZTAppUtils::getDataDir(sample.id)->text();
+    files.createDirectories(directory);
+    files.writeFileAtomically(directory + "/pzf.xml", readFile(std::string(sample.directory) + "/" + sample.id + ".pzf.xml"));
+    files.removeFile(directory + "/save.xml");
+    files.removeFile(directory + "/queue.xml");
+    files.removeFile(directory + "/gui.xml");
+}
+
+// The installed sample opened as the application opens a puzzle; none when it does not open.
+ZTKelModelBoard* openSample(const Sample& sample)
+{
+    const std::string directory = ZTAppUtils::getDataDir(sample.id)->text();
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+        engine::String::create(sample.id), engine::String::create(directory + "/pzf.xml"),
+        engine::String::create(directory + "/save.xml"), engine::String::create(), 1, 0));
+    auto* model = puzzle ? dynamic_cast<ZTKelModelBoard*>(puzzle->getBoard()) : nullptr;
+    return model && model->getCellsCount() > 0 ? model : nullptr;
+}
+
+// The puzzle scene in place of the last one, after the board's first layout.
+ZTKelGuiBoard* showBoard()
+{
+    engine::SceneManager& manager = engine::SceneManager::shared();
+    manager.end();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(engine::Rgb8{40, 40, 40}, 255), -1, -1);
+    ZTKelGuiBoard* board = ZTKelGuiBoard::create();
+    scene->addChild(board, 0, 0);
+    manager.runWithScene(scene);
+    frame();
+    frame();
+    return board;
+}
+
 // The sample opened afresh with the first half of its solving moves played, in a puzzle scene
 // after its first layout; none (and the benchmark skipped) when it does not open.
 ZTKelGuiBoard* showHalfPlayed(benchmark::State& state)
@@ -93,18 +138,9 @@ ZTKelGuiBoard* showHalfPlayed(benchmark::State& state)
         state.SkipWithError("the test host did not start");
         return nullptr;
     }
-    auto& files = engine::FileUtils::shared();
-    const std::string directory = ZTAppUtils::getDataDir(sample.id)->text();
-    files.createDirectories(directory);
-    files.writeFileAtomically(directory + "/pzf.xml", readFile(std::string(sample.directory) + "/" + sample.id + ".pzf.xml"));
-    files.removeFile(directory + "/save.xml");
-    files.removeFile(directory + "/queue.xml");
-    files.removeFile(directory + "/gui.xml");
-    ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create(sample.id), engine::String::create(directory + "/pzf.xml"),
-        engine::String::create(directory + "/save.xml"), engine::String::create(), 1, 0));
-    auto* model = puzzle ? dynamic_cast<ZTKelModelBoard*>(puzzle->getBoard()) : nullptr;
-    if (!model || model->getCellsCount() == 0) {
+    installFresh(sample);
+    ZTKelModelBoard* model = openSample(sample);
+    if (!model) {
         state.SkipWithError("the sample puzzle did not open");
         return nullptr;
     }
@@ -120,15 +156,7 @@ ZTKelGuiBoard* showHalfPlayed(benchmark::State& state)
         if (std::sscanf(line.c_str(), "join %d %d %d", &a, &b, &value) == 3)
             model->setBridgeCurrent(model->getBridgesMap()->getBridgeIndex(a, b), value);
     }
-    engine::SceneManager& manager = engine::SceneManager::shared();
-    manager.end();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::LayerColor::create(engine::Rgb8{40, 40, 40}, 255), -1, -1);
-    ZTKelGuiBoard* board = ZTKelGuiBoard::create();
-    scene->addChild(board, 0, 0);
-    manager.runWithScene(scene);
-    frame();
-    frame();
+    ZTKelGuiBoard* board = showBoard();
     state.counters["islands"] = model->getCellsCount();
     state.counters["bridges"] = model->getBridgesMap()->getBridgesCount();
     return board;
@@ -160,12 +188,58 @@ void finish(benchmark::State& state)
     engine::AutoreleasePool::shared().drain();
 }
 
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A frame of a scene with nothing in it: what any frame costs at this size.
+void emptyFrame(benchmark::State& state)
+{
+    if (!startCore()) {
+        state.SkipWithError("the test host did not start");
+        return;
+    }
+    engine::SceneManager::shared().end();
+    engine::SceneManager::shared().runWithScene(engine::Scene::create());
+    for (auto _ : state)
+        frame();
+    finish(state);
+}
+
+// Opening the fresh sample, its scene and the first layout, the puzzle before closed by it.
+void openPuzzle(benchmark::State& state)
+{
+    const Sample& sample = samples[state.range(0)];
+    if (!startCore()) {
+        state.SkipWithError("the test host did not start");
+        return;
+    }
+    installFresh(sample);
+    {
+        AllocationCounter counter(state);
+        for (auto _ : state) {
+            if (!openSample(sample) || !showBoard()) {
+                state.SkipWithError("the sample puzzle did not open");
+                break;
+            }
+            engine::AutoreleasePool::shared().drain();
+        }
+    }
+    if (ZTKelModelBoard* board = openSample(sample))
+        state.counters["islands"] = board->getCellsCount();
+    finish(state);
+}
+
 void idleFrame(benchmark::State& state)
 {
     if (!showHalfPlayed(state))
         return;
     for (auto _ : state)
         frame();
+    state.counters["resident_mb"] = residentMegabytes();
     finish(state);
 }
 
@@ -222,15 +296,20 @@ void bridgeChange(benchmark::State& state)
         return;
     }
     int value = 0;
-    for (auto _ : state) {
-        value = 1 - value;
-        model()->setCellCurrent(bridge, value, false, nullptr);
+    {
+        AllocationCounter counter(state);
+        for (auto _ : state) {
+            value = 1 - value;
+            model()->setCellCurrent(bridge, value, false, nullptr);
+        }
     }
     finish(state);
 }
 
 }  // namespace
 
+BENCHMARK(emptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openPuzzle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(idleFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(dragFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(frameAfterChange)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();

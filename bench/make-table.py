@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Runs BoardBench once per board size, each in a process of its own (so that its resident memory
+# Runs BoardFrameBench once per board size, each in a process of its own (so that its resident memory
 # is that board's), and writes the table between the markers of bench/README.md.
 # Usage: bench/make-table.py [BUILD_DIR]   (default: build; ./test.sh builds the bench)
 import json
@@ -9,7 +9,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 BUILD = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build"
-BENCH = BUILD / "bench" / "BoardBench"
+BENCH = BUILD / "bench" / "BoardFrameBench"
 README = ROOT / "bench" / "README.md"
 BOARDS = ["7 x 7", "15 x 15", "40 x 40", "80 x 80"]  # the order of the bench's samples
 BEGIN, END = "<!-- table -->", "<!-- /table -->"
@@ -32,7 +32,7 @@ def milliseconds(entry):
     return entry["real_time"] * scale
 
 
-def row(board, r):
+def row(board, r, reference):
     empty = milliseconds(r["emptyFrame"])
     opening = milliseconds(r["openPuzzle"])
     islands = int(r["openPuzzle"]["islands"])
@@ -42,16 +42,18 @@ def row(board, r):
             f"{opening * 1000 / islands:.1f} | {empty:.2f} | {idle:.2f} ({idle / empty:.1f}x) | "
             f"{r['idleFrame']['draw_calls']:.0f} | {drag:.2f} ({drag / empty:.1f}x) | "
             f"{r['dragFrame']['draw_calls']:.0f} | {change:.1f} | {r['bridgeChange']['allocs']:.0f} | "
-            f"{r['idleFrame']['resident_mb']:.0f} |")
+            f"{r['idleFrame']['resident_mb']:.0f} (+{r['idleFrame']['resident_mb'] - reference:.1f}) |")
 
 
 def main():
     lines = [BEGIN,
              "| board | islands | opening (ms) | opening allocations | opening per island (µs) "
              "| empty frame (ms) | idle frame (ms) | idle draw calls | drag frame (ms) | drag draw calls "
-             "| bridge change (µs) | bridge change allocations | resident (MB) |",
+             "| bridge change (µs) | bridge change allocations | resident (MB, + over 7 x 7) |",
              "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
-    lines += [row(board, run(index)) for index, board in enumerate(BOARDS)]
+    results = [run(index) for index in range(len(BOARDS))]
+    reference = results[0]["idleFrame"]["resident_mb"]
+    lines += [row(board, r, reference) for board, r in zip(BOARDS, results)]
     lines.append(END)
     text = README.read_text()
     start, stop = text.index(BEGIN), text.index(END) + len(END)

@@ -1,0 +1,99 @@
+// The bridges board drawn through the batch renderer gives the frames of the primitives drawn one
+// call each: lines, bands, X marks, error colours, highlights, dark mode, a zoomed and a rotated
+// board, a 15 x 15 sample half played; in a handful of draw calls.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BoardSceneFixture.h"
+#include "generic/gui/ZTGenGuiPrimitives.h"
+#include "generic/host/ZTAppUtils.h"
+
+namespace {
+
+using engine::PointF;
+
+class ZTKelGuiBoardBatchingTest : public BoardSceneFixture {
+protected:
+    void TearDown() override
+    {
+        setDirectPrimitiveDrawing(false);
+        BoardSceneFixture::TearDown();
+    }
+
+    // The sample's puzzle file in the fixture's data directory, opened, its first half of moves played.
+    void openHalfPlayedSample(const std::string& id)
+    {
+        std::string text, moves;
+        ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".pzf.xml", &text));
+        ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".moves", &moves));
+        ASSERT_TRUE(files.writeFileAtomically(dataDir + "/pzf.xml", text));
+        // The view state goes where the file's own identity says.
+        ASSERT_TRUE(files.createDirectories(ZTAppUtils::getDataDir(id)->text()));
+        files.removeFile(dataDir + "/save.xml");
+        files.removeFile(dataDir + "/gui.xml");
+        ASSERT_TRUE(ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+            engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
+            engine::String::create(dataDir + "/save.xml"), engine::String::create("vol"), 10, 3)));
+        std::vector<std::string> joins;
+        std::istringstream lines(moves);
+        for (std::string line; std::getline(lines, line);)
+            joins.push_back(line);
+        for (size_t k = 0; k < joins.size() / 2; ++k) {
+            int a = 0, b = 0, value = 0;
+            if (std::sscanf(joins[k].c_str(), "join %d %d %d", &a, &b, &value) == 3)
+                model()->setBridgeCurrent(model()->getBridgesMap()->getBridgeIndex(a, b), value);
+        }
+    }
+};
+
+TEST_F(ZTKelGuiBoardBatchingTest, BatchedFramesMatchDirectFrames)
+{
+    struct Case {
+        const char* name;
+        bool dark;
+        std::function<void()> open;
+        std::function<void()> arrange;  // after the first layout
+    } cases[] = {
+        // A single bridge, the double bar, a wrong double that fills island 2 (error colours), the
+        // X mark of the filled islands, and the bands of a tapped island.
+        {"light, errors and a tapped island", false,
+         [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); }, [this] { tap(centre(5)); }},
+        {"dark, errors and a tapped island", true,
+         [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); }, [this] { tap(centre(5)); }},
+        {"a group shown by a long press", false, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 1 2 1 3 4 2")); },
+         [this] { press(centre(0)); }},
+        {"zoomed in", false, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); },
+         [this] { board->zoom(board->getScale() * 1.7f, centre(4)); }},
+        {"rotated", true, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); },
+         [this] { board->setRotation(23); }},
+        {"15 x 15 sample, half played", false, [this] { openHalfPlayedSample("KelvoB1501"); }, [] {}},
+        {"15 x 15 sample, half played, dark", true, [this] { openHalfPlayedSample("KelvoB1501"); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", c.dark ? "true" : "false");
+        showErrors(true);
+        c.open();
+        ASSERT_TRUE(show());
+        c.arrange();
+        ASSERT_EQ(board->getNumberOfRunningActions(), 0);
+
+        setDirectPrimitiveDrawing(true);
+        renderFrame();
+        std::vector<uint8_t> direct = pixels_;
+        unsigned directCalls = engine::Renderer::shared().getLastFrameDrawCalls();
+        setDirectPrimitiveDrawing(false);
+        renderFrame();
+        EXPECT_TRUE(framesMatch(direct, 1));
+        unsigned batchedCalls = engine::Renderer::shared().getLastFrameDrawCalls();
+        EXPECT_LE(batchedCalls, 16u);
+        EXPECT_GT(directCalls, 3 * batchedCalls);
+        manager.end();
+    }
+}
+
+}  // namespace
