@@ -36,12 +36,13 @@ def row(board, r, reference):
     empty = milliseconds(r["emptyFrame"])
     opening = milliseconds(r["openPuzzle"])
     islands = int(r["openPuzzle"]["islands"])
-    idle, drag = milliseconds(r["idleFrame"]), milliseconds(r["dragFrame"])
+    idle, drag, after = milliseconds(r["idleFrame"]), milliseconds(r["dragFrame"]), milliseconds(r["frameAfterChange"])
     change = milliseconds(r["bridgeChange"]) * 1000
     return (f"| {board} | {islands} | {opening:.2f} | {r['openPuzzle']['allocs']:.0f} | "
             f"{opening * 1000 / islands:.1f} | {empty:.2f} | {idle:.2f} ({idle / empty:.1f}x) | "
             f"{r['idleFrame']['draw_calls']:.0f} | {drag:.2f} ({drag / empty:.1f}x) | "
-            f"{r['dragFrame']['draw_calls']:.0f} | {change:.1f} | {r['bridgeChange']['allocs']:.0f} | "
+            f"{r['dragFrame']['draw_calls']:.0f} | {after:.2f} ({after / empty:.1f}x) | "
+            f"{change:.2f} | {r['bridgeChange']['allocs']:.0f} | "
             f"{r['idleFrame']['resident_mb']:.0f} (+{r['idleFrame']['resident_mb'] - reference:.1f}) |")
 
 
@@ -49,8 +50,9 @@ def main():
     lines = [BEGIN,
              "| board | islands | opening (ms) | opening allocations | opening per island (µs) "
              "| empty frame (ms) | idle frame (ms) | idle draw calls | drag frame (ms) | drag draw calls "
-             "| bridge change (µs) | bridge change allocations | resident (MB, + over 7 x 7) |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "| frame after a change (ms) | bridge change (µs) | bridge change allocations "
+             "| resident (MB, + over 7 x 7) |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     results = [run(index) for index in range(len(BOARDS))]
     reference = results[0]["idleFrame"]["resident_mb"]
     lines += [row(board, r, reference) for board, r in zip(BOARDS, results)]
