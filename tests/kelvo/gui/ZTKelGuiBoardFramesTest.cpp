@@ -1,6 +1,7 @@
-// The bridges board drawn through the batch renderer gives the frames of the primitives drawn one
-// call each: lines, bands, X marks, error colours, highlights, dark mode, a zoomed and a rotated
-// board, a 15 x 15 sample half played; in a handful of draw calls.
+// The bridges board's frames: drawn through the batch renderer they are those of the primitives
+// drawn one call each (lines, bands, X marks, error colours, highlights, dark mode, a zoomed and a
+// rotated board, a 15 x 15 sample half played) in a handful of draw calls; and a board at rest
+// needs no frames.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -11,17 +12,26 @@
 #include "BoardSceneFixture.h"
 #include "generic/gui/ZTGenGuiPrimitives.h"
 #include "generic/host/ZTAppUtils.h"
+#include "generic/model/ZTGenModelEvents.h"
 
 namespace {
 
 using engine::PointF;
 
-class ZTKelGuiBoardBatchingTest : public BoardSceneFixture {
+class ZTKelGuiBoardFramesTest : public BoardSceneFixture {
 protected:
     void TearDown() override
     {
         setDirectPrimitiveDrawing(false);
         BoardSceneFixture::TearDown();
+    }
+
+    // A frame a frame interval after the last; whether the engine wants another.
+    bool step()
+    {
+        now += 1.0 / 60;
+        engine::Clock::fix(now);
+        return manager.mainLoop();
     }
 
     // The sample's puzzle file in the fixture's data directory, opened, its first half of moves played.
@@ -50,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(ZTKelGuiBoardBatchingTest, BatchedFramesMatchDirectFrames)
+TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
 {
     struct Case {
         const char* name;
@@ -94,6 +104,31 @@ TEST_F(ZTKelGuiBoardBatchingTest, BatchedFramesMatchDirectFrames)
         EXPECT_GT(directCalls, 3 * batchedCalls);
         manager.end();
     }
+}
+
+TEST_F(ZTKelGuiBoardFramesTest, BoardAtRestNeedsNoFrames)
+{
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
+    ASSERT_TRUE(show());
+    EXPECT_FALSE(step());
+
+    // While a finger is down, and until the animations it started are over, frames go on.
+    touch(engine::TouchPhase::Began, centre(3));
+    EXPECT_TRUE(step());
+    touch(engine::TouchPhase::Moved, centre(3) + PointF{cell(), 0});
+    EXPECT_TRUE(step());
+    touch(engine::TouchPhase::Ended, centre(4));
+    int frames = 0;
+    while (step() && frames < 600)
+        ++frames;
+    EXPECT_LT(frames, 600);
+    EXPECT_EQ(model()->bridgeCurrent(B34), 1);
+
+    // A host command changes the board between frames: the frame that follows shows it and rests.
+    post(NOTIFY_ACTION_UNDO);
+    EXPECT_TRUE(manager.needsFrame());
+    EXPECT_FALSE(step());
+    EXPECT_EQ(model()->bridgeCurrent(B34), 0);
 }
 
 }  // namespace
