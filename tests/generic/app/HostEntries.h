@@ -48,6 +48,8 @@ public:
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
             RENDERER(nativeRender, "()V"),        RENDERER(nativeOnPause, "()V"),
             RENDERER(nativeOnResume, "()V"),      RENDERER(nativeSurfaceLost, "()V"),
+            RENDERER(nativeTouchesBegin, "(IFF)V"), RENDERER(nativeTouchesMove, "([I[F[F)V"),
+            RENDERER(nativeTouchesEnd, "(IFF)V"),
         };
 #undef RENDERER
         return registerAll(env, activityClass, activity, sizeof activity / sizeof activity[0]) &&
@@ -111,7 +113,32 @@ public:
     static void resume() { renderer("nativeOnResume"); }
     static void surfaceLost() { renderer("nativeSurfaceLost"); }
 
+    // One finger in view pixels (y down).
+    static void touchBegin(int id, float x, float y) { finger("nativeTouchesBegin", id, x, y); }
+    static void touchEnd(int id, float x, float y) { finger("nativeTouchesEnd", id, x, y); }
+    static void touchMove(int id, float x, float y)
+    {
+        Call call(rendererClass, "nativeTouchesMove", "([I[F[F)V");
+        if (!call)
+            return;
+        jintArray ids = call.env->NewIntArray(1);
+        jfloatArray xs = call.env->NewFloatArray(1);
+        jfloatArray ys = call.env->NewFloatArray(1);
+        call.env->SetIntArrayRegion(ids, 0, 1, &id);
+        call.env->SetFloatArrayRegion(xs, 0, 1, &x);
+        call.env->SetFloatArrayRegion(ys, 0, 1, &y);
+        call.env->CallStaticVoidMethod(call.type, call.method, ids, xs, ys);
+        for (jobject array : {static_cast<jobject>(ids), static_cast<jobject>(xs), static_cast<jobject>(ys)})
+            call.env->DeleteLocalRef(array);
+    }
+
 private:
+    static void finger(const char* name, int id, float x, float y)
+    {
+        Call call(rendererClass, name, "(IFF)V");
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, id, x, y);
+    }
     // One static method, looked up when made; checks on its way out that the call threw nothing.
     struct Call {
         Call(const char* className, const char* name, const char* signature)
