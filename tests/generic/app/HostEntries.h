@@ -23,9 +23,10 @@ public:
         JNIEnv* env = engine::JniHelper::getEnv();
         if (!env)
             return false;
-#define ACTIVITY(name, signature) \
-    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), \
-                    reinterpret_cast<void*>(&Java_com_zentoria_generic_GenPuzzleActivity_##name)}
+#define NATIVE(prefix, name, signature) \
+    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), reinterpret_cast<void*>(&prefix##name)}
+#define ACTIVITY(name, signature) NATIVE(Java_com_zentoria_generic_GenPuzzleActivity_, name, signature)
+#define RENDERER(name, signature) NATIVE(Java_com_zentoria_engine_EngineRenderer_, name, signature)
         const JNINativeMethod activity[] = {
             ACTIVITY(nativeSetPuzzleParams, "(Ljava/lang/String;Ljava/lang/String;II)V"),
             ACTIVITY(nativeUndo, "()V"), ACTIVITY(nativeRedo, "()V"), ACTIVITY(nativeHasUndo, "()Z"),
@@ -38,12 +39,7 @@ public:
             ACTIVITY(nativeGetBottomInset, "()I"), ACTIVITY(nativeGetIsAutoFillOn, "()Z"),
             ACTIVITY(nativeGetIsAssistantHintDisplayed, "()Z"),
         };
-#undef ACTIVITY
-        const JNINativeMethod utils[] = {{const_cast<char*>("isRuntimeArch64"), const_cast<char*>("()Z"),
-                                          reinterpret_cast<void*>(&Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64)}};
-#define RENDERER(name, signature) \
-    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), \
-                    reinterpret_cast<void*>(&Java_com_zentoria_engine_EngineRenderer_##name)}
+        const JNINativeMethod utils[] = {NATIVE(Java_com_zentoria_generic_GenAppUtils_, isRuntimeArch64, "()Z")};
         const JNINativeMethod renderer[] = {
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
             RENDERER(nativeRender, "()V"),        RENDERER(nativeOnPause, "()V"),
@@ -52,6 +48,8 @@ public:
             RENDERER(nativeTouchesEnd, "(IFF)V"),
         };
 #undef RENDERER
+#undef ACTIVITY
+#undef NATIVE
         return registerAll(env, activityClass, activity, sizeof activity / sizeof activity[0]) &&
                registerAll(env, utilsClass, utils, 1) &&
                registerAll(env, rendererClass, renderer, sizeof renderer / sizeof renderer[0]);
