@@ -95,12 +95,12 @@ jboolean layerFlag(bool (ZTGenGuiBoard::*query)())
 }
 
 // Replaces whatever is shown by the host's last puzzle. The open puzzle writes its save, queue
-// and view state first, so that no move made since the last save is lost with it.
+// and view state first, so that no move made since the last save is lost with it. loadPuzzle
+// pops the outgoing scene itself, once it has silenced the board layer there.
 void openLastPuzzle()
 {
     if (ZTGenPuzzle::mainPuzzle())
         post(NOTIFY_SYSTEM_PUZZLE_CLOSING);
-    engine::SceneManager::shared().popToRootScene();
     application->loadPuzzle(lastPuzzleId, lastVolumeId, lastPuzzleIndex, lastVolumeSize);
 }
 

@@ -73,6 +73,19 @@ TEST_F(ShellTest, ASwitchInTheForegroundWritesTheOldPuzzleAndOpensTheNewOne)
     EXPECT_TRUE(HostEntries::flag("nativeHasUndo"));
 }
 
+TEST_F(ShellTest, AHostThatSwitchesFromInsideTheBoardsCallbackGetsTheNextPuzzle)
+{
+    const std::string first = open("48");
+    const std::string second = install("49");
+    TestHost::setAnswer("GenPuzzleActivity.onNativePlayNextPuzzle", second);
+    ZTGenGuiBoard* board = guiBoard();
+    board->onNextPuzzleClicked();  // the host answers with nativeSetPuzzleParams before it returns
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), second);
+    EXPECT_TRUE(exists(first, "save.xml"));
+    frame();
+    EXPECT_EQ(codes().back(), 5);
+}
+
 TEST_F(ShellTest, ASwitchInTheBackgroundWaitsForTheNextInitAndLosesNoMove)
 {
     const std::string first = open("34");
