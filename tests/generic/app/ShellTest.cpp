@@ -2,6 +2,7 @@
 // foreground and the background, saving in the background, the clock on the way back, surface
 // loss, rotation, the puzzle scene, the commands' events, the guard, and ids that open nothing.
 #include <cstdlib>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "engine/base/NotificationCenter.h"
@@ -325,6 +326,37 @@ TEST_F(ShellTest, APlayerBuildsABridgeByTouchAndTheHostUndoesAndRedoesIt)
     HostEntries::command("nativeRedo");
     EXPECT_EQ(model()->getCellCurrent(0), 1);
     EXPECT_EQ(codes(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(ShellTest, EntriesInAnyOrderKeepTheOpenPuzzleAndItsFilesSound)
+{
+    const std::string id = open("51");
+    const std::string other = install("52");
+    move(2);
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
+    const std::vector<std::function<void()>> calls = {
+        [] { HostEntries::pause(); },          [] { HostEntries::pause(); },
+        [] { HostEntries::resume(); },         [] { HostEntries::resume(); },
+        [] { HostEntries::surfaceLost(); },    [] { HostEntries::surfaceLost(); },
+        [] { HostEntries::surfaceChanged(kWidth, kHeight); },
+        [] { HostEntries::init(kWidth, kHeight); },
+        [] { HostEntries::init(kWidth, kHeight); },  // a second init on the same surface
+        [] { HostEntries::command("nativeRedo"); },  // nothing to redo
+        [] { HostEntries::setBottomInset(-7); },
+    };
+    for (const auto& call : calls) {
+        call();
+        frame();
+    }
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), puzzle);
+    EXPECT_EQ(model()->getCellCurrent(0), 2);
+
+    // Read back from its files: the same bridge, and its undo step.
+    HostEntries::setPuzzleParams(other.c_str(), "volume", 2, 20);
+    HostEntries::setPuzzleParams(id.c_str(), "volume", 1, 20);
+    EXPECT_EQ(model()->getCellCurrent(0), 2);
+    HostEntries::command("nativeUndo");
+    EXPECT_EQ(model()->getCellCurrent(0), 0);
 }
 
 TEST_F(ShellTest, APuzzleWhoseIdIsNotTheHostsAnswersNeutralValuesAndIsReloadedByEachInit)
