@@ -27,6 +27,8 @@ int lastPuzzleIndex = 0;
 int lastVolumeSize = 0;
 // Made by the first renderer init, never destroyed.
 GenericApplication* application = nullptr;
+// The root scene's colour layer, which must fill the window also while a puzzle scene covers it.
+engine::RefPtr<engine::LayerColor> rootBackground;
 
 // A null host string is the empty text.
 std::string textFrom(JNIEnv* env, jstring text)
@@ -134,6 +136,8 @@ void rendererRotate(jint width, jint height)
         return;
     manager.setFrameSize(size);
     manager.setDesignResolutionSize(size, engine::ResolutionPolicy::ShowAll);
+    if (rootBackground)
+        rootBackground->setContentSize(size);
     engine::Scene* scene = manager.getRunningScene();
     if (!scene)
         return;
@@ -155,7 +159,8 @@ void startEngine(const engine::SizeF& size)
     application->run();
     ZTChangeNotifier::createShared();
     engine::Scene* root = engine::Scene::create();
-    root->addChild(GenericApplication::createBackgroundLayer());
+    rootBackground = GenericApplication::createBackgroundLayer();
+    root->addChild(rootBackground);
     engine::SceneManager::shared().runWithScene(root);
 }
 

@@ -259,6 +259,14 @@ TEST_F(ShellTest, ARotationTurnsTheBridgesBoardWithTheWindow)
         for (int i = 0; i < 20; ++i)
             frame();  // the turn's animation ends
     }
+
+    // Turned while the puzzle covered it, the root scene still fills the window.
+    HostEntries::surfaceChanged(kHeight, kWidth);
+    HostEntries::setPuzzleParams("KelvoB0742", "volume", 0, 1);  // not installed: the root scene alone
+    engine::Scene* root = engine::SceneManager::shared().getRunningScene();
+    ASSERT_EQ(root->getChildrenCount(), 1);
+    EXPECT_EQ(root->getChildren()[0]->getContentSize(), (engine::SizeF{kHeight, kWidth}));
+    HostEntries::surfaceChanged(kWidth, kHeight);
 }
 
 TEST_F(ShellTest, CommandsPostTheirEventsAndTheBoardLayerAnswersTheHost)
