@@ -376,7 +376,9 @@ void ZTKelGuiBoard::buildHintsWithScale(float scale)
         }
         Sprite* label = texture ? Sprite::createWithTexture(texture) : Sprite::create();
         label->setAnchorPoint(PointF{0.5f, 0.47f});
-        label->setPosition(PointF{position->getCol() * cs, (rows - 1 - position->getRow()) * cs});
+        // In floats: an island without a place answers the null position, far outside int sums.
+        label->setPosition(PointF{static_cast<float>(position->getCol()) * cs,
+                                  (static_cast<float>(rows - 1) - static_cast<float>(position->getRow())) * cs});
         label->setColor(palette.clueColor);
         label->setScale(1 / scale);
         labels->addChild(label);

@@ -99,6 +99,21 @@ TEST_F(ZTKelGuiBoardLayoutTest, SevenBySevenOnAPhoneAtZoomFactorOne)
     }
 }
 
+TEST_F(ZTKelGuiBoardLayoutTest, TabletKeepsWiderGapsAndShowsMoreCells)
+{
+    // The zoom factor of this process stays 1; only the kind of device changes.
+    TestHost::setAnswer("GenAppUtils.isDeviceTablet", "true");
+    openSample("KelvoB0701");
+    ASSERT_TRUE(show());
+    EXPECT_EQ(board->getCellsOffset(), (PointF{8, 8}));
+    EXPECT_EQ(board->getMargin(), 8);
+    EXPECT_EQ(board->getBoardSize(), (SizeF{240, 240}));
+    // Ten cells across the shorter usable side at the maximum zoom, twelve at the initial one.
+    EXPECT_FLOAT_EQ(board->getMaxZoom(), 304.0f / 10 / 32);
+    EXPECT_FLOAT_EQ(board->getInitialZoom(), std::min(304.0f / 240, 304.0f / 12 / 32));
+    EXPECT_FLOAT_EQ(board->getLabelScale(), 304.0f / 10 / 32);
+}
+
 TEST_F(ZTKelGuiBoardLayoutTest, NodeTreeOfContainersAndIslands)
 {
     ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2"));
