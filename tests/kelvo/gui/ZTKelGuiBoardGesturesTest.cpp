@@ -26,6 +26,16 @@ protected:
         return centre(island) + PointF{dxCells * cell(), dyCells * cell()};
     }
     engine::Rgb8 disc(int island) const { return board->getDiscSprite(island)->getColor(); }
+    // A finger from island 0 most of a cell towards island 1, held there past 0.2 s: the drag
+    // update accepts island 1 as the target.
+    void dragUntilTargetAccepted()
+    {
+        touch(TouchPhase::Began, centre(0));
+        frame(0.05);
+        touch(TouchPhase::Moved, offCentre(0, 0.8f, 0));
+        wait(0.25);
+        ASSERT_EQ(board->getDragTargetIsland(), 1);
+    }
 };
 
 TEST_F(ZTKelGuiBoardGesturesTest, FlicksStepTheBridgeThroughItsCycle)
@@ -247,11 +257,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, AcceptedTargetSurvivesATurnToNowhere)
 {
     ASSERT_TRUE(open(ringPuzzle()));
     ASSERT_TRUE(show());
-    touch(TouchPhase::Began, centre(0));
-    frame(0.05);
-    touch(TouchPhase::Moved, offCentre(0, 0.8f, 0));
-    wait(0.25);
-    ASSERT_EQ(board->getDragTargetIsland(), 1);
+    dragUntilTargetAccepted();
     // Up from the top row: no candidate; the feedback goes, the target stays.
     touch(TouchPhase::Moved, offCentre(0, 0.2f, 1));
     wait(0.4);
@@ -268,11 +274,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, SlowDragBackToItsStartChangesNothing)
 {
     ASSERT_TRUE(open(ringPuzzle()));
     ASSERT_TRUE(show());
-    touch(TouchPhase::Began, centre(0));
-    frame(0.05);
-    touch(TouchPhase::Moved, offCentre(0, 0.8f, 0));
-    wait(0.3);
-    ASSERT_EQ(board->getDragTargetIsland(), 1);
+    dragUntilTargetAccepted();
     touch(TouchPhase::Moved, offCentre(0, 0.3f, 0));
     wait(0.4);
     EXPECT_FALSE(board->getIsDragging());
