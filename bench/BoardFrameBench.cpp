@@ -3,11 +3,6 @@
 // change, and one bridge change with the view's refresh alone, on boards of 7 x 7 to 80 x 80 half
 // played. The real core on the test host; bench/make-table.py tabulates a run.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
-#include <string>
-
 #include <fstream>
 
 #include <unistd.h>
@@ -16,30 +11,18 @@
 
 #include "AllocationCounter.h"
 #include "BitmapCallback.h"
-#include "TestHost.h"
-#include "engine/base/AutoreleasePool.h"
+#include "PlayedPuzzle.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
-#include "generic/host/ZTAppUtils.h"
-#include "generic/puzzle/ZTGenPuzzle.h"
-#include "generic/puzzle/ZTGenPuzzleParams.h"
 #include "kelvo/ZTKelGuiBoard.h"
-#include "kelvo/ZTKelModelBoard.h"
-#include "kelvo/ZTKelPuzzleFactory.h"
 
 namespace {
 
 using engine::PointF;
 using engine::SizeF;
-
-struct Sample {
-    const char* id;
-    const char* directory;
-};
 
 // Indexed by the benchmark's argument: 7 x 7 and 15 x 15 samples, 40 x 40 and 80 x 80 generated.
 const Sample samples[] = {{"KelvoB0701", KELVO_SAMPLE_DIR},
@@ -48,37 +31,21 @@ const Sample samples[] = {{"KelvoB0701", KELVO_SAMPLE_DIR},
                           {"KelvoB8001", KELVO_LARGE_DIR}};
 const SizeF window{1080, 1920};
 
-std::string readFile(const std::string& path)
-{
-    std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
-    return text;
-}
-
-char writable[] = "/tmp/kelvo-bench-XXXXXX";
-
-void removeWritable()
-{
-    std::system((std::string("rm -rf '") + writable + "'").c_str());
-}
-
-// Once per process: the window first (the zoom factor is fixed by its first use), a fresh
-// writable directory, the fonts, the host with its family name and bitmaps, the factory.
-bool startCore()
+// Once per process, the window before anything else (the zoom factor is fixed by its first use),
+// then the core, the host's bitmaps and the numbers' font; false (the benchmark skipped) when the
+// host does not start.
+bool startBoardCore(benchmark::State& state)
 {
     static const bool started = [] {
         engine::SceneManager& manager = engine::SceneManager::shared();
         manager.setOpenGLView(&engine::GLView::shared());
         manager.setFrameSize(window);
         manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
-        if (!mkdtemp(writable) || std::atexit(removeWritable) != 0 || !TestHost::start() || !bindBitmapCallback())
-            return false;
-        engine::FileUtils::shared().setWritablePath(std::string(writable) + "/");
-        engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);  // the numbers' font
-        TestHost::setAnswer("GenAppUtils.getFamilyName", "Kelvo");
-        ZTKelPuzzleFactory::initSharedFactory();
-        return true;
+        engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);
+        return startCore() && bindBitmapCallback();
     }();
+    if (!started)
+        state.SkipWithError("the test host did not start");
     return started;
 }
 
@@ -91,30 +58,7 @@ void frame()
     engine::SceneManager::shared().mainLoop();
 }
 
-// The sample's puzzle file alone in its data directory: no save, queue or view state.
-void installFresh(const Sample& sample)
-{
-    auto& files = engine::FileUtils::shared();
-    const std::string directory = ZTAppUtils::getDataDir(sample.id)->text();
-    files.createDirectories(directory);
-    files.writeFileAtomically(directory + "/pzf.xml", readFile(std::string(sample.directory) + "/" + sample.id + ".pzf.xml"));
-    files.removeFile(directory + "/save.xml");
-    files.removeFile(directory + "/queue.xml");
-    files.removeFile(directory + "/gui.xml");
-}
-
-// The installed sample opened as the application opens a puzzle; none when it does not open.
-ZTKelModelBoard* openSample(const Sample& sample)
-{
-    const std::string directory = ZTAppUtils::getDataDir(sample.id)->text();
-    ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create(sample.id), engine::String::create(directory + "/pzf.xml"),
-        engine::String::create(directory + "/save.xml"), engine::String::create(), 1, 0));
-    auto* model = puzzle ? dynamic_cast<ZTKelModelBoard*>(puzzle->getBoard()) : nullptr;
-    return model && model->getCellsCount() > 0 ? model : nullptr;
-}
-
-// The puzzle scene in place of the last one, after the board's first layout.
+// The open puzzle's scene in place of the last one, after the board's first layout.
 ZTKelGuiBoard* showBoard()
 {
     engine::SceneManager& manager = engine::SceneManager::shared();
@@ -133,29 +77,11 @@ ZTKelGuiBoard* showBoard()
 // after its first layout; none (and the benchmark skipped) when it does not open.
 ZTKelGuiBoard* showHalfPlayed(benchmark::State& state)
 {
-    const Sample& sample = samples[state.range(0)];
-    if (!startCore()) {
-        state.SkipWithError("the test host did not start");
+    if (!startBoardCore(state))
         return nullptr;
-    }
-    installFresh(sample);
-    ZTKelModelBoard* model = openSample(sample);
-    if (!model) {
-        state.SkipWithError("the sample puzzle did not open");
+    ZTKelModelBoard* model = openPlayed(state, samples[state.range(0)], 0.5);
+    if (!model)
         return nullptr;
-    }
-    std::istringstream moves(readFile(std::string(sample.directory) + "/" + sample.id + ".moves"));
-    std::string line;
-    int count = 0;
-    while (std::getline(moves, line))
-        ++count;
-    moves.clear();
-    moves.seekg(0);
-    for (int k = 0; k < count / 2 && std::getline(moves, line); ++k) {
-        int a = 0, b = 0, value = 0;
-        if (std::sscanf(line.c_str(), "join %d %d %d", &a, &b, &value) == 3)
-            model->setBridgeCurrent(model->getBridgesMap()->getBridgeIndex(a, b), value);
-    }
     ZTKelGuiBoard* board = showBoard();
     state.counters["islands"] = model->getCellsCount();
     state.counters["bridges"] = model->getBridgesMap()->getBridgesCount();
@@ -198,10 +124,8 @@ double residentMegabytes()
 // A frame of a scene with nothing in it: what any frame costs at this size.
 void emptyFrame(benchmark::State& state)
 {
-    if (!startCore()) {
-        state.SkipWithError("the test host did not start");
+    if (!startBoardCore(state))
         return;
-    }
     engine::SceneManager::shared().end();
     engine::SceneManager::shared().runWithScene(engine::Scene::create());
     for (auto _ : state)
@@ -213,23 +137,20 @@ void emptyFrame(benchmark::State& state)
 void openPuzzle(benchmark::State& state)
 {
     const Sample& sample = samples[state.range(0)];
-    if (!startCore()) {
-        state.SkipWithError("the test host did not start");
+    if (!startBoardCore(state) || !openPlayed(state, sample, 0))
         return;
-    }
-    installFresh(sample);
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
-            if (!openSample(sample) || !showBoard()) {
+            ZTGenPuzzle::loadPuzzle(paramsFor(sample));
+            if (!openBoard() || !showBoard()) {
                 state.SkipWithError("the sample puzzle did not open");
                 break;
             }
             engine::AutoreleasePool::shared().drain();
         }
     }
-    if (ZTKelModelBoard* board = openSample(sample))
-        state.counters["islands"] = board->getCellsCount();
+    state.counters["islands"] = openBoard() ? openBoard()->getCellsCount() : 0;
     finish(state);
 }
 
@@ -269,24 +190,9 @@ void dragFrame(benchmark::State& state)
     finish(state);
 }
 
-void frameAfterChange(benchmark::State& state)
-{
-    if (!showHalfPlayed(state))
-        return;
-    const int bridge = freeBridge();
-    int value = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        value = 1 - value;
-        model()->setCellCurrent(bridge, value, false, nullptr);
-        state.ResumeTiming();
-        frame();
-    }
-    finish(state);
-}
-
-// The model's change and, inside its event, the view's refresh of the two islands and the bridge.
-void bridgeChange(benchmark::State& state)
+// One bridge switched on and off again and again. Timed either alone (the model's change and,
+// inside its event, the view's refresh of the two islands and the bridge) or as the frame after it.
+void switchBridge(benchmark::State& state, bool timeTheFrame)
 {
     if (!showHalfPlayed(state))
         return;
@@ -299,11 +205,27 @@ void bridgeChange(benchmark::State& state)
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
+            if (timeTheFrame)
+                state.PauseTiming();
             value = 1 - value;
             model()->setCellCurrent(bridge, value, false, nullptr);
+            if (timeTheFrame) {
+                state.ResumeTiming();
+                frame();
+            }
         }
     }
     finish(state);
+}
+
+void frameAfterChange(benchmark::State& state)
+{
+    switchBridge(state, true);
+}
+
+void bridgeChange(benchmark::State& state)
+{
+    switchBridge(state, false);
 }
 
 }  // namespace
