@@ -16,14 +16,17 @@ BEGIN, END = "<!-- table -->", "<!-- /table -->"
 
 
 def run(index):
+    # The median of three runs of each, against the noise of a shared machine.
     out = subprocess.run([str(BENCH), f"--benchmark_filter=^emptyFrame|/{index}(/|$)",
-                          "--benchmark_format=json", "--benchmark_min_time=1"],
+                          "--benchmark_format=json", "--benchmark_min_time=0.5", "--benchmark_repetitions=3",
+                          "--benchmark_report_aggregates_only=true"],
                          check=True, capture_output=True, text=True).stdout
     results = {}
     for entry in json.loads(out)["benchmarks"]:
         if entry.get("error_occurred"):
             sys.exit(f"{entry['name']}: {entry.get('error_message')}")
-        results[entry["name"].split("/")[0]] = entry
+        if entry.get("aggregate_name") == "median":
+            results[entry["run_name"].split("/")[0]] = entry
     return results
 
 
@@ -43,7 +46,7 @@ def row(board, r, reference):
             f"{r['idleFrame']['draw_calls']:.0f} | {drag:.2f} ({drag / empty:.1f}x) | "
             f"{r['dragFrame']['draw_calls']:.0f} | {after:.2f} ({after / empty:.1f}x) | "
             f"{change:.2f} | {r['bridgeChange']['allocs']:.0f} | "
-            f"{r['idleFrame']['resident_mb']:.0f} (+{r['idleFrame']['resident_mb'] - reference:.1f}) |")
+            f"{r['idleFrame']['resident_mb']:.0f} ({r['idleFrame']['resident_mb'] - reference:+.1f}) |")
 
 
 def main():
