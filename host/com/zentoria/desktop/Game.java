@@ -1,0 +1,174 @@
+// The library as the host drives it: loads libkelvo.so, gives the engine its folders, creates and
+// loses the surface, opens puzzles, renders and reads back frames, passes touches and commands.
+// Every call into the library goes through here, from the one engine thread.
+package com.zentoria.desktop;
+
+import com.zentoria.engine.EngineRenderer;
+import com.zentoria.generic.GenPuzzleActivity;
+import java.nio.file.Path;
+
+public final class Game implements Fingers {
+    // What the host shows beside the board, read from the core after each change.
+    public static final class Status {
+        public final boolean hasUndo;
+        public final boolean hasRedo;
+        public final boolean solved;
+        public final long playTime;
+        public final int errors;
+
+        Status(boolean hasUndo, boolean hasRedo, boolean solved, long playTime, int errors) {
+            this.hasUndo = hasUndo;
+            this.hasRedo = hasRedo;
+            this.solved = solved;
+            this.playTime = playTime;
+            this.errors = errors;
+        }
+    }
+
+    public static final String SHOW_TIME = "Settings-ShowTime";
+    public static final String SHOW_ERRORS = "Settings-ShowErrors";
+
+    private final Device device;
+    private boolean surface;
+    private boolean foreground;
+    private int[] pixels = new int[0];
+
+    // The library is loaded once per process; the writable folder is where the core keeps its files.
+    public Game(Path library, Path writable, Path assets, Device device) {
+        System.load(library.toAbsolutePath().toString());
+        this.device = device;
+        // The core appends to the writable path as it is, so it ends with a separator.
+        EngineRenderer.nativeSetPaths(writable.toAbsolutePath() + "/", assets.toAbsolutePath().toString());
+    }
+
+    public Device device() {
+        return device;
+    }
+
+    public boolean hasSurface() {
+        return surface;
+    }
+
+    // The host's part of showing a puzzle: its parameters; the core opens it at once while a
+    // surface runs in the foreground, else when the next surface is created.
+    public void setPuzzle(Volume.Puzzle puzzle) {
+        GenPuzzleActivity.nativeSetPuzzleParams(puzzle.id, puzzle.volume.id, puzzle.index, puzzle.volume.size());
+    }
+
+    // The surface appears (the engine starts on the first one) and the application is in front.
+    public void show() {
+        if (!surface) {
+            EngineRenderer.nativeInit(device.width(), device.height());
+            surface = true;
+        }
+        if (!foreground) {
+            EngineRenderer.nativeOnResume();
+            foreground = true;
+        }
+    }
+
+    // The application goes to the background (the core saves) and its surface goes away.
+    public void hide() {
+        if (foreground) {
+            EngineRenderer.nativeOnPause();
+            foreground = false;
+        }
+        if (surface) {
+            EngineRenderer.nativeSurfaceLost();
+            surface = false;
+        }
+    }
+
+    // A configuration change as the platform makes it: the application stops and loses its
+    // surface, the change happens, and a new surface comes before it resumes.
+    public void reconfigure(Runnable change) {
+        hide();
+        change.run();
+        show();
+    }
+
+    // A quarter turn of the device: the surface's sides swap and the core re-lays the board out.
+    public void rotate() {
+        device.rotate();
+        if (surface)
+            EngineRenderer.nativeOnSurfaceChanged(device.width(), device.height());
+    }
+
+    // One frame at the engine clock's `seconds`; false when nothing was drawn.
+    public boolean render(double seconds) {
+        EngineRenderer.nativeSetClock(seconds);
+        if (!surface)
+            return false;
+        EngineRenderer.nativeRender();
+        return true;
+    }
+
+    // The last frame, top row first, 0xAARRGGBB; the array is reused by the next call.
+    public int[] readFrame() {
+        int size = device.width() * device.height();
+        if (pixels.length != size)
+            pixels = new int[size];
+        EngineRenderer.nativeReadPixels(pixels);
+        return pixels;
+    }
+
+    public boolean saveFrame(Path png) {
+        return EngineRenderer.nativeSaveFrame(png.toAbsolutePath().toString());
+    }
+
+    @Override
+    public void begin(int id, float x, float y) {
+        EngineRenderer.nativeTouchesBegin(id, x, y);
+    }
+
+    @Override
+    public void move(int[] ids, float[] xs, float[] ys) {
+        EngineRenderer.nativeTouchesMove(ids, xs, ys);
+    }
+
+    @Override
+    public void end(int id, float x, float y) {
+        EngineRenderer.nativeTouchesEnd(id, x, y);
+    }
+
+    @Override
+    public void cancel(int[] ids, float[] xs, float[] ys) {
+        EngineRenderer.nativeTouchesCancel(ids, xs, ys);
+    }
+
+    public void undo() {
+        GenPuzzleActivity.nativeUndo();
+    }
+
+    public void redo() {
+        GenPuzzleActivity.nativeRedo();
+    }
+
+    public void check() {
+        GenPuzzleActivity.nativeShowErrors();
+    }
+
+    public void restart() {
+        GenPuzzleActivity.nativeRestart();
+    }
+
+    public void reveal() {
+        GenPuzzleActivity.nativeSolve();
+    }
+
+    public boolean setting(String key) {
+        // Time shows unless the player turned it off; errors only once turned on.
+        return EngineRenderer.nativeGetBoolForKey(key, key.equals(SHOW_TIME));
+    }
+
+    public void setSetting(String key, boolean on) {
+        EngineRenderer.nativeSetBoolForKey(key, on);
+        GenPuzzleActivity.nativeSettingsChanged();
+    }
+
+    public Status status() {
+        return new Status(GenPuzzleActivity.nativeHasUndo(), GenPuzzleActivity.nativeHasRedo(),
+                          GenPuzzleActivity.nativeIsSolved(), GenPuzzleActivity.nativeGetPlayTime(),
+                          GenPuzzleActivity.nativeGetErrorsCount());
+    }
+}
