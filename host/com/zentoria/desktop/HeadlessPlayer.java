@@ -15,7 +15,7 @@
 //                               the open puzzle's moves file beside its puzzle file)
 //   undo | redo | check | restart | reveal | prev | next | back | open ID
 //   errors on|off | time on|off | dark on|off | rotate
-//   expect solved | expect unsolved | expect puzzle ID | expect errors N
+//   expect solved | expect unsolved | expect puzzle ID | expect errors N | expect undo on|off
 //   where T                     prints the target's view pixel ("at: 120,300")
 package com.zentoria.desktop;
 
@@ -227,6 +227,12 @@ public final class HeadlessPlayer implements Session.View {
             int errors = (int) number(words, "a number of errors");
             met = status != null && status.errors == errors;
             seen = status == null ? "no game" : String.valueOf(status.errors);
+            break;
+        }
+        case "undo": {
+            boolean on = onOff(words);
+            met = status != null && status.hasUndo == on;
+            seen = status == null ? "no game" : status.hasUndo ? "undo on" : "undo off";
             break;
         }
         default: throw new ScriptException("cannot expect " + what, false);
