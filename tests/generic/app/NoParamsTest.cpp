@@ -1,49 +1,11 @@
 // Entries before the engine runs and a first renderer init before the host sent any puzzle: no
 // puzzle opens, the root scene alone shows, one line is logged and nothing is written; every
 // guarded query answers its neutral value; the host's first puzzle then opens at once.
-#include <filesystem>
-
 #include "ShellFixture.h"
-#include "generic/app/GenericApplication.h"
-#include "generic/app/ZTChangeNotifier.h"
 
 namespace {
 
 using NoParamsTest = ShellFixture;
-
-// Every guarded query with its neutral value.
-void expectNeutralQueries()
-{
-    EXPECT_FALSE(HostEntries::flag("nativeHasUndo"));
-    EXPECT_FALSE(HostEntries::flag("nativeHasRedo"));
-    EXPECT_FALSE(HostEntries::flag("nativeIsSolved"));
-    EXPECT_FALSE(HostEntries::flag("nativeIsCleared"));
-    EXPECT_EQ(HostEntries::number("nativeGetErrorsCount"), -1);
-    EXPECT_EQ(HostEntries::number("nativeGetNextMoveHintCategory"), -1);
-    EXPECT_EQ(HostEntries::playTime(), 0);
-    EXPECT_EQ(HostEntries::number("nativeGetBottomInset"), 0);
-    EXPECT_FALSE(HostEntries::flag("nativeGetIsAutoFillOn"));
-    EXPECT_FALSE(HostEntries::flag("nativeGetIsAssistantHintDisplayed"));
-}
-
-// Every command, none of which may act without a puzzle.
-void sendEveryCommand()
-{
-    for (const char* command : {"nativeUndo", "nativeRedo", "nativeSolve", "nativeRestart", "nativeShowErrors",
-                                "nativeFixErrors", "nativeActionsShowed", "nativeSettingsChanged"})
-        HostEntries::command(command);
-    HostEntries::showAssistant(true);
-    HostEntries::setBottomInset(40);
-}
-
-int filesIn(const std::string& directory)
-{
-    int count = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(directory);
-         it != std::filesystem::recursive_directory_iterator(); ++it)
-        count += it->is_regular_file() ? 1 : 0;
-    return count;
-}
 
 TEST_F(NoParamsTest, FirstInitWithoutParamsShowsTheRootSceneUntilTheHostSendsAPuzzle)
 {
@@ -68,7 +30,7 @@ TEST_F(NoParamsTest, FirstInitWithoutParamsShowsTheRootSceneUntilTheHostSendsAPu
     HostEntries::pause();
     HostEntries::resume();
     frame();
-    EXPECT_EQ(filesIn(directory().path()), 0);
+    EXPECT_TRUE(filesIn(directory().path()).empty());
     EXPECT_TRUE(codes().empty());
 
     const std::string id = install("21");

@@ -3,6 +3,8 @@
 // installed under ids of its own, frames on a fixed clock, and the codes the host was sent.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,7 +17,10 @@
 #include "engine/platform/TempDirectory.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/app/GenericApplication.h"
+#include "generic/gui/ZTGenGuiBoard.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
+#include "kelvo/ZTKelModelBoard.h"
 
 class ShellFixture : public TestHostFixture<TestHost::Variant::Full> {
 protected:
@@ -106,6 +111,61 @@ protected:
                 received.push_back(std::stoi(line.substr(call.size())));
         }
         return received;
+    }
+
+    static GenericApplication* application()
+    {
+        return dynamic_cast<GenericApplication*>(engine::Application::shared());
+    }
+    static ZTGenGuiBoard* guiBoard()
+    {
+        GenericApplication* shell = application();
+        return shell ? GenericApplication::findGuiBoard(shell->getGuiBoardScene()) : nullptr;
+    }
+    // A player's move: bridge 0 (islands 0 and 1, two bridges in the solution) gets one bridge.
+    static void move(int bridges = 1) { model()->setCellCurrent(0, bridges, true, nullptr); }
+    // Every bridge as in the solution: the player solved the puzzle.
+    static void solveByHand()
+    {
+        auto* bridges = dynamic_cast<ZTKelModelBoard*>(model());
+        ASSERT_NE(bridges, nullptr);
+        for (int bridge = 0; bridge < bridges->getBridgesMap()->getBridgesCount(); ++bridge)
+            bridges->setCellCurrent(bridge, bridges->getCellSolution(bridge), true, nullptr);
+    }
+
+    // Every guarded query with its neutral value.
+    static void expectNeutralQueries()
+    {
+        EXPECT_FALSE(HostEntries::flag("nativeHasUndo"));
+        EXPECT_FALSE(HostEntries::flag("nativeHasRedo"));
+        EXPECT_FALSE(HostEntries::flag("nativeIsSolved"));
+        EXPECT_FALSE(HostEntries::flag("nativeIsCleared"));
+        EXPECT_EQ(HostEntries::number("nativeGetErrorsCount"), -1);
+        EXPECT_EQ(HostEntries::number("nativeGetNextMoveHintCategory"), -1);
+        EXPECT_EQ(HostEntries::playTime(), 0);
+        EXPECT_EQ(HostEntries::number("nativeGetBottomInset"), 0);
+        EXPECT_FALSE(HostEntries::flag("nativeGetIsAutoFillOn"));
+        EXPECT_FALSE(HostEntries::flag("nativeGetIsAssistantHintDisplayed"));
+    }
+    // Every command; none may act on a puzzle that is not the host's.
+    static void sendEveryCommand()
+    {
+        for (const char* command : {"nativeUndo", "nativeRedo", "nativeSolve", "nativeRestart", "nativeShowErrors",
+                                    "nativeFixErrors", "nativeActionsShowed", "nativeSettingsChanged"})
+            HostEntries::command(command);
+        HostEntries::showAssistant(true);
+        HostEntries::setBottomInset(40);
+    }
+    // The files below the directory, by path.
+    static std::vector<std::string> filesIn(const std::string& folder)
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                found.push_back(entry.path().string());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
     }
 
     static inline double now = 1000;
