@@ -21,13 +21,14 @@ public final class HeadlessPlayerTest {
     private static int passed;
     private static int failed;
 
-    private static void check(boolean condition, String what) {
+    private static boolean check(boolean condition, String what) {
         if (condition) {
             ++passed;
         } else {
             ++failed;
             System.out.println("FAILED: " + what);
         }
+        return condition;
     }
 
     private final Path writable;
@@ -91,10 +92,11 @@ public final class HeadlessPlayerTest {
     }
 
     private void solvedByGestures() throws IOException {
-        check(play("wait 1", "frame start", "moves", "wait 3", "expect solved", "frame solved",
-                   // Anywhere off the two buttons leaves the puzzle.
-                   "tap 270,40", "wait 0.5"),
-              "the sample is solved by flicks between its islands");
+        if (!check(play("open KelvoB0701", "wait 1", "frame start", "moves", "wait 3", "expect solved", "frame solved",
+                        // Anywhere off the two buttons leaves the puzzle.
+                        "tap 270,40", "wait 0.5"),
+                   "the sample is solved by flicks between its islands"))
+            return;
         String printed = takePrinted();
         check(printed.contains("host: back to the catalogue"), "a tap on the overlay leaves the puzzle: " + printed);
         // The title and the badge above the board, tinted in the family colour, are the overlay's.

@@ -94,9 +94,14 @@ public final class Game implements Fingers {
             EngineRenderer.nativeOnSurfaceChanged(device.width(), device.height());
     }
 
+    // Fixes the engine clock, which every part of the core reads, at these seconds since the epoch.
+    public void setClock(double seconds) {
+        EngineRenderer.nativeSetClock(seconds);
+    }
+
     // One frame at the engine clock's `seconds`; false when nothing was drawn.
     public boolean render(double seconds) {
-        EngineRenderer.nativeSetClock(seconds);
+        setClock(seconds);
         if (!surface)
             return false;
         EngineRenderer.nativeRender();

@@ -73,6 +73,16 @@ public final class GameWindow implements Session.View {
             if (playing)
                 engine(Session::refresh);
         }).start();
+        // Quits from either card, as closing the window does.
+        content.getInputMap(JComponent.WHEN_IN_FOCUSED_WINDOW).put(ctrl(KeyEvent.VK_Q), "quit");
+        content.getActionMap().put("quit", new AbstractAction() {
+            private static final long serialVersionUID = 1L;
+
+            @Override
+            public void actionPerformed(ActionEvent event) {
+                close();
+            }
+        });
         frame.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
@@ -269,6 +279,11 @@ public final class GameWindow implements Session.View {
             cards.show(content, GAME);
             frame.pack();
             picture.requestFocusInWindow();
+            // Where the picture is on the screen, for whoever drives the window from outside.
+            if (picture.isShowing()) {
+                java.awt.Point at = picture.getLocationOnScreen();
+                System.out.println("window: " + puzzle.id + " at " + at.x + "," + at.y);
+            }
         });
     }
 

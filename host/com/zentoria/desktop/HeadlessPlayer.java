@@ -69,9 +69,11 @@ public final class HeadlessPlayer implements Session.View {
         later.add(task);
     }
 
+    // Before the first puzzle opens, so that its clock starts on the fixed one.
     public void attach(Session running) {
         session = running;
         game = running.game();
+        game.setClock(clock);
         fingers = new MouseFingers(game, game.device().density());
     }
 

@@ -80,7 +80,10 @@ public final class Main {
                                Resources resources) throws Exception {
         EngineLoop loop = new EngineLoop();
         GameWindow[] window = new GameWindow[1];
-        SwingUtilities.invokeAndWait(() -> window[0] = new GameWindow(loop, catalogue, device, resources));
+        SwingUtilities.invokeAndWait(() -> {
+            window[0] = new GameWindow(loop, catalogue, device, resources);
+            window[0].show();
+        });
         loop.start(() -> {
             Game game = new Game(options.library, writable, options.assets, device);
             Session session = new Session(game, catalogue, loop, window[0]);
@@ -90,6 +93,5 @@ public final class Main {
             if (options.puzzle != null)
                 session.play(catalogue.find(options.puzzle));
         });
-        SwingUtilities.invokeLater(window[0]::show);
     }
 }
