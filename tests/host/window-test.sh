@@ -61,8 +61,8 @@ for _ in 1 2; do
   xdotool mouseup 1
   sleep 0.5
 done
-window=$(xdotool search --name 'Kelvo' | head -n1)
-xdotool windowfocus --sync "$window" key u
+# The presses gave the window the keyboard, as a click does.
+xdotool key u
 sleep 0.5
 xdotool key ctrl+q
 within 20 bash -c "! kill -0 $host 2>/dev/null" || { echo "the host did not quit:"; cat "$work/window.out"; exit 1; }
@@ -70,5 +70,6 @@ within 20 bash -c "! kill -0 $host 2>/dev/null" || { echo "the host did not quit
 directory="$work/data/Kelvo/puzzles/KelvoB07/KelvoB0701"
 cat "$directory/save.xml" "$directory/queue.xml"
 grep -q '<solution>0 1 1</solution>' "$directory/save.xml" || { echo "save.xml: not one bridge 0-1"; exit 1; }
-grep -q 'position="1"' "$directory/queue.xml" || { echo "queue.xml: not one change applied"; exit 1; }
+grep -q '<history position="1">' "$directory/queue.xml" && [ "$(grep -c '<node ' "$directory/queue.xml")" = 2 ] ||
+  { echo "queue.xml: not two changes with one undone"; exit 1; }
 echo "1 passed, 0 failed"

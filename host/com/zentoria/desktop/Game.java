@@ -5,7 +5,10 @@ package com.zentoria.desktop;
 
 import com.zentoria.engine.EngineRenderer;
 import com.zentoria.generic.GenPuzzleActivity;
+import java.awt.image.BufferedImage;
+import java.io.IOException;
 import java.nio.file.Path;
+import javax.imageio.ImageIO;
 
 public final class Game implements Fingers {
     // What the host shows beside the board, read from the core after each change.
@@ -117,8 +120,13 @@ public final class Game implements Fingers {
         return pixels;
     }
 
-    public boolean saveFrame(Path png) {
-        return EngineRenderer.nativeSaveFrame(png.toAbsolutePath().toString());
+    // The last frame as a PNG file, opaque as a screen shows it (the framebuffer's alpha is not
+    // the picture's).
+    public void saveFrame(Path png) throws IOException {
+        BufferedImage image = new BufferedImage(device.width(), device.height(), BufferedImage.TYPE_INT_RGB);
+        image.setRGB(0, 0, device.width(), device.height(), readFrame(), 0, device.width());
+        if (!ImageIO.write(image, "png", png.toFile()))
+            throw new IOException("no PNG writer");
     }
 
     @Override

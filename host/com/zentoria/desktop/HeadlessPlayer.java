@@ -249,8 +249,7 @@ public final class HeadlessPlayer implements Session.View {
         case "wait": frames(framesFor(number(words, "seconds"))); break;
         case "frame": {
             Path png = out.resolve(next(words, "a name") + ".png");
-            if (!game.saveFrame(png))
-                throw new ScriptException("cannot write " + png, false);
+            game.saveFrame(png);
             log.println("frame: " + png);
             break;
         }
