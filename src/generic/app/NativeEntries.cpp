@@ -75,6 +75,25 @@ ZTGenGuiBoard* guardedGuiBoard()
     return GenericApplication::findGuiBoard(application->getGuiBoardScene());
 }
 
+// The guarded board's or board layer's answer; false, or the count's neutral -1, without one.
+jboolean boardFlag(bool (ZTGenModelBoard::*query)() const)
+{
+    ZTGenModelBoard* board = guardedBoard();
+    return toJava(board && (board->*query)());
+}
+
+jint boardCount(int (ZTGenModelBoard::*query)() const)
+{
+    ZTGenModelBoard* board = guardedBoard();
+    return board ? (board->*query)() : -1;
+}
+
+jboolean layerFlag(bool (ZTGenGuiBoard::*query)())
+{
+    ZTGenGuiBoard* layer = guardedGuiBoard();
+    return toJava(layer && (layer->*query)());
+}
+
 // Replaces whatever is shown by the host's last puzzle. The open puzzle writes its save, queue
 // and view state first, so that no move made since the last save is lost with it.
 void openLastPuzzle()
@@ -195,26 +214,22 @@ JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeRedo(JN
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeHasUndo(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->hasUndo());
+    return boardFlag(&ZTGenModelBoard::hasUndo);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeHasRedo(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->hasRedo());
+    return boardFlag(&ZTGenModelBoard::hasRedo);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeIsSolved(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->getIsSolved());
+    return boardFlag(&ZTGenModelBoard::getIsSolved);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeIsCleared(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->getIsCleared());
+    return boardFlag(&ZTGenModelBoard::getIsCleared);
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeSolve(JNIEnv*, jobject)
@@ -233,8 +248,7 @@ JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeRestart
 
 JNIEXPORT jint JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetErrorsCount(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return board ? board->getErrorsInPuzzle() : -1;
+    return boardCount(&ZTGenModelBoard::getErrorsInPuzzle);
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeShowErrors(JNIEnv*, jobject)
@@ -244,8 +258,7 @@ JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeShowErr
 
 JNIEXPORT jint JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetNextMoveHintCategory(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return board ? board->getNextMoveHintCategory() : -1;
+    return boardCount(&ZTGenModelBoard::getNextMoveHintCategory);
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeFixErrors(JNIEnv*, jobject)
@@ -289,15 +302,13 @@ JNIEXPORT jint JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetBott
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetIsAutoFillOn(JNIEnv*, jobject)
 {
-    ZTGenGuiBoard* board = guardedGuiBoard();
-    return toJava(board && board->getIsAutoPencilmarksModeOn());
+    return layerFlag(&ZTGenGuiBoard::getIsAutoPencilmarksModeOn);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetIsAssistantHintDisplayed(JNIEnv*,
                                                                                                         jobject)
 {
-    ZTGenGuiBoard* board = guardedGuiBoard();
-    return toJava(board && board->getIsAssistantHintDisplayed());
+    return layerFlag(&ZTGenGuiBoard::getIsAssistantHintDisplayed);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64(JNIEnv*, jobject)

@@ -23,9 +23,10 @@ public:
         JNIEnv* env = engine::JniHelper::getEnv();
         if (!env)
             return false;
-#define ACTIVITY(name, signature) \
-    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), \
-                    reinterpret_cast<void*>(&Java_com_zentoria_generic_GenPuzzleActivity_##name)}
+#define NATIVE(prefix, name, signature) \
+    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), reinterpret_cast<void*>(&prefix##name)}
+#define ACTIVITY(name, signature) NATIVE(Java_com_zentoria_generic_GenPuzzleActivity_, name, signature)
+#define RENDERER(name, signature) NATIVE(Java_com_zentoria_engine_EngineRenderer_, name, signature)
         const JNINativeMethod activity[] = {
             ACTIVITY(nativeSetPuzzleParams, "(Ljava/lang/String;Ljava/lang/String;II)V"),
             ACTIVITY(nativeUndo, "()V"), ACTIVITY(nativeRedo, "()V"), ACTIVITY(nativeHasUndo, "()Z"),
@@ -38,18 +39,17 @@ public:
             ACTIVITY(nativeGetBottomInset, "()I"), ACTIVITY(nativeGetIsAutoFillOn, "()Z"),
             ACTIVITY(nativeGetIsAssistantHintDisplayed, "()Z"),
         };
-#undef ACTIVITY
-        const JNINativeMethod utils[] = {{const_cast<char*>("isRuntimeArch64"), const_cast<char*>("()Z"),
-                                          reinterpret_cast<void*>(&Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64)}};
-#define RENDERER(name, signature) \
-    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), \
-                    reinterpret_cast<void*>(&Java_com_zentoria_engine_EngineRenderer_##name)}
+        const JNINativeMethod utils[] = {NATIVE(Java_com_zentoria_generic_GenAppUtils_, isRuntimeArch64, "()Z")};
         const JNINativeMethod renderer[] = {
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
             RENDERER(nativeRender, "()V"),        RENDERER(nativeOnPause, "()V"),
             RENDERER(nativeOnResume, "()V"),      RENDERER(nativeSurfaceLost, "()V"),
+            RENDERER(nativeTouchesBegin, "(IFF)V"), RENDERER(nativeTouchesMove, "([I[F[F)V"),
+            RENDERER(nativeTouchesEnd, "(IFF)V"),
         };
 #undef RENDERER
+#undef ACTIVITY
+#undef NATIVE
         return registerAll(env, activityClass, activity, sizeof activity / sizeof activity[0]) &&
                registerAll(env, utilsClass, utils, 1) &&
                registerAll(env, rendererClass, renderer, sizeof renderer / sizeof renderer[0]);
@@ -111,7 +111,32 @@ public:
     static void resume() { renderer("nativeOnResume"); }
     static void surfaceLost() { renderer("nativeSurfaceLost"); }
 
+    // One finger in view pixels (y down).
+    static void touchBegin(int id, float x, float y) { finger("nativeTouchesBegin", id, x, y); }
+    static void touchEnd(int id, float x, float y) { finger("nativeTouchesEnd", id, x, y); }
+    static void touchMove(int id, float x, float y)
+    {
+        Call call(rendererClass, "nativeTouchesMove", "([I[F[F)V");
+        if (!call)
+            return;
+        jintArray ids = call.env->NewIntArray(1);
+        jfloatArray xs = call.env->NewFloatArray(1);
+        jfloatArray ys = call.env->NewFloatArray(1);
+        call.env->SetIntArrayRegion(ids, 0, 1, &id);
+        call.env->SetFloatArrayRegion(xs, 0, 1, &x);
+        call.env->SetFloatArrayRegion(ys, 0, 1, &y);
+        call.env->CallStaticVoidMethod(call.type, call.method, ids, xs, ys);
+        for (jobject array : {static_cast<jobject>(ids), static_cast<jobject>(xs), static_cast<jobject>(ys)})
+            call.env->DeleteLocalRef(array);
+    }
+
 private:
+    static void finger(const char* name, int id, float x, float y)
+    {
+        Call call(rendererClass, name, "(IFF)V");
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, id, x, y);
+    }
     // One static method, looked up when made; checks on its way out that the call threw nothing.
     struct Call {
         Call(const char* className, const char* name, const char* signature)
