@@ -7,6 +7,8 @@
 // own touch slop) is taken off the tap radii. Two-finger moves are classified by their smoothed
 // translation, radial and rotation parts; only a pinch that leaves the dead zone zooms, and while
 // the fingers move without pinching the factor is held by moving the base distance instead.
+// The dispatcher hands over one finger's move at a time, so a two-finger move arrives as two
+// calls; the pan counts each finger's movement since the last call, never twice.
 #include <cmath>
 
 #include "engine/platform/Clock.h"
@@ -147,7 +149,6 @@ void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
     }
 
     const PointF c2 = secondTouch->getLocationInView();
-    const PointF p2 = secondTouch->getPreviousLocationInView();
     if (firstTouchSlop > 0) {
         firstTouchStart = c1;
         secondTouchStart = c2;
@@ -181,8 +182,10 @@ void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
         handleZoomGesture(getCursorPosition(), pinchFactor / old);
     }
     if (isPanning && getScale() >= getInitialZoom()) {
-        const PointF moved = difference(midpoint(c1, c2), midpoint(p1, p2));
-        handlePanGesture(getCursorPosition(), PointF{moved.x, -moved.y});
+        // Measured from the locations last processed: the dispatcher moves one finger at a time,
+        // and the other finger's previous location would count its last move once more.
+        const PointF moved = difference(midpoint(c1, c2), midpoint(firstTouchLast, secondTouchLast));
+        handlePanGesture(getCursorPosition(), PointF{moved.x, 0 - moved.y});
     }
     secondTouchLast = c2;
     firstTouchLast = c1;

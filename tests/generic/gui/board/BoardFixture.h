@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TempDirectory.h"
+#include "engine/platform/UserDefaults.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
 #include "generic/gui/ZTGenGuiUtils.h"
@@ -41,6 +42,7 @@ protected:
         ASSERT_EQ(ZTGenGuiUtils::getZoomFactor(), 1);
         files.setWritablePath(directory.path());
         ASSERT_TRUE(files.createDirectories(dataDir));
+        engine::UserDefaults::shared().reset();  // the store of this test's writable directory
         ZTKelPuzzleFactory::initSharedFactory();
         engine::Clock::fix(now);
         manager.mainLoop();

@@ -37,6 +37,17 @@ public:
     {
         return record("multiEnd", point, ZTGenGuiBoard::handleMultiEndGesture(point));
     }
+    // The layer's own zoom and pan, recorded with the factor and the movement.
+    bool handleZoomGesture(engine::PointF point, float factor) override
+    {
+        record("zoom", engine::PointF{factor, 0}, true);
+        return ZTGenGuiBoard::handleZoomGesture(point, factor);
+    }
+    bool handlePanGesture(engine::PointF point, engine::PointF delta) override
+    {
+        record("pan", delta, true);
+        return ZTGenGuiBoard::handlePanGesture(point, delta);
+    }
     void detectedTapGesture(engine::PointF point) override { record("detectedTap", point, true); }
     void detectedPressGesture(engine::PointF point) override { record("detectedPress", point, true); }
     void detectedDragGesture(engine::PointF point) override { record("detectedDrag", point, true); }
@@ -52,7 +63,7 @@ public:
     bool beginResult = true;
     bool dragResult = true;
     bool pressResult = true;
-    bool endResult = false;
+    bool endResult = true;
     bool multiBeginResult = true;
 
 private:
