@@ -3,7 +3,7 @@
 # of the first sample (a double bridge), presses the undo key and closes the window with its key;
 # then the save and the history the core wrote on the way out must hold one bridge, and the
 # history both changes with one undone. Exits 77 (skipped) where no Xvfb starts.
-# usage: window-test.sh LAUNCHER
+# usage: window-test.sh LAUNCHER ($KELVO_PRELOAD: libraries the host's JVM must load first)
 set -euo pipefail
 launcher=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool here"; exit 77; }
@@ -26,7 +26,7 @@ within() {
 
 # Where islands 0 and 1 lie on the default phone, as the headless player finds them.
 printf 'wait 1\nwhere island 0\nwhere island 1\n' > "$work/where"
-"$launcher" --headless --script "$work/where" --writable "$work/where-data" --puzzle KelvoB0701 > "$work/where.out"
+LD_PRELOAD=${KELVO_PRELOAD:-} "$launcher" --headless --script "$work/where" --writable "$work/where-data" --puzzle KelvoB0701 > "$work/where.out"
 mapfile -t at < <(sed -n 's/^at: //p' "$work/where.out")
 [ ${#at[@]} = 2 ] || { cat "$work/where.out"; exit 1; }
 
@@ -38,7 +38,7 @@ if ! within 10 test -s "$work/display"; then
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
 
-"$launcher" --puzzle KelvoB0701 --writable "$work/data" > "$work/window.out" 2>&1 &
+LD_PRELOAD=${KELVO_PRELOAD:-} "$launcher" --puzzle KelvoB0701 --writable "$work/data" > "$work/window.out" 2>&1 &
 host=$!
 pids+=($host)
 within 30 grep -q '^window: KelvoB0701 at ' "$work/window.out" || { echo "no window:"; cat "$work/window.out"; exit 1; }

@@ -79,6 +79,17 @@ public final class CataloguePanel extends JPanel {
         puzzles.requestFocusInWindow();
     }
 
+    // "Harbour, 7 x 7 (KelvoB0701)"; the id alone for a file that cannot be read.
+    private static String describe(Volume.Puzzle puzzle) {
+        try {
+            PuzzleLayout layout = PuzzleLayout.read(puzzle.file);
+            String name = layout.name.isEmpty() ? "" : layout.name + ", ";
+            return name + layout.columns + " x " + layout.rows + " (" + puzzle.id + ")";
+        } catch (java.io.IOException e) {
+            return puzzle.id;
+        }
+    }
+
     private void refresh() {
         Volume volume = volumes.getSelectedValue();
         int selected = Math.max(0, puzzles.getSelectedIndex());
@@ -88,7 +99,7 @@ public final class CataloguePanel extends JPanel {
         for (Volume.Puzzle puzzle : volume.puzzles()) {
             Catalogue.Progress progress = catalogue.progress(puzzle);
             String mark = progress == Catalogue.Progress.SOLVED ? "  \u2713" : progress == Catalogue.Progress.STARTED ? "  \u2026" : "";
-            puzzleNames.addElement((puzzle.index + 1) + ". " + puzzle.id + mark);
+            puzzleNames.addElement((puzzle.index + 1) + ". " + describe(puzzle) + mark);
         }
         puzzles.setSelectedIndex(Math.min(selected, volume.size() - 1));
     }

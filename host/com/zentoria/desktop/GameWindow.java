@@ -1,4 +1,4 @@
-// The desktop host's window: the catalogue card, and the game card with its toolbar, the engine's
+// The desktop host's window: the catalogue card, and the game card with its toolbars, the engine's
 // frames and a status line. Swing events become tasks of the engine loop, which alone calls the
 // library; the session's news come back from the engine thread and are shown on Swing's.
 package com.zentoria.desktop;
@@ -40,7 +40,10 @@ public final class GameWindow implements Session.View {
     private final JPanel content = new JPanel(cards);
     private final FramePanel picture;
     private final JLabel status = new JLabel(" ");
-    private final JToolBar toolbar = new JToolBar();
+    // Two rows, so that the toolbars are no wider than a phone's picture: the game's commands, then
+    // the volume and the device.
+    private final JToolBar commandRow = new JToolBar();
+    private final JToolBar deviceRow = new JToolBar();
     private JButton undoButton;
     private JButton redoButton;
     private JToggleButton errorsButton;
@@ -61,8 +64,15 @@ public final class GameWindow implements Session.View {
         content.add(new CataloguePanel(catalogue, resources, puzzle -> engine(s -> s.play(puzzle))), CATALOGUE);
         JPanel game = new JPanel(new BorderLayout());
         buildToolbar(device.dark());
-        game.add(toolbar, BorderLayout.NORTH);
-        game.add(picture, BorderLayout.CENTER);
+        JPanel toolbars = new JPanel(new BorderLayout());
+        toolbars.add(commandRow, BorderLayout.NORTH);
+        toolbars.add(deviceRow, BorderLayout.SOUTH);
+        game.add(toolbars, BorderLayout.NORTH);
+        // The picture keeps its size, centred when the window is wider.
+        JPanel centre = new JPanel(new java.awt.GridBagLayout());
+        centre.setBackground(java.awt.Color.BLACK);
+        centre.add(picture);
+        game.add(centre, BorderLayout.CENTER);
         status.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
         game.add(status, BorderLayout.SOUTH);
         content.add(game, GAME);
@@ -91,7 +101,7 @@ public final class GameWindow implements Session.View {
         });
     }
 
-    // On the engine thread, once the game runs: the session to command, and the two settings.
+    // On the engine thread, once the game runs: the session to command, and the two deviceRow.
     public void ready(Session running) {
         session = running;
         Game game = running.game();
@@ -177,7 +187,8 @@ public final class GameWindow implements Session.View {
     }
 
     // A toolbar button and its keys for one command; a toggle passes its new state.
-    private AbstractButton command(AbstractButton button, String key, Consumer<Boolean> run, KeyStroke... keys) {
+    private AbstractButton command(JToolBar bar, AbstractButton button, String key, Consumer<Boolean> run,
+                                   KeyStroke... keys) {
         button.setText(resources.text(key));
         button.setFocusable(false);
         button.addActionListener(event -> run.accept(button.isSelected()));
@@ -198,7 +209,7 @@ public final class GameWindow implements Session.View {
                     button.doClick(0);
             }
         });
-        toolbar.add(button);
+        bar.add(button);
         return button;
     }
 
@@ -221,32 +232,33 @@ public final class GameWindow implements Session.View {
     }
 
     private void buildToolbar(boolean dark) {
-        toolbar.setFloatable(false);
-        command(new JButton(), "host.back", on -> engine(Session::leave), key(KeyEvent.VK_ESCAPE));
-        undoButton = (JButton) command(new JButton(), "host.undo", on -> engine(s -> s.game().undo()),
+        commandRow.setFloatable(false);
+        deviceRow.setFloatable(false);
+        command(commandRow, new JButton(), "host.back", on -> engine(Session::leave), key(KeyEvent.VK_ESCAPE));
+        undoButton = (JButton) command(commandRow, new JButton(), "host.undo", on -> engine(s -> s.game().undo()),
                                        key(KeyEvent.VK_U), ctrl(KeyEvent.VK_Z));
-        redoButton = (JButton) command(new JButton(), "host.redo", on -> engine(s -> s.game().redo()),
+        redoButton = (JButton) command(commandRow, new JButton(), "host.redo", on -> engine(s -> s.game().redo()),
                                        key(KeyEvent.VK_Y), ctrl(KeyEvent.VK_Y),
                                        KeyStroke.getKeyStroke(KeyEvent.VK_Z, InputEvent.CTRL_DOWN_MASK | InputEvent.SHIFT_DOWN_MASK));
-        command(new JButton(), "host.check", on -> engine(s -> s.game().check()), key(KeyEvent.VK_C));
-        command(new JButton(), "host.restart", on -> {
+        command(commandRow, new JButton(), "host.check", on -> engine(s -> s.game().check()), key(KeyEvent.VK_C));
+        command(commandRow, new JButton(), "host.restart", on -> {
             if (confirm("host.confirmRestart"))
                 engine(s -> s.game().restart());
         }, ctrl(KeyEvent.VK_R));
-        command(new JButton(), "host.reveal", on -> {
+        command(commandRow, new JButton(), "host.reveal", on -> {
             if (confirm("host.confirmReveal"))
                 engine(s -> s.game().reveal());
         }, ctrl(KeyEvent.VK_S));
-        command(new JButton(), "host.prev", on -> engine(s -> s.playNeighbour(-1)), key(KeyEvent.VK_PAGE_UP));
-        command(new JButton(), "host.next", on -> engine(s -> s.playNeighbour(1)), key(KeyEvent.VK_PAGE_DOWN));
-        errorsButton = (JToggleButton) command(new JToggleButton(), "host.errors",
+        command(deviceRow, new JButton(), "host.prev", on -> engine(s -> s.playNeighbour(-1)), key(KeyEvent.VK_PAGE_UP));
+        command(deviceRow, new JButton(), "host.next", on -> engine(s -> s.playNeighbour(1)), key(KeyEvent.VK_PAGE_DOWN));
+        errorsButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.errors",
                                                on -> engine(s -> s.setSetting(Game.SHOW_ERRORS, on)), key(KeyEvent.VK_E));
-        timeButton = (JToggleButton) command(new JToggleButton(), "host.time",
+        timeButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.time",
                                              on -> engine(s -> s.setSetting(Game.SHOW_TIME, on)), key(KeyEvent.VK_T));
-        darkButton = (JToggleButton) command(new JToggleButton(), "host.dark", on -> engine(s -> s.setDark(on)),
+        darkButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.dark", on -> engine(s -> s.setDark(on)),
                                              key(KeyEvent.VK_D));
         darkButton.setSelected(dark);
-        command(new JButton(), "host.rotate", on -> engine(Session::rotate), key(KeyEvent.VK_O));
+        command(deviceRow, new JButton(), "host.rotate", on -> engine(Session::rotate), key(KeyEvent.VK_O));
         undoButton.setEnabled(false);
         redoButton.setEnabled(false);
     }

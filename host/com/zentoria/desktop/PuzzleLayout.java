@@ -1,5 +1,6 @@
 // Where a puzzle file puts its islands: the grid's size and the cell of every island number, read
-// from its dimensions and placement rows. The host needs it to touch islands as a finger would.
+// from its dimensions and placement rows, and the puzzle's name. The host needs them to touch
+// islands as a finger would and to list the puzzle.
 package com.zentoria.desktop;
 
 import java.io.IOException;
@@ -16,12 +17,15 @@ import org.xml.sax.SAXException;
 public final class PuzzleLayout {
     public final int rows;
     public final int columns;
+    // The puzzle's name from its header; empty when it has none.
+    public final String name;
     // Island number -> {row, column}.
     private final Map<Integer, int[]> islands = new TreeMap<>();
 
-    private PuzzleLayout(int rows, int columns) {
+    private PuzzleLayout(int rows, int columns, String name) {
         this.rows = rows;
         this.columns = columns;
+        this.name = name;
     }
 
     public static PuzzleLayout read(Path file) throws IOException {
@@ -32,8 +36,13 @@ public final class PuzzleLayout {
             Element dimensions = (Element) document.getElementsByTagName("dimensions").item(0);
             if (dimensions == null)
                 throw new IOException(file + ": no dimensions");
+            String name = "";
+            NodeList texts = document.getElementsByTagName("text");
+            for (int i = 0; i < texts.getLength(); ++i)
+                if (((Element) texts.item(i)).getAttribute("name").equals("name"))
+                    name = texts.item(i).getTextContent().trim();
             PuzzleLayout layout = new PuzzleLayout(Integer.parseInt(dimensions.getAttribute("height")),
-                                                   Integer.parseInt(dimensions.getAttribute("width")));
+                                                   Integer.parseInt(dimensions.getAttribute("width")), name);
             NodeList rows = document.getElementsByTagName("row");
             for (int i = 0; i < rows.getLength(); ++i) {
                 Element row = (Element) rows.item(i);
