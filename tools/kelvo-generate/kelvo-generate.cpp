@@ -1,20 +1,28 @@
 // kelvo-generate: makes bridges puzzle files whose solution is unique, with the moves that solve
-// them. Stands alone (C++ standard library only) so that it checks the core instead of trusting it.
+// them, or whole graded volumes. A single puzzle comes from the shared solver alone, apart from the
+// core it tests; a volume's puzzles also pass the check on the core's readers before they are written.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BridgesSolver.h"
 #include "IslandGrid.h"
+#include "PuzzleCheck.h"
 #include "PuzzleHeader.h"
 
 namespace {
+
+// Boards grown for each puzzle of a volume, in search of its difficulty.
+const int volumeTries = 1000;
 
 // The four neighbouring directions as row and column steps: right, down, left, up.
 const int rowStep[] = {0, 1, 0, -1};
@@ -31,11 +39,32 @@ PuzzleHeader sampleHeader()
     return header;
 }
 
+const char* const usage =
+    "usage: kelvo-generate [--width W] [--height H] [--seed S] [--serial N] [--name TEXT]\n"
+    "       [--difficulty D] [--family F] [--variant V] [--date D] [--unique 0|1] [--out FILE]\n"
+    "       [--moves FILE]\n"
+    "   or: kelvo-generate --volume DIR --count N --size WxH [--difficulty D] [--seed S]\n"
+    "       [--name PREFIX] [--family F] [--variant V] [--date D]\n"
+    "  One puzzle: a puzzle file with a unique solution (to --out or standard output) and the\n"
+    "  console moves that solve it; the header says the difficulty given.\n"
+    "  A volume: DIR gets N puzzles of W x H (3 to 60) with a unique solution, each checked as the\n"
+    "  core opens it and graded before it is written, as DIR/<id>.pzf.xml, where the puzzle id is\n"
+    "  family, variant and serial number run together and the serial number is\n"
+    "  <W>x<H>-<D>-<S>-<index from 001>; then DIR/order.txt, written last, lists the ids one a line\n"
+    "  in the volume's order. Puzzles are named \"PREFIX <index>\" (PREFIX defaults to the\n"
+    "  difficulty's name and the size). Each puzzle is of difficulty D (1 Ultra easy to 7 Very hard)\n"
+    "  where the tries find one, otherwise of the nearest found, whose level its header gives\n"
+    "  (told on standard error). The same options make the same volume.\n"
+    "  Exit status: 0 when everything was written, 1 when not, 2 for a usage error.\n";
+
 struct Options {
     int width = 7;
     int height = 7;
     unsigned seed = 1;
     PuzzleHeader header = sampleHeader();
+    // A volume folder instead of one puzzle, with its size and the difficulty its puzzles aim at.
+    std::string volume;
+    int count = 0;
     // 0 takes the first grown board, however many islands and solutions it has: large boards
     // for measuring speed, where the search for a second solution would take too long.
     bool unique = true;
@@ -85,10 +114,10 @@ public:
         }
     }
 
-    std::string xml(const Options& options) const
+    // The puzzle file under the header, whose guid becomes the puzzle id and the seed.
+    std::string xml(PuzzleHeader header, unsigned seed) const
     {
-        PuzzleHeader header = options.header;
-        header.guid = options.header.family + options.header.variant + options.header.serialNumber + "-" + std::to_string(options.seed);
+        header.guid = header.family + header.variant + header.serialNumber + "-" + std::to_string(seed);
         return header.fileText(grid_, candidates_, solution_);
     }
 
@@ -150,13 +179,37 @@ bool writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);
     file << text;
+    file.close();
     return static_cast<bool>(file);
+}
+
+// "WxH" with both sides whole numbers.
+bool parseSize(const std::string& text, int* width, int* height)
+{
+    char* end = nullptr;
+    long w = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != 'x')
+        return false;
+    const char* rest = end + 1;
+    long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || w < 0 || w > 1000 || h < 0 || h > 1000)
+        return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
 }
 
 bool parse(int argc, char** argv, Options* options)
 {
+    bool single = false, volume = false, named = false;
     for (int k = 1; k + 1 < argc; k += 2) {
         std::string key = argv[k], value = argv[k + 1];
+        bool forOne = key == "--width" || key == "--height" || key == "--serial" || key == "--unique" || key == "--out" ||
+                      key == "--moves";
+        bool forVolume = key == "--volume" || key == "--count" || key == "--size";
+        single = single || forOne;
+        volume = volume || forVolume;
+        named = named || key == "--name";
         if (key == "--width") options->width = std::atoi(value.c_str());
         else if (key == "--height") options->height = std::atoi(value.c_str());
         else if (key == "--seed") options->seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
@@ -169,9 +222,124 @@ bool parse(int argc, char** argv, Options* options)
         else if (key == "--unique") options->unique = value != "0";
         else if (key == "--out") options->out = value;
         else if (key == "--moves") options->moves = value;
-        else return false;
+        else if (key == "--volume") options->volume = value;
+        else if (key == "--count") options->count = std::atoi(value.c_str());
+        else if (key == "--size") {
+            if (!parseSize(value, &options->width, &options->height))
+                return false;
+        } else return false;
+    }
+    if (volume) {
+        if (single || options->volume.empty() || options->count < 1 || options->count > 9999 ||
+            options->header.difficulty < 1 || options->header.difficulty > 7)
+            return false;
+        if (!named)
+            options->header.name = PuzzleCheck::difficultyName(options->header.difficulty) + " " +
+                                   std::to_string(options->width) + "x" + std::to_string(options->height);
     }
     return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 60 && options->height <= 60;
+}
+
+int islandsWanted(const Options& options)
+{
+    return options.width * options.height / 4;
+}
+
+int generateOne(const Options& options)
+{
+    std::mt19937 random(options.seed);
+    const int wanted = islandsWanted(options);
+    for (int attempt = 1; attempt <= 5000; ++attempt) {
+        Puzzle puzzle(options.width, options.height);
+        puzzle.grow(random, wanted);
+        if (options.unique && (puzzle.islandsCount() < wanted * 3 / 4 ||
+                               BridgesSolver(puzzle.grid()).solve(2).verdict != SolveResult::Verdict::unique))
+            continue;
+        std::cerr << "kelvo-generate: " << puzzle.islandsCount() << " islands, "
+                  << (options.unique ? "unique after " + std::to_string(attempt) + " tries" : "not checked for uniqueness") << "\n";
+        std::string xml = puzzle.xml(options.header, options.seed);
+        bool written = options.out.empty() ? static_cast<bool>(std::cout << xml) : writeFile(options.out, xml);
+        if (!options.moves.empty())
+            written = writeFile(options.moves, puzzle.moves()) && written;
+        return written ? 0 : 1;
+    }
+    std::cerr << "kelvo-generate: no puzzle with a unique solution found\n";
+    return 1;
+}
+
+// The serial number of a volume's puzzle: its size, difficulty and seed, then its index.
+std::string volumeSerial(const Options& options, int index)
+{
+    std::string number = std::to_string(index);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    return std::to_string(options.width) + "x" + std::to_string(options.height) + "-" +
+           std::to_string(options.header.difficulty) + "-" + std::to_string(options.seed) + "-" + number;
+}
+
+int generateVolume(const Options& options)
+{
+    std::error_code failed;
+    std::filesystem::create_directories(options.volume, failed);
+    if (failed) {
+        std::cerr << "kelvo-generate: cannot make the volume folder " << options.volume << ": " << failed.message() << "\n";
+        return 1;
+    }
+    std::mt19937 random(options.seed);
+    const int aim = options.header.difficulty;
+    const int densities[] = {3, 4, 2};
+    std::set<std::string> layouts;
+    std::string order;
+    for (int index = 1; index <= options.count; ++index) {
+        // The try closest to the difficulty aimed at, with its level.
+        std::optional<Puzzle> best;
+        int bestLevel = 0;
+        for (int attempt = 1; attempt <= volumeTries && bestLevel != aim; ++attempt) {
+            Puzzle puzzle(options.width, options.height);
+            const int wanted = options.width * options.height * densities[attempt % 3] / 12;
+            puzzle.grow(random, wanted);
+            if (puzzle.islandsCount() < wanted * 3 / 4 || layouts.count(puzzle.grid().text({}, {})))
+                continue;
+            BridgesSolver solver(puzzle.grid());
+            if (solver.solve(2).verdict != SolveResult::Verdict::unique)
+                continue;
+            int level = solver.grade().difficulty;
+            if (level > 0 && (!best || std::abs(level - aim) < std::abs(bestLevel - aim))) {
+                best = puzzle;
+                bestLevel = level;
+            }
+        }
+        if (!best) {
+            std::cerr << "kelvo-generate: no puzzle with a unique solution found for index " << index << "\n";
+            return 1;
+        }
+        layouts.insert(best->grid().text({}, {}));
+        PuzzleHeader header = options.header;
+        header.serialNumber = volumeSerial(options, index);
+        header.name += " " + std::to_string(index);
+        header.difficulty = bestLevel;
+        const std::string id = header.family + header.variant + header.serialNumber;
+        const std::string path = (std::filesystem::path(options.volume) / (id + ".pzf.xml")).string();
+        const std::string xml = best->xml(header, options.seed);
+        CheckReport report = PuzzleCheck().checkText(xml, path);
+        if (!report.problem().empty() || report.grade.difficulty != bestLevel) {
+            std::cerr << "kelvo-generate: " << id << " fails its check: " << report.problem() << "\n";
+            return 1;
+        }
+        if (!writeFile(path, xml)) {
+            std::cerr << "kelvo-generate: cannot write " << path << "\n";
+            return 1;
+        }
+        if (bestLevel != aim)
+            std::cerr << "kelvo-generate: " << id << " is of difficulty " << bestLevel << ", the nearest to " << aim
+                      << " in " << volumeTries << " tries\n";
+        order += id + "\n";
+    }
+    const std::string orderPath = (std::filesystem::path(options.volume) / "order.txt").string();
+    if (!writeFile(orderPath, order)) {
+        std::cerr << "kelvo-generate: cannot write " << orderPath << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -180,26 +348,8 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, &options)) {
-        std::cerr << "usage: kelvo-generate [--width W] [--height H] [--seed S] [--serial N] [--name TEXT]\n"
-                     "       [--difficulty D] [--family F] [--variant V] [--date D] [--unique 0|1] [--out FILE]\n"
-                     "       [--moves FILE]\n";
+        std::cerr << usage;
         return 2;
     }
-    std::mt19937 random(options.seed);
-    int wanted = options.width * options.height / 4;
-    for (int attempt = 1; attempt <= 5000; ++attempt) {
-        Puzzle puzzle(options.width, options.height);
-        puzzle.grow(random, wanted);
-        if (options.unique && (puzzle.islandsCount() < wanted * 3 / 4 || BridgesSolver(puzzle.grid()).solve(2).verdict != SolveResult::Verdict::unique))
-            continue;
-        std::cerr << "kelvo-generate: " << puzzle.islandsCount() << " islands, "
-                  << (options.unique ? "unique after " + std::to_string(attempt) + " tries" : "not checked for uniqueness") << "\n";
-        std::string xml = puzzle.xml(options);
-        bool written = options.out.empty() ? static_cast<bool>(std::cout << xml) : writeFile(options.out, xml);
-        if (!options.moves.empty())
-            written = writeFile(options.moves, puzzle.moves()) && written;
-        return written ? 0 : 1;
-    }
-    std::cerr << "kelvo-generate: no puzzle with a unique solution found\n";
-    return 1;
+    return options.volume.empty() ? generateOne(options) : generateVolume(options);
 }

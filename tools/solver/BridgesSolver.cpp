@@ -327,29 +327,35 @@ Grade BridgesSolver::grade()
     return grade;
 }
 
-bool BridgesSolver::isSolution(const std::vector<int>& values) const
+std::string BridgesSolver::violation(const std::vector<int>& values) const
 {
     if (values.size() != candidates_.size())
-        return false;
+        return "the values do not match the candidates";
     const int islands = grid_.islandsCount();
     std::vector<int> ends(static_cast<size_t>(islands), 0);
     Groups groups(islands);
     int count = islands;
     for (size_t i = 0; i < values.size(); ++i) {
+        const Candidate& candidate = candidates_[i];
         if (values[i] < 0 || values[i] > 2)
-            return false;
+            return "the pair " + std::to_string(candidate.a) + " " + std::to_string(candidate.b) + " holds " +
+                   std::to_string(values[i]) + " bridges";
         if (values[i] == 0)
             continue;
-        for (int other : candidates_[i].crossings)
+        for (int other : candidate.crossings)
             if (values[other] > 0)
-                return false;
-        ends[candidates_[i].a] += values[i];
-        ends[candidates_[i].b] += values[i];
-        if (groups.join(candidates_[i].a, candidates_[i].b))
+                return "the bridge " + std::to_string(candidate.a) + " " + std::to_string(candidate.b) + " crosses the bridge " +
+                       std::to_string(candidates_[other].a) + " " + std::to_string(candidates_[other].b);
+        ends[candidate.a] += values[i];
+        ends[candidate.b] += values[i];
+        if (groups.join(candidate.a, candidate.b))
             --count;
     }
     for (int k = 0; k < islands; ++k)
         if (ends[k] != grid_.islands()[k].number)
-            return false;
-    return count == 1;
+            return "island " + std::to_string(k) + " has " + std::to_string(ends[k]) + " bridge ends for its number " +
+                   std::to_string(grid_.islands()[k].number);
+    if (count != 1)
+        return "the bridges leave the islands in " + std::to_string(count) + " groups";
+    return std::string();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "IslandGrid.h"
@@ -50,8 +51,10 @@ public:
     SolveResult solve(int limit);
     // Grades the board; meant for a board with a unique solution.
     Grade grade();
-    // The values, one per candidate, satisfy every rule.
-    bool isSolution(const std::vector<int>& values) const;
+    // Why the values (one per candidate) break the rules, the first reason found; the empty text
+    // for a solution.
+    std::string violation(const std::vector<int>& values) const;
+    bool isSolution(const std::vector<int>& values) const { return violation(values).empty(); }
 
 private:
     // Each candidate's still possible values, as the interval lo..hi within 0..2.
