@@ -1,9 +1,12 @@
 // The headless player end to end on libkelvo.so: a sample puzzle solved by finger gestures shows
 // the solved overlay and saves itself solved, the overlay's previous and next buttons reach the
-// host, and islands are still found and joined in the dark appearance and after a quarter turn.
+// host, islands are still found and joined in the dark appearance and after a quarter turn, and
+// every entry the host declares is the library's.
 // Run as: java -cp <this jar>:<host jar> com.zentoria.desktop.HeadlessPlayerTest LIBRARY ASSETS PUZZLES
 package com.zentoria.desktop;
 
+import com.zentoria.generic.GenAppUtils;
+import com.zentoria.generic.GenPuzzleActivity;
 import java.awt.Rectangle;
 import java.awt.image.BufferedImage;
 import java.io.ByteArrayOutputStream;
@@ -140,6 +143,22 @@ public final class HeadlessPlayerTest {
         check(session.game().device().orientation() == 1 && session.game().device().width() == 960, "the device turned");
     }
 
+    // The entries the desktop host declares but does not use are the library's too: a missing
+    // one would throw UnsatisfiedLinkError.
+    private void everyDeclaredEntryIsTheLibrarys() {
+        check(play("open KelvoB0701", "wait 0.5"), "the sample opens again");
+        check(GenAppUtils.isRuntimeArch64(), "the library is 64-bit");
+        GenPuzzleActivity.nativeSetBottomInset(12);
+        check(GenPuzzleActivity.nativeGetBottomInset() == 12, "the bottom inset is kept");
+        check(!GenPuzzleActivity.nativeIsCleared(), "the solved sample is not cleared");
+        check(!GenPuzzleActivity.nativeGetIsAutoFillOn(), "no auto fill");
+        check(!GenPuzzleActivity.nativeGetIsAssistantHintDisplayed(), "no assistant hint");
+        GenPuzzleActivity.nativeGetNextMoveHintCategory();
+        GenPuzzleActivity.nativeShowAssistant(false);
+        GenPuzzleActivity.nativeActionsShowed();
+        GenPuzzleActivity.nativeFixErrors();
+    }
+
     // Leaves /tmp as it was.
     private void removeWritable() throws IOException {
         try (java.util.stream.Stream<Path> paths = Files.walk(writable)) {
@@ -154,6 +173,7 @@ public final class HeadlessPlayerTest {
             test.solvedByGestures();
             test.previousAndNextReachTheHost();
             test.darkAndTurned();
+            test.everyDeclaredEntryIsTheLibrarys();
         } finally {
             test.removeWritable();
         }

@@ -7,6 +7,4 @@ public interface Fingers {
     void move(int[] ids, float[] xs, float[] ys);
 
     void end(int id, float x, float y);
-
-    void cancel(int[] ids, float[] xs, float[] ys);
 }

@@ -83,11 +83,14 @@ public final class Game implements Fingers {
     }
 
     // A configuration change as the platform makes it: the application stops and loses its
-    // surface, the change happens, and a new surface comes before it resumes.
+    // surface, the change happens, and a new surface comes before it resumes. A game in the
+    // background only takes the change, for when it is shown again.
     public void reconfigure(Runnable change) {
+        boolean shown = surface;
         hide();
         change.run();
-        show();
+        if (shown)
+            show();
     }
 
     // A quarter turn of the device: the surface's sides swap and the core re-lays the board out.
@@ -142,11 +145,6 @@ public final class Game implements Fingers {
     @Override
     public void end(int id, float x, float y) {
         EngineRenderer.nativeTouchesEnd(id, x, y);
-    }
-
-    @Override
-    public void cancel(int[] ids, float[] xs, float[] ys) {
-        EngineRenderer.nativeTouchesCancel(ids, xs, ys);
     }
 
     public void undo() {

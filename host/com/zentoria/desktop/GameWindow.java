@@ -146,11 +146,6 @@ public final class GameWindow implements Session.View {
         public void end(int id, float x, float y) {
             engine(s -> s.game().end(id, x, y));
         }
-
-        @Override
-        public void cancel(int[] ids, float[] xs, float[] ys) {
-            engine(s -> s.game().cancel(ids, xs, ys));
-        }
     }
 
     private void listenToMouse(MouseFingers fingers) {

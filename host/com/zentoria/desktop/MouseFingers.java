@@ -69,15 +69,6 @@ public final class MouseFingers {
         mode = null;
     }
 
-    // Lifts whatever is down without a gesture's end, as when the window loses the pointer.
-    public void cancel() {
-        if (mode == null)
-            return;
-        int[] ids = mode == Mode.FINGER ? new int[] {FIRST} : new int[] {FIRST, SECOND};
-        fingers.cancel(ids, xs.clone(), ys.clone());
-        mode = null;
-    }
-
     // Steps up (negative) zoom in about the point, steps down zoom out; one short pinch a step.
     public void wheel(float x, float y, int steps) {
         if (mode != null || steps == 0)

@@ -61,10 +61,6 @@ public final class Resources {
             System.err.println("host: no " + kind + " \"" + name + "\"");
     }
 
-    public Set<String> colorNames() {
-        return colors.keySet();
-    }
-
     // The colour as 0xRRGGBB in the given appearance; 0 (black) for an unknown name.
     public int color(String name, boolean dark) {
         int[] values = name == null ? null : colors.get(name);
