@@ -14,6 +14,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/app/GenericApplication.h"
 #include "generic/gui/ZTGenGuiCursor.h"
 #include "generic/gui/ZTGenGuiPrimitives.h"
 #include "generic/gui/ZTGenGuiUtils.h"
@@ -59,10 +60,12 @@ float orientationAngle(int orientation)
     }
 }
 
-// Whether the application is on screen, which decides if a rotation animates.
+// Whether the application is on screen, which decides if a rotation animates. Without an
+// application object (a tool driving the core) the board counts as on screen.
 bool isApplicationInForeground()
 {
-    return true;
+    auto* application = dynamic_cast<GenericApplication*>(engine::Application::shared());
+    return !application || application->getIsForeground();
 }
 
 }  // namespace
@@ -270,9 +273,11 @@ void ZTKelGuiBoard::initializeGui()
         node->setBgWidth(static_cast<int>(cs * 0.4f));
         node->setColor(palette.bridgeColor);
         node->setBgColor(palette.bridgeBgColor);
-        node->setCount(board->bridgeCurrent(b));
         bridgesContainer->addChild(node);
         bridgeNodes[b] = node;
+        // Count and colours as every later refresh sets them, the error colour of a filled but
+        // unsolved island included: the refresh of the preferences ran before the nodes existed.
+        updateBridge(b);
     }
     const engine::RectF xFrame{{0.18f * cs * scale, 0.18f * cs * scale}, {0.64f * cs * scale, 0.64f * cs * scale}};
     const bool dark = getIsDarkmode();

@@ -237,7 +237,7 @@ bool parse(int argc, char** argv, Options* options)
             options->header.name = PuzzleCheck::difficultyName(options->header.difficulty) + " " +
                                    std::to_string(options->width) + "x" + std::to_string(options->height);
     }
-    return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 60 && options->height <= 60;
+    return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 100 && options->height <= 100;
 }
 
 int islandsWanted(const Options& options)

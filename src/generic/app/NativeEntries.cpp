@@ -27,6 +27,8 @@ int lastPuzzleIndex = 0;
 int lastVolumeSize = 0;
 // Made by the first renderer init, never destroyed.
 GenericApplication* application = nullptr;
+// The root scene's colour layer, which must fill the window also while a puzzle scene covers it.
+engine::RefPtr<engine::LayerColor> rootBackground;
 
 // A null host string is the empty text.
 std::string textFrom(JNIEnv* env, jstring text)
@@ -95,12 +97,12 @@ jboolean layerFlag(bool (ZTGenGuiBoard::*query)())
 }
 
 // Replaces whatever is shown by the host's last puzzle. The open puzzle writes its save, queue
-// and view state first, so that no move made since the last save is lost with it.
+// and view state first, so that no move made since the last save is lost with it. loadPuzzle
+// pops the outgoing scene itself, once it has silenced the board layer there.
 void openLastPuzzle()
 {
     if (ZTGenPuzzle::mainPuzzle())
         post(NOTIFY_SYSTEM_PUZZLE_CLOSING);
-    engine::SceneManager::shared().popToRootScene();
     application->loadPuzzle(lastPuzzleId, lastVolumeId, lastPuzzleIndex, lastVolumeSize);
 }
 
@@ -134,6 +136,8 @@ void rendererRotate(jint width, jint height)
         return;
     manager.setFrameSize(size);
     manager.setDesignResolutionSize(size, engine::ResolutionPolicy::ShowAll);
+    if (rootBackground)
+        rootBackground->setContentSize(size);
     engine::Scene* scene = manager.getRunningScene();
     if (!scene)
         return;
@@ -155,7 +159,8 @@ void startEngine(const engine::SizeF& size)
     application->run();
     ZTChangeNotifier::createShared();
     engine::Scene* root = engine::Scene::create();
-    root->addChild(GenericApplication::createBackgroundLayer());
+    rootBackground = GenericApplication::createBackgroundLayer();
+    root->addChild(rootBackground);
     engine::SceneManager::shared().runWithScene(root);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BitmapCallback.h"
 #include "HostEntries.h"
 #include "TestHostFixture.h"
 #include "engine/platform/Clock.h"
@@ -33,6 +34,7 @@ protected:
     {
         TestHostFixture::SetUpTestSuite();
         ASSERT_TRUE(HostEntries::bind());
+        ASSERT_TRUE(bindBitmapCallback());
         engine::FileUtils::shared().setWritablePath(directory().path());
         engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);
     }

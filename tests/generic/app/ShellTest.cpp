@@ -2,6 +2,7 @@
 // foreground and the background, saving in the background, the clock on the way back, surface
 // loss, rotation, the puzzle scene, the commands' events, the guard, and ids that open nothing.
 #include <cstdlib>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "engine/base/NotificationCenter.h"
@@ -71,6 +72,19 @@ TEST_F(ShellTest, ASwitchInTheForegroundWritesTheOldPuzzleAndOpensTheNewOne)
     HostEntries::setPuzzleParams(first.c_str(), "volume", 1, 20);
     EXPECT_EQ(model()->getCellCurrent(0), 1);
     EXPECT_TRUE(HostEntries::flag("nativeHasUndo"));
+}
+
+TEST_F(ShellTest, AHostThatSwitchesFromInsideTheBoardsCallbackGetsTheNextPuzzle)
+{
+    const std::string first = open("48");
+    const std::string second = install("49");
+    TestHost::setAnswer("GenPuzzleActivity.onNativePlayNextPuzzle", second);
+    ZTGenGuiBoard* board = guiBoard();
+    board->onNextPuzzleClicked();  // the host answers with nativeSetPuzzleParams before it returns
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), second);
+    EXPECT_TRUE(exists(first, "save.xml"));
+    frame();
+    EXPECT_EQ(codes().back(), 5);
 }
 
 TEST_F(ShellTest, ASwitchInTheBackgroundWaitsForTheNextInitAndLosesNoMove)
@@ -245,6 +259,14 @@ TEST_F(ShellTest, ARotationTurnsTheBridgesBoardWithTheWindow)
         for (int i = 0; i < 20; ++i)
             frame();  // the turn's animation ends
     }
+
+    // Turned while the puzzle covered it, the root scene still fills the window.
+    HostEntries::surfaceChanged(kHeight, kWidth);
+    HostEntries::setPuzzleParams("KelvoB0742", "volume", 0, 1);  // not installed: the root scene alone
+    engine::Scene* root = engine::SceneManager::shared().getRunningScene();
+    ASSERT_EQ(root->getChildrenCount(), 1);
+    EXPECT_EQ(root->getChildren()[0]->getContentSize(), (engine::SizeF{kHeight, kWidth}));
+    HostEntries::surfaceChanged(kWidth, kHeight);
 }
 
 TEST_F(ShellTest, CommandsPostTheirEventsAndTheBoardLayerAnswersTheHost)
@@ -312,6 +334,37 @@ TEST_F(ShellTest, APlayerBuildsABridgeByTouchAndTheHostUndoesAndRedoesIt)
     HostEntries::command("nativeRedo");
     EXPECT_EQ(model()->getCellCurrent(0), 1);
     EXPECT_EQ(codes(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(ShellTest, EntriesInAnyOrderKeepTheOpenPuzzleAndItsFilesSound)
+{
+    const std::string id = open("51");
+    const std::string other = install("52");
+    move(2);
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
+    const std::vector<std::function<void()>> calls = {
+        [] { HostEntries::pause(); },          [] { HostEntries::pause(); },
+        [] { HostEntries::resume(); },         [] { HostEntries::resume(); },
+        [] { HostEntries::surfaceLost(); },    [] { HostEntries::surfaceLost(); },
+        [] { HostEntries::surfaceChanged(kWidth, kHeight); },
+        [] { HostEntries::init(kWidth, kHeight); },
+        [] { HostEntries::init(kWidth, kHeight); },  // a second init on the same surface
+        [] { HostEntries::command("nativeRedo"); },  // nothing to redo
+        [] { HostEntries::setBottomInset(-7); },
+    };
+    for (const auto& call : calls) {
+        call();
+        frame();
+    }
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), puzzle);
+    EXPECT_EQ(model()->getCellCurrent(0), 2);
+
+    // Read back from its files: the same bridge, and its undo step.
+    HostEntries::setPuzzleParams(other.c_str(), "volume", 2, 20);
+    HostEntries::setPuzzleParams(id.c_str(), "volume", 1, 20);
+    EXPECT_EQ(model()->getCellCurrent(0), 2);
+    HostEntries::command("nativeUndo");
+    EXPECT_EQ(model()->getCellCurrent(0), 0);
 }
 
 TEST_F(ShellTest, APuzzleWhoseIdIsNotTheHostsAnswersNeutralValuesAndIsReloadedByEachInit)

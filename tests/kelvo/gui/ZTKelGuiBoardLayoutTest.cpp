@@ -10,6 +10,7 @@
 #include "engine/scene/Action.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
+#include "kelvo/KelvoApplication.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheForegroundAnimatesNumbersAndZoom)
 {
     ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
     ASSERT_TRUE(show());
+    KelvoApplication application;
+    ASSERT_TRUE(application.didFinishLaunching());
     const PointF before = board->getPosition();
     turnTo(1);
     EXPECT_EQ(board->getOrientation(), 1);
@@ -207,6 +210,28 @@ TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheForegroundAnimatesNumbersAndZoom)
     EXPECT_EQ(centre(3).y, centre(0).y);
     ZTKelBridgeNode* down = board->getBridgeNode(B03);
     EXPECT_EQ(down->getEnd() - down->getStart(), centre(3) - centre(0));
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheBackgroundPlacesEverythingAtOnce)
+{
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
+    ASSERT_TRUE(show());
+    KelvoApplication application;
+    ASSERT_TRUE(application.didFinishLaunching());
+    application.didEnterBackground();
+    turnTo(1);
+    EXPECT_FALSE(board->getActionByTag(ZTKelGuiBoard::kRotationTag));
+    EXPECT_EQ(board->getNumberOfRunningActions(), 0);
+    for (int island = 0; island < 8; ++island) {
+        EXPECT_FLOAT_EQ(board->getLabelSprite(island)->getRotation(), 0);
+        EXPECT_EQ(board->getLabelSprite(island)->getNumberOfRunningActions(), 0);
+    }
+    // Already at the default zoom and position of the turned window.
+    EXPECT_FLOAT_EQ(board->getScale(), board->getInitialZoom());
+    const PointF placed = board->getPosition();
+    board->pan(placed, nullptr);
+    EXPECT_EQ(board->getPosition(), placed);
+    EXPECT_GT(centre(3).x, centre(0).x);
 }
 
 TEST_F(ZTKelGuiBoardLayoutTest, RejectedPuzzleDataShowsAnEmptyFramedBoard)
