@@ -1,6 +1,7 @@
 // The desktop window's engine thread: the only thread that calls the library. It runs the tasks
 // the window queues (input, commands) and draws a frame every 25 ms, the engine's 40 frames a
-// second, on the engine clock set from real time.
+// second, on the engine clock set from real time; while the engine wants no frame, it draws
+// again only after the next task.
 package com.zentoria.desktop;
 
 import java.util.concurrent.Executor;
@@ -53,6 +54,8 @@ public final class EngineLoop implements Executor {
     private void run() {
         long period = (long) (FRAME_SECONDS * 1e9);
         long next = System.nanoTime();
+        // The engine wants another frame, or a task came since the last one.
+        boolean wanted = true;
         while (running) {
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -64,15 +67,25 @@ public final class EngineLoop implements Executor {
                     return;
                 }
                 if (task != null) {
+                    // A touch after an idle while must not carry the time of the last frame.
+                    if (game != null)
+                        game.setClock(now());
                     runTask(task);
+                    wanted = true;
                     continue;
                 }
             }
             // A late frame is not made up for: the next one is due a frame from now.
             next = Math.max(next + period, System.nanoTime());
-            if (game != null && game.render(System.currentTimeMillis() / 1000.0))
+            if (game != null && game.hasSurface() && wanted) {
+                wanted = game.render(now());
                 listener.frame(game.readFrame(), game.device().width(), game.device().height());
+            }
         }
+    }
+
+    private static double now() {
+        return System.currentTimeMillis() / 1000.0;
     }
 
     private static void runTask(Runnable task) {

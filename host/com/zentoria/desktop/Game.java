@@ -105,7 +105,9 @@ public final class Game implements Fingers {
         EngineRenderer.nativeSetClock(seconds);
     }
 
-    // One frame at the engine clock's `seconds`; false when nothing was drawn.
+    // One frame at the engine clock's `seconds` (none without a surface); true when the engine
+    // wants another one soon. This engine draws every frame it is asked for, so it always does;
+    // an engine that renders on demand answers here, and the loop then waits for input.
     public boolean render(double seconds) {
         setClock(seconds);
         if (!surface)

@@ -47,7 +47,7 @@ public final class Main {
         Device device = options.device();
         if (options.headless)
             System.exit(headless(options, catalogue, writable, device, first));
-        window(options, catalogue, writable, device, resources);
+        window(options, catalogue, writable, device, resources, options.puzzle == null ? null : first);
     }
 
     // Where the player's progress stays between runs.
@@ -76,8 +76,9 @@ public final class Main {
         }
     }
 
+    // Opens on the catalogue, or on `puzzle` when one was asked for.
     private static void window(Options options, Catalogue catalogue, Path writable, Device device,
-                               Resources resources) throws Exception {
+                               Resources resources, Volume.Puzzle puzzle) throws Exception {
         EngineLoop loop = new EngineLoop();
         GameWindow[] window = new GameWindow[1];
         SwingUtilities.invokeAndWait(() -> {
@@ -90,8 +91,8 @@ public final class Main {
             Host.install(device, session);
             loop.attach(game, window[0]::frame);
             window[0].ready(session);
-            if (options.puzzle != null)
-                session.play(catalogue.find(options.puzzle));
+            if (puzzle != null)
+                session.play(puzzle);
         });
     }
 }
