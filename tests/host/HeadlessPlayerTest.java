@@ -17,7 +17,9 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.Arrays;
+import java.util.Comparator;
 import java.util.List;
+import java.util.stream.Stream;
 import javax.imageio.ImageIO;
 
 public final class HeadlessPlayerTest {
@@ -161,8 +163,8 @@ public final class HeadlessPlayerTest {
 
     // Leaves /tmp as it was.
     private void removeWritable() throws IOException {
-        try (java.util.stream.Stream<Path> paths = Files.walk(writable)) {
-            for (Path path : (Iterable<Path>) paths.sorted(java.util.Comparator.reverseOrder())::iterator)
+        try (Stream<Path> paths = Files.walk(writable)) {
+            for (Path path : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator)
                 Files.delete(path);
         }
     }

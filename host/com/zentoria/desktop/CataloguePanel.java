@@ -3,10 +3,13 @@
 package com.zentoria.desktop;
 
 import java.awt.BorderLayout;
+import java.awt.event.ActionEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.MouseAdapter;
 import java.awt.event.MouseEvent;
+import java.io.IOException;
 import java.util.function.Consumer;
+import javax.swing.AbstractAction;
 import javax.swing.BorderFactory;
 import javax.swing.DefaultListModel;
 import javax.swing.JButton;
@@ -58,11 +61,11 @@ public final class CataloguePanel extends JPanel {
             }
         });
         puzzles.getInputMap(JComponent.WHEN_FOCUSED).put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0), "play");
-        puzzles.getActionMap().put("play", new javax.swing.AbstractAction() {
+        puzzles.getActionMap().put("play", new AbstractAction() {
             private static final long serialVersionUID = 1L;
 
             @Override
-            public void actionPerformed(java.awt.event.ActionEvent event) {
+            public void actionPerformed(ActionEvent event) {
                 playChosen.run();
             }
         });
@@ -85,7 +88,7 @@ public final class CataloguePanel extends JPanel {
             PuzzleLayout layout = PuzzleLayout.read(puzzle.file);
             String name = layout.name.isEmpty() ? "" : layout.name + ", ";
             return name + layout.columns + " x " + layout.rows + " (" + puzzle.id + ")";
-        } catch (java.io.IOException e) {
+        } catch (IOException e) {
             return puzzle.id;
         }
     }

@@ -5,6 +5,9 @@ package com.zentoria.desktop;
 
 import java.awt.BorderLayout;
 import java.awt.CardLayout;
+import java.awt.Color;
+import java.awt.GridBagLayout;
+import java.awt.Point;
 import java.awt.event.ActionEvent;
 import java.awt.event.InputEvent;
 import java.awt.event.KeyEvent;
@@ -38,6 +41,7 @@ public final class GameWindow implements Session.View {
     private final JFrame frame;
     private final CardLayout cards = new CardLayout();
     private final JPanel content = new JPanel(cards);
+    private final CataloguePanel catalogueCard;
     private final FramePanel picture;
     private final JLabel status = new JLabel(" ");
     // Two rows, so that the toolbars are no wider than a phone's picture: the game's commands, then
@@ -61,7 +65,8 @@ public final class GameWindow implements Session.View {
         frame.setResizable(false);
         picture = new FramePanel(device.width(), device.height());
 
-        content.add(new CataloguePanel(catalogue, resources, puzzle -> engine(s -> s.play(puzzle))), CATALOGUE);
+        catalogueCard = new CataloguePanel(catalogue, resources, puzzle -> engine(s -> s.play(puzzle)));
+        content.add(catalogueCard, CATALOGUE);
         JPanel game = new JPanel(new BorderLayout());
         buildToolbar(device.dark());
         JPanel toolbars = new JPanel(new BorderLayout());
@@ -69,8 +74,8 @@ public final class GameWindow implements Session.View {
         toolbars.add(deviceRow, BorderLayout.SOUTH);
         game.add(toolbars, BorderLayout.NORTH);
         // The picture keeps its size, centred when the window is wider.
-        JPanel centre = new JPanel(new java.awt.GridBagLayout());
-        centre.setBackground(java.awt.Color.BLACK);
+        JPanel centre = new JPanel(new GridBagLayout());
+        centre.setBackground(Color.BLACK);
         centre.add(picture);
         game.add(centre, BorderLayout.CENTER);
         status.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
@@ -288,7 +293,7 @@ public final class GameWindow implements Session.View {
             picture.requestFocusInWindow();
             // Where the picture is on the screen, for whoever drives the window from outside.
             if (picture.isShowing()) {
-                java.awt.Point at = picture.getLocationOnScreen();
+                Point at = picture.getLocationOnScreen();
                 System.out.println("window: " + puzzle.id + " at " + at.x + "," + at.y);
             }
         });
@@ -316,7 +321,7 @@ public final class GameWindow implements Session.View {
             playing = false;
             frame.setTitle(resources.text("host.title"));
             cards.show(content, CATALOGUE);
-            ((CataloguePanel) content.getComponent(0)).refresh(open);
+            catalogueCard.refresh(open);
             frame.pack();
         });
     }
