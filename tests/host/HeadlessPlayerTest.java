@@ -1,7 +1,7 @@
 // The headless player end to end on libkelvo.so: a sample puzzle solved by finger gestures shows
 // the solved overlay and saves itself solved, the overlay's previous and next buttons reach the
-// host, islands are still found and joined in the dark appearance and after a quarter turn, and
-// every entry the host declares is the library's.
+// host, islands are still found and joined in the dark appearance and after a quarter turn, the
+// mouse's wheel and pinch zoom the board, and every entry the host declares is the library's.
 // Run as: java -cp <this jar>:<host jar> com.zentoria.desktop.HeadlessPlayerTest LIBRARY ASSETS PUZZLES
 package com.zentoria.desktop;
 
@@ -145,6 +145,26 @@ public final class HeadlessPlayerTest {
         check(session.game().device().orientation() == 1 && session.game().device().width() == 960, "the device turned");
     }
 
+    // The board's width on a frame, in the appearance the device has now; 0 when it is not there.
+    private int boardWidth(String name) throws IOException {
+        BufferedImage image = frame(name);
+        Rectangle board = BoardLocator.locate(argb(image), image.getWidth(), image.getHeight(),
+                                              session.game().device().dark());
+        return board == null ? 0 : board.width;
+    }
+
+    // The wheel and the pinch of the mouse reach the core as two fingers, which zoom the board.
+    private void wheelAndPinchZoom() throws IOException {
+        String centre = session.game().device().width() / 2 + "," + session.game().device().height() / 2;
+        if (!check(play("open KelvoB1501", "wait 1", "frame fitted", "wheel " + centre + " -2", "wait 1", "frame wheeled",
+                        "pinch " + centre + " 0.5", "wait 1", "frame pinched"),
+                   "the wheel and the pinch play"))
+            return;
+        int fitted = boardWidth("fitted"), wheeled = boardWidth("wheeled"), pinched = boardWidth("pinched");
+        check(fitted > 0 && wheeled > fitted, "two wheel steps zoom in: " + fitted + " -> " + wheeled);
+        check(pinched > 0 && pinched < wheeled, "a pinch zooms out again: " + wheeled + " -> " + pinched);
+    }
+
     // The entries the desktop host declares but does not use are the library's too: a missing
     // one would throw UnsatisfiedLinkError.
     private void everyDeclaredEntryIsTheLibrarys() {
@@ -175,6 +195,7 @@ public final class HeadlessPlayerTest {
             test.solvedByGestures();
             test.previousAndNextReachTheHost();
             test.darkAndTurned();
+            test.wheelAndPinchZoom();
             test.everyDeclaredEntryIsTheLibrarys();
         } finally {
             test.removeWritable();
