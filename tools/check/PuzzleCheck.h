@@ -42,8 +42,9 @@ class PuzzleCheck {
 public:
     explicit PuzzleCheck(int64_t workLimit = BridgesSolver::defaultWorkLimit) : workLimit_(workLimit) {}
 
-    // Files larger than this are refused unread.
-    static constexpr int64_t maxFileSize = 64 << 20;
+    // Files larger than this are refused unread: a puzzle of the largest sane size takes well
+    // under a megabyte, and the board of a file is as large as the cells it lists.
+    static constexpr int64_t maxFileSize = 16 << 20;
 
     CheckReport checkFile(const std::string& path) const;
     // The text of a puzzle file; the path only names it in messages.

@@ -240,15 +240,10 @@ bool parse(int argc, char** argv, Options* options)
     return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 60 && options->height <= 60;
 }
 
-int islandsWanted(const Options& options)
-{
-    return options.width * options.height / 4;
-}
-
 int generateOne(const Options& options)
 {
     std::mt19937 random(options.seed);
-    const int wanted = islandsWanted(options);
+    const int wanted = options.width * options.height / 4;
     for (int attempt = 1; attempt <= 5000; ++attempt) {
         Puzzle puzzle(options.width, options.height);
         puzzle.grow(random, wanted);
@@ -286,6 +281,7 @@ int generateVolume(const Options& options)
     }
     std::mt19937 random(options.seed);
     const int aim = options.header.difficulty;
+    // Islands per twelve cells, in turn: denser boards tend to need deeper deductions.
     const int densities[] = {3, 4, 2};
     std::set<std::string> layouts;
     std::string order;
