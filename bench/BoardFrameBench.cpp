@@ -2,38 +2,22 @@
 // a frame while a finger drags, the frame after a bridge change, and one bridge change with the
 // view's refresh alone, on boards of 7 x 7 to 80 x 80 half played. The real core on the test host.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "BitmapCallback.h"
-#include "TestHost.h"
-#include "engine/base/AutoreleasePool.h"
+#include "PlayedPuzzle.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
-#include "generic/host/ZTAppUtils.h"
-#include "generic/puzzle/ZTGenPuzzle.h"
-#include "generic/puzzle/ZTGenPuzzleParams.h"
 #include "kelvo/ZTKelGuiBoard.h"
-#include "kelvo/ZTKelModelBoard.h"
-#include "kelvo/ZTKelPuzzleFactory.h"
 
 namespace {
 
 using engine::PointF;
 using engine::SizeF;
-
-struct Sample {
-    const char* id;
-    const char* directory;
-};
 
 // Indexed by the benchmark's argument: 7 x 7 and 15 x 15 samples, 40 x 40 and 80 x 80 generated.
 const Sample samples[] = {{"KelvoB0701", KELVO_SAMPLE_DIR},
@@ -42,37 +26,13 @@ const Sample samples[] = {{"KelvoB0701", KELVO_SAMPLE_DIR},
                           {"KelvoB8001", KELVO_LARGE_DIR}};
 const SizeF window{1080, 1920};
 
-std::string readFile(const std::string& path)
+// Before anything else: the zoom factor is fixed by its first use.
+void setUpWindow()
 {
-    std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
-    return text;
-}
-
-char writable[] = "/tmp/kelvo-bench-XXXXXX";
-
-void removeWritable()
-{
-    std::system((std::string("rm -rf '") + writable + "'").c_str());
-}
-
-// Once per process: the window first (the zoom factor is fixed by its first use), a fresh
-// writable directory, the host with its family name and bitmaps, the factory.
-bool startCore()
-{
-    static const bool started = [] {
-        engine::SceneManager& manager = engine::SceneManager::shared();
-        manager.setOpenGLView(&engine::GLView::shared());
-        manager.setFrameSize(window);
-        manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
-        if (!mkdtemp(writable) || std::atexit(removeWritable) != 0 || !TestHost::start() || !bindBitmapCallback())
-            return false;
-        engine::FileUtils::shared().setWritablePath(std::string(writable) + "/");
-        TestHost::setAnswer("GenAppUtils.getFamilyName", "Kelvo");
-        ZTKelPuzzleFactory::initSharedFactory();
-        return true;
-    }();
-    return started;
+    engine::SceneManager& manager = engine::SceneManager::shared();
+    manager.setOpenGLView(&engine::GLView::shared());
+    manager.setFrameSize(window);
+    manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
 }
 
 double now = 1000;
@@ -88,38 +48,14 @@ void frame()
 // after its first layout; none (and the benchmark skipped) when it does not open.
 ZTKelGuiBoard* showHalfPlayed(benchmark::State& state)
 {
-    const Sample& sample = samples[state.range(0)];
-    if (!startCore()) {
+    setUpWindow();
+    if (!startCore() || !bindBitmapCallback()) {
         state.SkipWithError("the test host did not start");
         return nullptr;
     }
-    auto& files = engine::FileUtils::shared();
-    const std::string directory = ZTAppUtils::getDataDir(sample.id)->text();
-    files.createDirectories(directory);
-    files.writeFileAtomically(directory + "/pzf.xml", readFile(std::string(sample.directory) + "/" + sample.id + ".pzf.xml"));
-    files.removeFile(directory + "/save.xml");
-    files.removeFile(directory + "/queue.xml");
-    files.removeFile(directory + "/gui.xml");
-    ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-        engine::String::create(sample.id), engine::String::create(directory + "/pzf.xml"),
-        engine::String::create(directory + "/save.xml"), engine::String::create(), 1, 0));
-    auto* model = puzzle ? dynamic_cast<ZTKelModelBoard*>(puzzle->getBoard()) : nullptr;
-    if (!model || model->getCellsCount() == 0) {
-        state.SkipWithError("the sample puzzle did not open");
+    ZTKelModelBoard* model = openPlayed(state, samples[state.range(0)], 0.5);
+    if (!model)
         return nullptr;
-    }
-    std::istringstream moves(readFile(std::string(sample.directory) + "/" + sample.id + ".moves"));
-    std::string line;
-    int count = 0;
-    while (std::getline(moves, line))
-        ++count;
-    moves.clear();
-    moves.seekg(0);
-    for (int k = 0; k < count / 2 && std::getline(moves, line); ++k) {
-        int a = 0, b = 0, value = 0;
-        if (std::sscanf(line.c_str(), "join %d %d %d", &a, &b, &value) == 3)
-            model->setBridgeCurrent(model->getBridgesMap()->getBridgeIndex(a, b), value);
-    }
     engine::SceneManager& manager = engine::SceneManager::shared();
     manager.end();
     engine::Scene* scene = engine::Scene::create();
@@ -195,24 +131,9 @@ void dragFrame(benchmark::State& state)
     finish(state);
 }
 
-void frameAfterChange(benchmark::State& state)
-{
-    if (!showHalfPlayed(state))
-        return;
-    const int bridge = freeBridge();
-    int value = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        value = 1 - value;
-        model()->setCellCurrent(bridge, value, false, nullptr);
-        state.ResumeTiming();
-        frame();
-    }
-    finish(state);
-}
-
-// The model's change and, inside its event, the view's refresh of the two islands and the bridge.
-void bridgeChange(benchmark::State& state)
+// One bridge switched on and off again and again. Timed either alone (the model's change and,
+// inside its event, the view's refresh of the two islands and the bridge) or as the frame after it.
+void switchBridge(benchmark::State& state, bool timeTheFrame)
 {
     if (!showHalfPlayed(state))
         return;
@@ -223,10 +144,26 @@ void bridgeChange(benchmark::State& state)
     }
     int value = 0;
     for (auto _ : state) {
+        if (timeTheFrame)
+            state.PauseTiming();
         value = 1 - value;
         model()->setCellCurrent(bridge, value, false, nullptr);
+        if (timeTheFrame) {
+            state.ResumeTiming();
+            frame();
+        }
     }
     finish(state);
+}
+
+void frameAfterChange(benchmark::State& state)
+{
+    switchBridge(state, true);
+}
+
+void bridgeChange(benchmark::State& state)
+{
+    switchBridge(state, false);
 }
 
 }  // namespace

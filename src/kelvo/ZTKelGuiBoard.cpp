@@ -3,9 +3,7 @@
 #include "kelvo/ZTKelGuiBoard.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <new>
 #include <string>
 
@@ -94,7 +92,7 @@ void ZTKelGuiBoard::removeAllObservers()
 
 ZTKelModelBoard* ZTKelGuiBoard::hasBoard() const
 {
-    return dynamic_cast<ZTKelModelBoard*>(getModelBoard());
+    return bridgesModel;
 }
 
 int ZTKelGuiBoard::islandsCount() const
@@ -130,7 +128,8 @@ bool ZTKelGuiBoard::init()
     if (!ZTGenGuiBoard::init())
         return false;
     // A bridges board shows nothing else; without one the layer would only crash later.
-    if (!hasBoard())
+    bridgesModel = dynamic_cast<ZTKelModelBoard*>(getModelBoard());
+    if (!bridgesModel)
         return false;
     orientation = getDeviceOrientation();
     const float zoomFactor = ZTGenGuiUtils::getZoomFactor();
@@ -172,7 +171,8 @@ bool ZTKelGuiBoard::init()
 
 SizeF ZTKelGuiBoard::getBoardSize()
 {
-    ZTKelModelBoard* board = hasBoard();
+    // Also asked by the layer's init, before the bridges model is known.
+    ZTGenModelBoard* board = getModelBoard();
     float cs = static_cast<float>(getCellSize());
     float rows = board ? static_cast<float>(board->getRowsCount()) : 0;
     float cols = board ? static_cast<float>(board->getColsCount()) : 0;
@@ -376,7 +376,9 @@ void ZTKelGuiBoard::buildHintsWithScale(float scale)
         }
         Sprite* label = texture ? Sprite::createWithTexture(texture) : Sprite::create();
         label->setAnchorPoint(PointF{0.5f, 0.47f});
-        label->setPosition(PointF{position->getCol() * cs, (rows - 1 - position->getRow()) * cs});
+        // In floats: an island without a place answers the null position, far outside int sums.
+        label->setPosition(PointF{static_cast<float>(position->getCol()) * cs,
+                                  (static_cast<float>(rows - 1) - static_cast<float>(position->getRow())) * cs});
         label->setColor(palette.clueColor);
         label->setScale(1 / scale);
         labels->addChild(label);

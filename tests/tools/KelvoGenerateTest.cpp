@@ -1,6 +1,7 @@
 // kelvo-generate as a process: a graded volume (its files, its order, names and serial numbers,
 // every puzzle passing kelvo-check at the level its header gives), the same volume again from the
 // same options, and the usage errors of volumes.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ TEST_F(KelvoGenerateTest, VolumeHoldsCheckedPuzzlesInItsOrder)
     ASSERT_EQ(again.status, 0) << again.err;
     for (const std::string& id : order)
         EXPECT_EQ(readFile(directory.file("again") + "/" + id + ".pzf.xml"), readFile(volume + "/" + id + ".pzf.xml")) << id;
+
+    // A run that cannot finish (here a folder stands where its third puzzle goes) leaves no order.
+    std::filesystem::remove(volume + "/" + order[2] + ".pzf.xml");
+    std::filesystem::create_directory(volume + "/" + order[2] + ".pzf.xml");
+    ToolRun failed = generate("--volume '" + volume + "' --count 4 --size 7x6 --difficulty 3 --seed 5");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("kelvo-generate: cannot write " + volume + "/" + order[2] + ".pzf.xml"), std::string::npos) << failed.err;
+    EXPECT_FALSE(std::filesystem::exists(volume + "/order.txt"));
 }
 
 TEST_F(KelvoGenerateTest, VolumeUsageErrorsAndUnwritableFolders)

@@ -42,11 +42,13 @@ class PuzzleCheck {
 public:
     explicit PuzzleCheck(int64_t workLimit = BridgesSolver::defaultWorkLimit) : workLimit_(workLimit) {}
 
-    // Files larger than this are refused unread.
-    static constexpr int64_t maxFileSize = 64 << 20;
+    // Files larger than this are refused unread: a puzzle of the largest sane size takes well
+    // under a megabyte, and the board of a file is as large as the cells it lists.
+    static constexpr int64_t maxFileSize = 16 << 20;
 
     CheckReport checkFile(const std::string& path) const;
-    // The text of a puzzle file; the path only names it in messages.
+    // The text of a puzzle file; the path only names it in messages. Both drain the engine's
+    // autorelease pool before they return, as the core's frame loop would.
     CheckReport checkText(const std::string& text, const std::string& path) const;
     // The name of a difficulty level, the empty text outside 1 to 7.
     static std::string difficultyName(int level);

@@ -120,9 +120,12 @@ void printText(const std::string& file, const CheckReport& report, std::ostream&
     if (report.grade.difficulty > 0) {
         out << "  difficulty: " << report.grade.difficulty << " " << PuzzleCheck::difficultyName(report.grade.difficulty)
             << " (" << report.grade.trials << " trials, " << report.grade.guesses << " guesses"
-            << (report.grade.stopped ? ", stopped at the work limit" : "") << "); the header says " << report.headerDifficulty;
+            << (report.grade.stopped ? ", stopped at the work limit" : "") << "); ";
         std::string name = PuzzleCheck::difficultyName(report.headerDifficulty);
-        out << (name.empty() ? "" : " " + name) << "\n";
+        if (report.headerDifficulty == 0)
+            out << "the header gives none\n";
+        else
+            out << "the header says " << report.headerDifficulty << (name.empty() ? "" : " " + name) << "\n";
     }
 }
 

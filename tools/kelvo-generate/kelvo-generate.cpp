@@ -50,8 +50,9 @@ const char* const usage =
     "  A volume: DIR gets N puzzles of W x H (3 to 60) with a unique solution, each checked as the\n"
     "  core opens it and graded before it is written, as DIR/<id>.pzf.xml, where the puzzle id is\n"
     "  family, variant and serial number run together and the serial number is\n"
-    "  <W>x<H>-<D>-<S>-<index from 001>; then DIR/order.txt, written last, lists the ids one a line\n"
-    "  in the volume's order. Puzzles are named \"PREFIX <index>\" (PREFIX defaults to the\n"
+    "  <W>x<H>-<D>-<S>-<index from 001>; then DIR/order.txt, written last (an earlier one is removed\n"
+    "  first, so a folder without it holds no finished volume), lists the ids one a line in the\n"
+    "  volume's order. Puzzles are named \"PREFIX <index>\" (PREFIX defaults to the\n"
     "  difficulty's name and the size). Each puzzle is of difficulty D (1 Ultra easy to 7 Very hard)\n"
     "  where the tries find one, otherwise of the nearest found, whose level its header gives\n"
     "  (told on standard error). The same options make the same volume.\n"
@@ -240,15 +241,10 @@ bool parse(int argc, char** argv, Options* options)
     return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 100 && options->height <= 100;
 }
 
-int islandsWanted(const Options& options)
-{
-    return options.width * options.height / 4;
-}
-
 int generateOne(const Options& options)
 {
     std::mt19937 random(options.seed);
-    const int wanted = islandsWanted(options);
+    const int wanted = options.width * options.height / 4;
     for (int attempt = 1; attempt <= 5000; ++attempt) {
         Puzzle puzzle(options.width, options.height);
         puzzle.grow(random, wanted);
@@ -278,14 +274,19 @@ std::string volumeSerial(const Options& options, int index)
 
 int generateVolume(const Options& options)
 {
+    const std::filesystem::path folder(options.volume), orderPath = folder / "order.txt";
     std::error_code failed;
-    std::filesystem::create_directories(options.volume, failed);
+    std::filesystem::create_directories(folder, failed);
+    // The order of an earlier volume goes first, so that a run that fails leaves none behind.
+    if (!failed)
+        std::filesystem::remove(orderPath, failed);
     if (failed) {
         std::cerr << "kelvo-generate: cannot make the volume folder " << options.volume << ": " << failed.message() << "\n";
         return 1;
     }
     std::mt19937 random(options.seed);
     const int aim = options.header.difficulty;
+    // Islands per twelve cells, in turn: denser boards tend to need deeper deductions.
     const int densities[] = {3, 4, 2};
     std::set<std::string> layouts;
     std::string order;
@@ -318,7 +319,7 @@ int generateVolume(const Options& options)
         header.name += " " + std::to_string(index);
         header.difficulty = bestLevel;
         const std::string id = header.family + header.variant + header.serialNumber;
-        const std::string path = (std::filesystem::path(options.volume) / (id + ".pzf.xml")).string();
+        const std::string path = (folder / (id + ".pzf.xml")).string();
         const std::string xml = best->xml(header, options.seed);
         CheckReport report = PuzzleCheck().checkText(xml, path);
         if (!report.problem().empty() || report.grade.difficulty != bestLevel) {
@@ -334,9 +335,13 @@ int generateVolume(const Options& options)
                       << " in " << volumeTries << " tries\n";
         order += id + "\n";
     }
-    const std::string orderPath = (std::filesystem::path(options.volume) / "order.txt").string();
-    if (!writeFile(orderPath, order)) {
-        std::cerr << "kelvo-generate: cannot write " << orderPath << "\n";
+    // Written aside and renamed, so that the order file is either whole or absent.
+    const std::filesystem::path part = folder / "order.txt.part";
+    bool written = writeFile(part.string(), order);
+    if (written)
+        std::filesystem::rename(part, orderPath, failed);
+    if (!written || failed) {
+        std::cerr << "kelvo-generate: cannot write " << orderPath.string() << "\n";
         return 1;
     }
     return 0;

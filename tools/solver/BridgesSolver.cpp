@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -218,17 +219,16 @@ bool BridgesSolver::isFixed(const State& state) const
     return state.lo == state.hi;
 }
 
-void BridgesSolver::search(const State& state, int depth, int limit, SolveResult* result, int* branches)
+void BridgesSolver::search(State state, int depth, int limit, SolveResult* result, int* branches)
 {
     if (static_cast<int>(result->solutions.size()) >= limit || stopped_)
         return;
-    State narrowed = state;
     work_ += static_cast<int64_t>(candidates_.size());
-    if (!propagate(narrowed, connection) || stopped_)
+    if (!propagate(state, connection) || stopped_)
         return;
-    int candidate = chooseCandidate(narrowed);
+    int candidate = chooseCandidate(state);
     if (candidate < 0) {
-        std::vector<int> values(narrowed.lo.begin(), narrowed.lo.end());
+        std::vector<int> values(state.lo.begin(), state.lo.end());
         if (isSolution(values))
             result->solutions.push_back(values);
         return;
@@ -238,10 +238,12 @@ void BridgesSolver::search(const State& state, int depth, int limit, SolveResult
         return;
     }
     ++*branches;
-    for (int value = narrowed.lo[candidate]; value <= narrowed.hi[candidate]; ++value) {
-        State branch = narrowed;
+    const int lo = state.lo[candidate], hi = state.hi[candidate];
+    for (int value = lo; value <= hi; ++value) {
+        // The last branch takes the state itself: one copy of the board per level of the search.
+        State branch = value < hi ? state : std::move(state);
         branch.lo[candidate] = branch.hi[candidate] = static_cast<signed char>(value);
-        search(branch, depth + 1, limit, result, branches);
+        search(std::move(branch), depth + 1, limit, result, branches);
     }
 }
 

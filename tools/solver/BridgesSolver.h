@@ -71,7 +71,7 @@ private:
     int reviseConnection(State& state);
     int chooseCandidate(const State& state) const;
     bool isFixed(const State& state) const;
-    void search(const State& state, int depth, int limit, SolveResult* result, int* branches);
+    void search(State state, int depth, int limit, SolveResult* result, int* branches);
     // Rules out the values that fail by deduction: 1 when one did, 0 when none, -1 when the
     // board itself then fails.
     int runTrials(State& state, int* trials);

@@ -124,4 +124,24 @@ TEST_F(ZTKelGuiBoardDisplaysTest, CheckActionMarksBridgesWithTooManyLines)
     }
 }
 
+TEST_F(ZTKelGuiBoardDisplaysTest, IndicesOutsideTheBoardAreIgnored)
+{
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
+    ASSERT_TRUE(show());
+    for (int index : {-2, -1, 8, 10, 1 << 30}) {
+        SCOPED_TRACE(index);
+        board->highlightBridgesForIsland(index);
+        board->highlightPathByIsland(index);
+        board->unhighlightBridgesForIsland(index);
+        board->unhighlightPathByIsland(index);
+        board->updateIsland(index);
+        board->updateBridge(index);
+        EXPECT_EQ(board->connectingCellIndexAt(centre(1), index, centre(0), -1), -1);
+        EXPECT_EQ(board->getTappedIsland(), -1);
+        EXPECT_EQ(board->getPathIsland(), -1);
+    }
+    for (int island = 0; island < 8; ++island)
+        EXPECT_EQ(disc(island), colors().discColor);
+}
+
 }  // namespace

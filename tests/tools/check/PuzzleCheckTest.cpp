@@ -1,6 +1,10 @@
 // The check of a puzzle file: the first problem of broken files (the core's reader, its puzzle
 // check, wrong and incomplete solutions, several or no solutions, the header), and what it finds
 // on a sound one.
+#include <cctype>
+#include <iterator>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "PuzzleCheck.h"
@@ -120,6 +124,31 @@ TEST(PuzzleCheckTest, WorkLimitGivesAVerdictOfItsOwn)
     EXPECT_EQ(report.fault, "");
     EXPECT_EQ(report.verdict, SolveResult::Verdict::stopped);
     EXPECT_EQ(report.problem(), "the solver stopped at its work limit before it knew whether the solution is unique");
+}
+
+TEST(PuzzleCheckTest, MutatedNumbersNeverBreakTheCheck)
+{
+    // Fixed seed: three digits of the data at a time replaced by small, extreme or no numbers.
+    std::mt19937 random(15);
+    const std::string numbers[] = {"-1", "0", "1", "2", "3", "4", "9", "-2147483648", "2147483647", "99999999999", "x"};
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = pathPuzzle;
+        for (int change = 0; change < 3; ++change) {
+            std::vector<size_t> digits;
+            for (size_t at = text.find("<dimensions"); at < text.size(); ++at)
+                if (std::isdigit(static_cast<unsigned char>(text[at])))
+                    digits.push_back(at);
+            size_t at = digits[std::uniform_int_distribution<size_t>(0, digits.size() - 1)(random)];
+            text.replace(at, 1, numbers[std::uniform_int_distribution<size_t>(0, std::size(numbers) - 1)(random)]);
+        }
+        CheckReport report = PuzzleCheck(100000).checkText(text, "mutated.xml");
+        // The limit holds to within one step of a board this small.
+        EXPECT_LE(report.work, 100000 + 100) << text;
+        // The grading ladder solves by deduction what the search found to be unique.
+        if (report.problem().empty()) {
+            EXPECT_GE(report.grade.difficulty, 1) << text;
+        }
+    }
 }
 
 }  // namespace

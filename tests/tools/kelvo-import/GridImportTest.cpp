@@ -1,6 +1,10 @@
 // The importer's readers: text grids and game ids that read, and the messages for every kind of
 // input they refuse, hostile sizes and lengths among them.
+#include <random>
+
 #include <gtest/gtest.h>
+
+#include "BridgesSolver.h"
 
 #include "GridImport.h"
 
@@ -110,6 +114,35 @@ TEST(GridImportTest, HugeGameIdsEndWithoutAllocatingPastTheGrid)
     ASSERT_TRUE(GridImport::fromGameId(id, &grid, &error)) << error;
     EXPECT_EQ(grid.islandsCount(), 1);
     EXPECT_EQ(grid.width(), 1000);
+}
+
+TEST(GridImportTest, RandomInputNeverBreaksTheReadersOrTheSolver)
+{
+    // Fixed seed: the same few thousand inputs every run, built from the characters that matter.
+    std::mt19937 random(15);
+    const std::string alphabet = "0123456789..........xm:abcyz\n\r -";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(std::uniform_int_distribution<int>(0, 60)(random), ' ');
+        for (char& c : text)
+            c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        if (round % 2 == 0)
+            text = std::to_string(std::uniform_int_distribution<int>(0, 12)(random)) + "x" +
+                   std::to_string(std::uniform_int_distribution<int>(0, 12)(random)) + ":" + text;
+        IslandGrid grid(0, 0);
+        std::string error;
+        bool read = round % 2 == 0 ? GridImport::fromGameId(text, &grid, &error) : GridImport::fromText(text, &grid, &error);
+        EXPECT_EQ(read, error.empty()) << text;
+        if (!read)
+            continue;
+        BridgesSolver solver(grid, 20000);
+        SolveResult result = solver.solve(2);
+        for (const std::vector<int>& solution : result.solutions)
+            EXPECT_TRUE(solver.isSolution(solution)) << text;
+        // The grading ladder solves by deduction what the search found to be unique.
+        if (result.verdict == SolveResult::Verdict::unique) {
+            EXPECT_GE(solver.grade().difficulty, 1) << text;
+        }
+    }
 }
 
 }  // namespace
