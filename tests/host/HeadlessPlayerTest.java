@@ -165,6 +165,30 @@ public final class HeadlessPlayerTest {
         check(pinched > 0 && pinched < wheeled, "a pinch zooms out again: " + wheeled + " -> " + pinched);
     }
 
+    // A script line the player cannot carry out stops it with its line and reason; a failed
+    // expectation says what it found, and is told apart from a script fault.
+    private void scriptFaultsNameTheirLine() {
+        String[][] cases = {
+            {"expect solved", "true", "line 2 (expect solved): expected solved, found unsolved"},
+            {"jump", "false", "line 2 (jump): unknown command jump"},
+            {"tap island 99", "false", "the puzzle has no island 99"},
+            {"wait soon", "false", "seconds is not a number: soon"},
+            {"tap 1,2,3", "false", "a target is \"island N\" or \"X,Y\", not 1,2,3"},
+            {"up", "false", "no finger is down"},
+            {"undo twice", "false", "more than the command takes: twice"},
+        };
+        for (String[] c : cases) {
+            try {
+                player.play(Arrays.asList("open KelvoB1501", c[0]));
+                check(false, c[0] + " stops the script");
+            } catch (HeadlessPlayer.ScriptException e) {
+                check(e.getMessage().contains(c[2]) && e.expectation == Boolean.parseBoolean(c[1]),
+                      c[0] + ": " + e.getMessage());
+            }
+        }
+        takePrinted();
+    }
+
     // The entries the desktop host declares but does not use are the library's too: a missing
     // one would throw UnsatisfiedLinkError.
     private void everyDeclaredEntryIsTheLibrarys() {
@@ -196,6 +220,7 @@ public final class HeadlessPlayerTest {
             test.previousAndNextReachTheHost();
             test.darkAndTurned();
             test.wheelAndPinchZoom();
+            test.scriptFaultsNameTheirLine();
             test.everyDeclaredEntryIsTheLibrarys();
         } finally {
             test.removeWritable();

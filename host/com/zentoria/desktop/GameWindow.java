@@ -50,6 +50,8 @@ public final class GameWindow implements Session.View {
     private final JToolBar deviceRow = new JToolBar();
     private JButton undoButton;
     private JButton redoButton;
+    private JButton prevButton;
+    private JButton nextButton;
     private JToggleButton errorsButton;
     private JToggleButton timeButton;
     private JToggleButton darkButton;
@@ -249,8 +251,10 @@ public final class GameWindow implements Session.View {
             if (confirm("host.confirmReveal"))
                 engine(s -> s.game().reveal());
         }, ctrl(KeyEvent.VK_S));
-        command(deviceRow, new JButton(), "host.prev", on -> engine(s -> s.playNeighbour(-1)), key(KeyEvent.VK_PAGE_UP));
-        command(deviceRow, new JButton(), "host.next", on -> engine(s -> s.playNeighbour(1)), key(KeyEvent.VK_PAGE_DOWN));
+        prevButton = (JButton) command(deviceRow, new JButton(), "host.prev", on -> engine(s -> s.playNeighbour(-1)),
+                                       key(KeyEvent.VK_PAGE_UP));
+        nextButton = (JButton) command(deviceRow, new JButton(), "host.next", on -> engine(s -> s.playNeighbour(1)),
+                                       key(KeyEvent.VK_PAGE_DOWN));
         errorsButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.errors",
                                                on -> engine(s -> s.setSetting(Game.SHOW_ERRORS, on)), key(KeyEvent.VK_E));
         timeButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.time",
@@ -286,6 +290,8 @@ public final class GameWindow implements Session.View {
         SwingUtilities.invokeLater(() -> {
             open = puzzle;
             playing = true;
+            prevButton.setEnabled(puzzle.index > 0);
+            nextButton.setEnabled(puzzle.index < puzzle.volume.size() - 1);
             frame.setTitle(resources.text("host.title") + " \u2014 " + puzzle.volume.title + " " + (puzzle.index + 1)
                            + "/" + puzzle.volume.size() + " \u2014 " + puzzle.id);
             cards.show(content, GAME);
