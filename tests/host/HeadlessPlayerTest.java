@@ -186,6 +186,9 @@ public final class HeadlessPlayerTest {
                       c[0] + ": " + e.getMessage());
             }
         }
+        // A finger left down by a stopped script is lifted with it.
+        check(!play("open KelvoB1501", "down island 0", "jump") && play("open KelvoB1501", "down island 0", "up"),
+              "a stopped script lifts its finger");
         takePrinted();
     }
 

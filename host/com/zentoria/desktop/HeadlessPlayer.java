@@ -116,6 +116,9 @@ public final class HeadlessPlayer implements Session.View {
                             + status.errors);
             }
         } finally {
+            // A script that stopped with a finger down lifts it, as a hand leaving the screen.
+            fingers.lift();
+            finger = null;
             game.hide();
             drain();
         }

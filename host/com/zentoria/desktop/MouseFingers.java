@@ -63,6 +63,13 @@ public final class MouseFingers {
         if (mode == null)
             return;
         drag(x, y);
+        lift();
+    }
+
+    // Lifts whatever is down where it is now.
+    public void lift() {
+        if (mode == null)
+            return;
         fingers.end(FIRST, xs[0], ys[0]);
         if (mode != Mode.FINGER)
             fingers.end(SECOND, xs[1], ys[1]);
