@@ -8,9 +8,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   cmake g++ make ninja-build pkg-config
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless openjdk-17-jre
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libglm-dev fonts-liberation
+  xvfb xdotool
 )
 
 missing=()

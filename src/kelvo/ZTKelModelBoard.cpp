@@ -334,18 +334,19 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
     for (int island : {start, end})
         if (isIslandFilled(island))
             --filledIslandsCount;
-    eventsSuppressed = true;
-    if (old->value() == 0)
-        addCrossingsToBridge(+1, index);
-    addValueToBridgeIslands(-old->value(), index);
-    ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
-    if (next->value() == 0)
-        addCrossingsToBridge(-1, index);
-    addValueToBridgeIslands(next->value(), index);
-    for (int island : {start, end})
-        if (isIslandFilled(island))
-            ++filledIslandsCount;
-    eventsSuppressed = false;
+    {
+        EventSuppression quiet(*this);
+        if (old->value() == 0)
+            addCrossingsToBridge(+1, index);
+        addValueToBridgeIslands(-old->value(), index);
+        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
+        if (next->value() == 0)
+            addCrossingsToBridge(-1, index);
+        addValueToBridgeIslands(next->value(), index);
+        for (int island : {start, end})
+            if (isIslandFilled(island))
+                ++filledIslandsCount;
+    }
     dispatchEvent(NOTIFY_CELL_CHANGED, index, old, value);
 }
 
@@ -388,16 +389,17 @@ void ZTKelModelBoard::solve()
 
 void ZTKelModelBoard::resetBoard(bool solved)
 {
-    eventsSuppressed = true;
-    if (solved)
-        ZTGenModelBoard::solve();
-    else
-        ZTGenModelBoard::clear();
-    calculateIslandsCurrentCount();
-    calculateCrossingsCurrentCount();
-    // Counted rather than assumed, so that an island whose number no solution reaches stays unfilled.
-    filledIslandsCount = countFilledIslands();
-    eventsSuppressed = false;
+    {
+        EventSuppression quiet(*this);
+        if (solved)
+            ZTGenModelBoard::solve();
+        else
+            ZTGenModelBoard::clear();
+        calculateIslandsCurrentCount();
+        calculateCrossingsCurrentCount();
+        // Counted rather than assumed, so that an island whose number no solution reaches stays unfilled.
+        filledIslandsCount = countFilledIslands();
+    }
     dispatchEvent(solved ? NOTIFY_SOLVED : NOTIFY_CLEARED);
 }
 

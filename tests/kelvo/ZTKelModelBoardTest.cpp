@@ -223,6 +223,28 @@ TEST_F(ZTKelModelBoardTest, CountsFollowEveryChangePathWithOneEventEach)
     EXPECT_TRUE(board->getIsSolved());
 }
 
+// A product step that keeps the board quiet around its own changes.
+class QuietBoard : public ZTKelModelBoard {
+public:
+    void setBridgeQuietly(int bridge, int count)
+    {
+        EventSuppression quiet(*this);
+        setBridgeCurrent(bridge, count);
+        clear();
+    }
+};
+
+TEST_F(ZTKelModelBoardTest, SuppressionAroundAChangeNestsInsideTheBoardsOwn)
+{
+    engine::RefPtr<QuietBoard> quiet = engine::autoreleased(new QuietBoard());
+    ASSERT_TRUE(quiet->init(readData(PuzzleText()), ZTKelFormatSave::create()));
+    events.clear();
+    quiet->setBridgeQuietly(B34, 1);
+    EXPECT_TRUE(events.empty());
+    quiet->setBridgeCurrent(B34, 2);
+    EXPECT_EQ(events, std::vector<std::string>{NOTIFY_CELL_CHANGED});
+}
+
 TEST_F(ZTKelModelBoardTest, MoveRuleFollowsCrossingsAndFilledIslands)
 {
     open();

@@ -1,42 +1,14 @@
 // kelvo-console as a process: the sample puzzles played to solved and reloaded, the board text,
 // the exact files it writes, the clock commands, malformed input, bad puzzle files and options.
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ToolProcess.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/TempDirectory.h"
 
 namespace {
-
-struct Session {
-    int status = -1;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Eight islands in a ring with a middle bar (islands 3-4) crossing the candidate 1-6.
 const char* const ringPuzzle = R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>
@@ -51,27 +23,20 @@ protected:
     // The puzzle's data directory under the writable directory, as the core computes it.
     std::string dataDir(const std::string& id, const std::string& family = "Kelvo") const
     {
-        return directory.path() + "/" + family + "/puzzles/" + id.substr(0, id.size() - 2) + "/" + id;
+        return puzzleDataDir(directory.path(), id, family);
     }
     void install(const std::string& id, const std::string& pzf, const std::string& family = "Kelvo") const
     {
         ASSERT_TRUE(engine::FileUtils::shared().createDirectories(dataDir(id, family)));
         ASSERT_TRUE(engine::FileUtils::shared().writeFileAtomically(dataDir(id, family) + "/pzf.xml", pzf));
     }
-    Session run(const std::string& arguments, const std::string& input) const
+    ToolRun run(const std::string& arguments, const std::string& input) const
     {
-        std::ofstream(directory.file("input")) << input;
-        std::string command = std::string("'") + KELVO_CONSOLE + "' " + arguments + " < '" + directory.file("input") +
-                              "' > '" + directory.file("output") + "' 2> '" + directory.file("errors") + "'";
-        Session session;
-        int status = std::system(command.c_str());
-        session.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        session.out = linesOf(readFile(directory.file("output")));
-        session.err = readFile(directory.file("errors"));
+        ToolRun session = runTool(KELVO_CONSOLE, arguments, directory, input);
         EXPECT_EQ(session.err.find("WARNING"), std::string::npos) << session.err;
         return session;
     }
-    Session play(const std::string& id, const std::string& input, const std::string& options = "") const
+    ToolRun play(const std::string& id, const std::string& input, const std::string& options = "") const
     {
         return run("--writable '" + directory.path() + "' " + options + " " + id, input);
     }
@@ -90,7 +55,7 @@ TEST_F(KelvoConsoleTest, SamplePuzzlesPlayToSolvedAndReopenSolved)
             input += moves[k] + "\n";
         input += "state\n" + moves.back() + "\nstate\nclose\n";
         // A fixed clock, so that no second can tick between the opening and the solving move.
-        Session session = play(id, input, "--time 1000");
+        ToolRun session = play(id, input, "--time 1000");
         EXPECT_EQ(session.status, 0) << id;
         ASSERT_EQ(session.out.size(), moves.size() + 4) << id;
         EXPECT_EQ(session.out[0].substr(0, 40), "solved=0 filled=0 cleared=1 errors=0 und") << id;
@@ -103,7 +68,7 @@ TEST_F(KelvoConsoleTest, SamplePuzzlesPlayToSolvedAndReopenSolved)
         EXPECT_EQ(session.err, "") << id;
         EXPECT_NE(readFile(dataDir(id) + "/save.xml").find("<flags solved=\"true\" />"), std::string::npos) << id;
 
-        Session again = play(id, "state\n");
+        ToolRun again = play(id, "state\n");
         ASSERT_EQ(again.out.size(), 1u) << id;
         EXPECT_EQ(again.out[0].substr(0, 36), "solved=1 filled=1 cleared=0 errors=0") << id;
         EXPECT_EQ(again.err, "W/Kelvo: Puzzle Save XML parse failed: kelvo/ZTKelFormatSave::fromXML: solution empty\n") << id;
@@ -113,7 +78,7 @@ TEST_F(KelvoConsoleTest, SamplePuzzlesPlayToSolvedAndReopenSolved)
 TEST_F(KelvoConsoleTest, PrintDrawsIslandsWaterAndBridges)
 {
     install("KelStd0042", ringPuzzle);
-    Session session = play("KelStd0042", "print\njoin 3 4 2\njoin 0 1 1\njoin 0 3 1\njoin 3 5 2\njoin 2 4 1\nprint\n");
+    ToolRun session = play("KelStd0042", "print\njoin 3 4 2\njoin 0 1 1\njoin 0 3 1\njoin 3 5 2\njoin 2 4 1\nprint\n");
     EXPECT_EQ(session.out, (std::vector<std::string>{"2.2.2", ".....", "4...4", ".....", "2.2.2", "ok", "ok", "ok", "ok",
                                                      "ok", "2-2.2", "|...|", "4===4", "\"....", "2.2.2"}));
 }
@@ -154,12 +119,12 @@ TEST_F(KelvoConsoleTest, WidePuzzlePlaysToSolvedWithItsRowsAndColumnsInPlace)
     expected.push_back("[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24]");
     expected.push_back("ok");
 
-    Session session = play("KelvoA0812", "can 1\njoin 14 11 1\ncan 1\ncan 20\n" + moves + "state\nprint\ngroup 24\nclose\n",
+    ToolRun session = play("KelvoA0812", "can 1\njoin 14 11 1\ncan 1\ncan 20\n" + moves + "state\nprint\ngroup 24\nclose\n",
                            "--time 1000");
     EXPECT_EQ(session.out, expected);
     EXPECT_EQ(session.err, "");
 
-    Session again = play("KelvoA0812", "print\nbridges\n");
+    ToolRun again = play("KelvoA0812", "print\nbridges\n");
     ASSERT_EQ(again.out.size(), 8u + 33);
     EXPECT_EQ(std::vector<std::string>(again.out.begin(), again.out.begin() + 8), solved);
     EXPECT_EQ(again.out[8], "0 20 21 2 2");
@@ -169,7 +134,7 @@ TEST_F(KelvoConsoleTest, WidePuzzlePlaysToSolvedWithItsRowsAndColumnsInPlace)
 TEST_F(KelvoConsoleTest, BridgeQueriesAnswerFromTheBoard)
 {
     install("KelStd0042", ringPuzzle);
-    Session session = play("KelStd0042", "can 5\nset 4 1\ncan 5\ngroup 3\nbridges\n");
+    ToolRun session = play("KelStd0042", "can 5\nset 4 1\ncan 5\ngroup 3\nbridges\n");
     ASSERT_EQ(session.out.size(), 14u);
     EXPECT_EQ(session.out[0], "1");
     EXPECT_EQ(session.out[2], "0");
@@ -182,7 +147,7 @@ TEST_F(KelvoConsoleTest, BridgeQueriesAnswerFromTheBoard)
 TEST_F(KelvoConsoleTest, WritesTheSaveAndTheQueueAndReadsThemBack)
 {
     install("KelStd0042", ringPuzzle);
-    Session session = play("KelStd0042", "join 0 1 1\ntime 1010\nclose\nquit\nclose\n", "--time 1000");
+    ToolRun session = play("KelStd0042", "join 0 1 1\ntime 1010\nclose\nquit\nclose\n", "--time 1000");
     EXPECT_EQ(session.out, (std::vector<std::string>{"ok", "ok", "ok"}));
     EXPECT_EQ(readFile(dataDir("KelStd0042") + "/save.xml"),
               "<?xml version=\"1.0\"?>\n"
@@ -202,7 +167,7 @@ TEST_F(KelvoConsoleTest, WritesTheSaveAndTheQueueAndReadsThemBack)
               "\t<node dataType=\"default\" cellIndex=\"0\" fromValue=\"0\" toValue=\"1\" class=\"CellHistoryNode\" />\n"
               "</history>\n");
 
-    Session again = play("KelStd0042", "state\nundo\nbridges\nstate\n", "--time 2000");
+    ToolRun again = play("KelStd0042", "state\nundo\nbridges\nstate\n", "--time 2000");
     ASSERT_GE(again.out.size(), 3u);
     EXPECT_EQ(again.out[0], "solved=0 filled=0 cleared=0 errors=0 undo=1 redo=0 time=10 islands=8 bridges=10");
     EXPECT_EQ(again.out[1], "ok");
@@ -214,7 +179,7 @@ TEST_F(KelvoConsoleTest, WritesTheSaveAndTheQueueAndReadsThemBack)
 TEST_F(KelvoConsoleTest, ClockCommandsMoveAndStopThePlayTime)
 {
     install("KelStd0042", ringPuzzle);
-    Session session = play("KelStd0042", "time 110\nstate\npause\ntime 200\nstate\nresume\ntime 205\nstate\n", "--time 100");
+    ToolRun session = play("KelStd0042", "time 110\nstate\npause\ntime 200\nstate\nresume\ntime 205\nstate\n", "--time 100");
     std::vector<std::string> times;
     for (const std::string& line : session.out)
         if (line.rfind("solved=", 0) == 0)
@@ -231,7 +196,7 @@ TEST_F(KelvoConsoleTest, MalformedCommandsAreReportedAndTheConsoleGoesOn)
     std::string input;
     for (const std::string& line : bad)
         input += line + "\n";
-    Session session = play("KelStd0042", input + "\n   \nstate");
+    ToolRun session = play("KelStd0042", input + "\n   \nstate");
     EXPECT_EQ(session.status, 0);
     ASSERT_EQ(session.out.size(), bad.size() + 1);
     for (size_t k = 0; k < bad.size(); ++k)
@@ -256,7 +221,7 @@ TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSave
         install("KelStd0042", pzf);
         engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
         engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
-        Session session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclear\nclose\n");
+        ToolRun session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclear\nclose\n");
         EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
                                                          "islands=0 bridges=0",
                                                          "0", "[0]", "ok", "ok", "ok", "ok"}))
@@ -270,7 +235,7 @@ TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSave
 TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyName)
 {
     ASSERT_TRUE(engine::FileUtils::shared().createDirectories(dataDir("KelStd0042", "Other")));
-    Session session = play("KelStd0042", "state\n", "--family Other");
+    ToolRun session = play("KelStd0042", "state\n", "--family Other");
     EXPECT_EQ(session.status, 0);
     EXPECT_EQ(session.err, "E/Other: File not found " + dataDir("KelStd0042", "Other") +
                                "/pzf.xml\n"
@@ -292,7 +257,7 @@ TEST_F(KelvoConsoleTest, BadOptionsStopBeforeAnythingRuns)
         {"--writable '" + directory.path() + "' ../../x", 1},
     };
     for (const auto& [arguments, status] : cases) {
-        Session session = run(arguments, "state\n");
+        ToolRun session = run(arguments, "state\n");
         EXPECT_EQ(session.status, status) << arguments;
         EXPECT_TRUE(session.out.empty()) << arguments;
         EXPECT_NE(session.err, "") << arguments;

@@ -1,46 +1,71 @@
 // kelvo-generate: makes bridges puzzle files whose solution is unique, with the moves that solve
-// them. Stands alone (C++ standard library only) so that it checks the core instead of trusting it.
+// them, or whole graded volumes. A single puzzle comes from the shared solver alone, apart from the
+// core it tests; a volume's puzzles also pass the check on the core's readers before they are written.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BridgesSolver.h"
+#include "IslandGrid.h"
+#include "PuzzleCheck.h"
+#include "PuzzleHeader.h"
+
 namespace {
+
+// Boards grown for each puzzle of a volume, in search of its difficulty.
+const int volumeTries = 1000;
 
 // The four neighbouring directions as row and column steps: right, down, left, up.
 const int rowStep[] = {0, 1, 0, -1};
 const int colStep[] = {1, 0, -1, 0};
 
-struct Island {
-    int row;
-    int col;
-    int number = 0;
-};
+PuzzleHeader sampleHeader()
+{
+    PuzzleHeader header;
+    header.serialNumber = "0001";
+    header.builderVersion = "kelvo-generate 1";
+    header.creationDate = "2026-12-23";
+    header.name = "Sample";
+    header.difficulty = 1;
+    return header;
+}
 
-// A pair of islands in one row or column with no island between them.
-struct Candidate {
-    int a;  // the lower island number
-    int b;
-    int solution = 0;
-    std::vector<int> crossings;
-};
+const char* const usage =
+    "usage: kelvo-generate [--width W] [--height H] [--seed S] [--serial N] [--name TEXT]\n"
+    "       [--difficulty D] [--family F] [--variant V] [--date D] [--unique 0|1] [--out FILE]\n"
+    "       [--moves FILE]\n"
+    "   or: kelvo-generate --volume DIR --count N --size WxH [--difficulty D] [--seed S]\n"
+    "       [--name PREFIX] [--family F] [--variant V] [--date D]\n"
+    "  One puzzle: a puzzle file with a unique solution (to --out or standard output) and the\n"
+    "  console moves that solve it; the header says the difficulty given.\n"
+    "  A volume: DIR gets N puzzles of W x H (3 to 60) with a unique solution, each checked as the\n"
+    "  core opens it and graded before it is written, as DIR/<id>.pzf.xml, where the puzzle id is\n"
+    "  family, variant and serial number run together and the serial number is\n"
+    "  <W>x<H>-<D>-<S>-<index from 001>; then DIR/order.txt, written last (an earlier one is removed\n"
+    "  first, so a folder without it holds no finished volume), lists the ids one a line in the\n"
+    "  volume's order. Puzzles are named \"PREFIX <index>\" (PREFIX defaults to the\n"
+    "  difficulty's name and the size). Each puzzle is of difficulty D (1 Ultra easy to 7 Very hard)\n"
+    "  where the tries find one, otherwise of the nearest found, whose level its header gives\n"
+    "  (told on standard error). The same options make the same volume.\n"
+    "  Exit status: 0 when everything was written, 1 when not, 2 for a usage error.\n";
 
 struct Options {
     int width = 7;
     int height = 7;
     unsigned seed = 1;
-    std::string family = "Kelvo";
-    std::string variant = "B";
-    std::string model = "bridges";
-    std::string serial = "0001";
-    std::string name = "Sample";
-    std::string date = "2026-12-23";
-    int difficulty = 1;
+    PuzzleHeader header = sampleHeader();
+    // A volume folder instead of one puzzle, with its size and the difficulty its puzzles aim at.
+    std::string volume;
+    int count = 0;
     // 0 takes the first grown board, however many islands and solutions it has: large boards
     // for measuring speed, where the search for a second solution would take too long.
     bool unique = true;
@@ -50,99 +75,65 @@ struct Options {
 
 class Puzzle {
 public:
-    Puzzle(int width, int height) : width_(width), height_(height), islandAt_(width * height, -1), covered_(width * height) {}
+    Puzzle(int width, int height) : grid_(width, height), covered_(static_cast<size_t>(width) * height) {}
 
     // Grows a random tree of bridges from one island, then closes a few loops.
     void grow(std::mt19937& random, int wanted)
     {
-        std::uniform_int_distribution<int> row(0, height_ - 1), col(0, width_ - 1);
-        addIsland(row(random), col(random));
-        for (int attempt = 0; attempt < 20000 && static_cast<int>(islands_.size()) < wanted; ++attempt) {
-            int from = std::uniform_int_distribution<int>(0, static_cast<int>(islands_.size()) - 1)(random);
+        std::uniform_int_distribution<int> row(0, grid_.height() - 1), col(0, grid_.width() - 1);
+        grid_.addIsland(row(random), col(random), 0);
+        for (int attempt = 0; attempt < 20000 && islandsCount() < wanted; ++attempt) {
+            int from = std::uniform_int_distribution<int>(0, islandsCount() - 1)(random);
             int direction = std::uniform_int_distribution<int>(0, 3)(random);
-            int length = std::uniform_int_distribution<int>(2, std::max(2, std::max(width_, height_) / 2))(random);
-            int r = islands_[from].row, c = islands_[from].col;
+            int length = std::uniform_int_distribution<int>(2, std::max(2, std::max(grid_.width(), grid_.height()) / 2))(random);
+            int r = grid_.islands()[from].row, c = grid_.islands()[from].col;
             bool clear = true;
             for (int step = 1; step < length && clear; ++step)
                 clear = isFree(r + rowStep[direction] * step, c + colStep[direction] * step);
             int tr = r + rowStep[direction] * length, tc = c + colStep[direction] * length;
             if (!clear || !isFree(tr, tc) || hasIslandNeighbour(tr, tc))
                 continue;
-            int to = addIsland(tr, tc);
+            int to = grid_.addIsland(tr, tc, 0);
             cover(from, to);
             bridges_.push_back({from, to, std::uniform_int_distribution<int>(1, 3)(random) == 1 ? 2 : 1});
         }
-        findCandidates();
-        for (Candidate& candidate : candidates_)
+        candidates_ = grid_.findCandidates();
+        solution_.assign(candidates_.size(), 0);
+        for (size_t i = 0; i < candidates_.size(); ++i)
             for (const Built& bridge : bridges_)
-                if (std::min(bridge.from, bridge.to) == candidate.a && std::max(bridge.from, bridge.to) == candidate.b)
-                    candidate.solution = bridge.count;
+                if (std::min(bridge.from, bridge.to) == candidates_[i].a && std::max(bridge.from, bridge.to) == candidates_[i].b)
+                    solution_[i] = bridge.count;
         for (int index : shuffled(random, static_cast<int>(candidates_.size()))) {
-            Candidate& candidate = candidates_[index];
-            if (candidate.solution == 0 && isPathFree(candidate) && std::uniform_int_distribution<int>(0, 2)(random) == 0) {
-                cover(candidate.a, candidate.b);
-                candidate.solution = 1;
+            if (solution_[index] == 0 && isPathFree(candidates_[index]) && std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+                cover(candidates_[index].a, candidates_[index].b);
+                solution_[index] = 1;
             }
         }
-        for (const Candidate& candidate : candidates_) {
-            islands_[candidate.a].number += candidate.solution;
-            islands_[candidate.b].number += candidate.solution;
+        for (size_t i = 0; i < candidates_.size(); ++i) {
+            grid_.setNumber(candidates_[i].a, grid_.islands()[candidates_[i].a].number + solution_[i]);
+            grid_.setNumber(candidates_[i].b, grid_.islands()[candidates_[i].b].number + solution_[i]);
         }
     }
 
-    // Counts the solutions under the full rules (numbers, no crossings, one connected group), up to limit.
-    int countSolutions(int limit)
+    // The puzzle file under the header, whose guid becomes the puzzle id and the seed.
+    std::string xml(PuzzleHeader header, unsigned seed) const
     {
-        values_.assign(candidates_.size(), -1);
-        sums_.assign(islands_.size(), 0);
-        found_ = 0;
-        limit_ = limit;
-        search();
-        return found_;
-    }
-
-    std::string xml(const Options& options) const
-    {
-        std::ostringstream out;
-        out << "<?xml version=\"1.0\"?>\n<puzzle>\n\t<header>\n";
-        out << "\t\t<guid>" << options.family << options.variant << options.serial << "-" << options.seed << "</guid>\n";
-        out << "\t\t<serialNumber>" << options.serial << "</serialNumber>\n";
-        out << "\t\t<builderVersion>kelvo-generate 1</builderVersion>\n";
-        out << "\t\t<creationDate>" << options.date << "</creationDate>\n";
-        out << "\t\t<formatVersion major=\"1\" minor=\"0\"/>\n";
-        out << "\t\t<code family=\"" << options.family << "\" variant=\"" << options.variant << "\" model=\"" << options.model
-            << "\"/>\n";
-        out << "\t\t<properties>\n\t\t\t<text name=\"name\">" << options.name << "</text>\n";
-        out << "\t\t\t<numeric name=\"difficulty\" value=\"" << options.difficulty << "\"/>\n\t\t</properties>\n";
-        out << "\t</header>\n\t<data>\n";
-        out << "\t\t<dimensions width=\"" << width_ << "\" height=\"" << height_ << "\"/>\n\t\t<source>";
-        for (size_t k = 0; k < islands_.size(); ++k)
-            out << (k ? " " : "") << islands_[k].number;
-        out << "</source>\n\t\t<placement>\n";
-        for (int r = 0; r < height_; ++r) {
-            out << "\t\t\t<row y=\"" << r << "\">";
-            for (int c = 0; c < width_; ++c)
-                out << (c ? " " : "") << islandAt_[r * width_ + c];
-            out << "</row>\n";
-        }
-        out << "\t\t</placement>\n\t\t<solution>";
-        for (size_t i = 0; i < candidates_.size(); ++i)
-            out << (i ? " " : "") << candidates_[i].a << " " << candidates_[i].b << " " << candidates_[i].solution;
-        out << "</solution>\n\t</data>\n</puzzle>\n";
-        return out.str();
+        header.guid = header.family + header.variant + header.serialNumber + "-" + std::to_string(seed);
+        return header.fileText(grid_, candidates_, solution_);
     }
 
     // Console commands that build the solution, one bridge at a time.
     std::string moves() const
     {
         std::ostringstream out;
-        for (const Candidate& candidate : candidates_)
-            if (candidate.solution > 0)
-                out << "join " << candidate.a << " " << candidate.b << " " << candidate.solution << "\n";
+        for (size_t i = 0; i < candidates_.size(); ++i)
+            if (solution_[i] > 0)
+                out << "join " << candidates_[i].a << " " << candidates_[i].b << " " << solution_[i] << "\n";
         return out.str();
     }
 
-    int islandsCount() const { return static_cast<int>(islands_.size()); }
+    const IslandGrid& grid() const { return grid_; }
+    int islandsCount() const { return grid_.islandsCount(); }
 
 private:
     struct Built {
@@ -151,38 +142,22 @@ private:
         int count;
     };
 
-    bool inside(int r, int c) const { return r >= 0 && r < height_ && c >= 0 && c < width_; }
-    bool isFree(int r, int c) const { return inside(r, c) && islandAt_[r * width_ + c] < 0 && !covered_[r * width_ + c]; }
+    bool isFree(int r, int c) const { return grid_.inside(r, c) && grid_.islandAt(r, c) < 0 && !covered_[r * grid_.width() + c]; }
     bool hasIslandNeighbour(int r, int c) const
     {
         for (int d = 0; d < 4; ++d)
-            if (inside(r + rowStep[d], c + colStep[d]) && islandAt_[(r + rowStep[d]) * width_ + c + colStep[d]] >= 0)
+            if (grid_.islandAt(r + rowStep[d], c + colStep[d]) >= 0)
                 return true;
         return false;
     }
-    int addIsland(int r, int c)
-    {
-        islandAt_[r * width_ + c] = static_cast<int>(islands_.size());
-        islands_.push_back({r, c});
-        return islandAt_[r * width_ + c];
-    }
-    // Calls visit(r, c) for every cell strictly between the two islands.
-    template <class Visit>
-    void between(int a, int b, Visit visit) const
-    {
-        const Island &p = islands_[a], &q = islands_[b];
-        int dr = (q.row > p.row) - (q.row < p.row), dc = (q.col > p.col) - (q.col < p.col);
-        for (int r = p.row + dr, c = p.col + dc; r != q.row || c != q.col; r += dr, c += dc)
-            visit(r, c);
-    }
     void cover(int a, int b)
     {
-        between(a, b, [this](int r, int c) { covered_[r * width_ + c] = true; });
+        grid_.between(a, b, [this](int r, int c) { covered_[r * grid_.width() + c] = true; });
     }
     bool isPathFree(const Candidate& candidate) const
     {
         bool free = true;
-        between(candidate.a, candidate.b, [&](int r, int c) { free = free && !covered_[r * width_ + c]; });
+        grid_.between(candidate.a, candidate.b, [&](int r, int c) { free = free && !covered_[r * grid_.width() + c]; });
         return free;
     }
     static std::vector<int> shuffled(std::mt19937& random, int count)
@@ -193,166 +168,183 @@ private:
         return order;
     }
 
-    void findCandidates()
-    {
-        for (int k = 0; k < islandsCount(); ++k) {
-            for (int d = 0; d < 2; ++d) {
-                int r = islands_[k].row + d, c = islands_[k].col + 1 - d;
-                while (inside(r, c) && islandAt_[r * width_ + c] < 0) {
-                    r += d;
-                    c += 1 - d;
-                }
-                if (inside(r, c)) {
-                    int other = islandAt_[r * width_ + c];
-                    candidates_.push_back({std::min(k, other), std::max(k, other), 0, {}});
-                }
-            }
-        }
-        std::sort(candidates_.begin(), candidates_.end(),
-                  [](const Candidate& x, const Candidate& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
-        incident_.assign(islands_.size(), {});
-        for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-            incident_[candidates_[i].a].push_back(i);
-            incident_[candidates_[i].b].push_back(i);
-            for (int j = 0; j < i; ++j)
-                if (cross(i, j)) {
-                    candidates_[i].crossings.push_back(j);
-                    candidates_[j].crossings.push_back(i);
-                }
-        }
-    }
-    bool cross(int i, int j) const
-    {
-        auto horizontal = [this](int x) { return islands_[candidates_[x].a].row == islands_[candidates_[x].b].row; };
-        if (horizontal(i) == horizontal(j))
-            return false;
-        int h = horizontal(i) ? i : j, v = horizontal(i) ? j : i;
-        int row = islands_[candidates_[h].a].row, col = islands_[candidates_[v].a].col;
-        int c1 = islands_[candidates_[h].a].col, c2 = islands_[candidates_[h].b].col;
-        int r1 = islands_[candidates_[v].a].row, r2 = islands_[candidates_[v].b].row;
-        return std::min(c1, c2) < col && col < std::max(c1, c2) && std::min(r1, r2) < row && row < std::max(r1, r2);
-    }
-
-    // The most a still undecided candidate can carry: nothing once a built bridge crosses it.
-    int capacity(int i) const
-    {
-        for (int j : candidates_[i].crossings)
-            if (values_[j] > 0)
-                return 0;
-        return 2;
-    }
-    bool feasible(int k) const
-    {
-        int open = 0;
-        for (int i : incident_[k])
-            if (values_[i] < 0)
-                open += capacity(i);
-        return sums_[k] <= islands_[k].number && sums_[k] + open >= islands_[k].number;
-    }
-    bool feasibleAround(int i) const
-    {
-        if (!feasible(candidates_[i].a) || !feasible(candidates_[i].b))
-            return false;
-        if (values_[i] > 0)
-            for (int j : candidates_[i].crossings)
-                if (!feasible(candidates_[j].a) || !feasible(candidates_[j].b))
-                    return false;
-        return true;
-    }
-    bool connected() const
-    {
-        std::vector<int> parent(islands_.size());
-        std::iota(parent.begin(), parent.end(), 0);
-        auto root = [&](int x) {
-            while (parent[x] != x)
-                x = parent[x] = parent[parent[x]];
-            return x;
-        };
-        int groups = islandsCount();
-        for (size_t i = 0; i < candidates_.size(); ++i)
-            if (values_[i] > 0 && root(candidates_[i].a) != root(candidates_[i].b)) {
-                parent[root(candidates_[i].a)] = root(candidates_[i].b);
-                --groups;
-            }
-        return groups == 1;
-    }
-    // Picks an undecided candidate of the island with the fewest open candidates.
-    int chooseCandidate() const
-    {
-        int best = -1, bestOpen = 1 << 30;
-        for (int k = 0; k < islandsCount(); ++k) {
-            int open = 0, first = -1;
-            for (int i : incident_[k])
-                if (values_[i] < 0 && ++open == 1)
-                    first = i;
-            if (open > 0 && open < bestOpen) {
-                bestOpen = open;
-                best = first;
-            }
-        }
-        return best;
-    }
-    void search()
-    {
-        int i = chooseCandidate();
-        if (i < 0) {
-            if (connected())
-                ++found_;
-            return;
-        }
-        int most = capacity(i);
-        for (int value = 0; value <= most && found_ < limit_; ++value) {
-            values_[i] = value;
-            sums_[candidates_[i].a] += value;
-            sums_[candidates_[i].b] += value;
-            if (feasibleAround(i))
-                search();
-            sums_[candidates_[i].a] -= value;
-            sums_[candidates_[i].b] -= value;
-        }
-        values_[i] = -1;
-    }
-
-    int width_;
-    int height_;
-    std::vector<int> islandAt_;
+    IslandGrid grid_;
     std::vector<bool> covered_;
-    std::vector<Island> islands_;
     std::vector<Built> bridges_;
     std::vector<Candidate> candidates_;
-    std::vector<std::vector<int>> incident_;
-    std::vector<int> values_;
-    std::vector<int> sums_;
-    int found_ = 0;
-    int limit_ = 2;
+    // The grown bridges and closed loops, one value per candidate.
+    std::vector<int> solution_;
 };
 
 bool writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);
     file << text;
+    file.close();
     return static_cast<bool>(file);
+}
+
+// "WxH" with both sides whole numbers.
+bool parseSize(const std::string& text, int* width, int* height)
+{
+    char* end = nullptr;
+    long w = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != 'x')
+        return false;
+    const char* rest = end + 1;
+    long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || w < 0 || w > 1000 || h < 0 || h > 1000)
+        return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
 }
 
 bool parse(int argc, char** argv, Options* options)
 {
+    bool single = false, volume = false, named = false;
     for (int k = 1; k + 1 < argc; k += 2) {
         std::string key = argv[k], value = argv[k + 1];
+        bool forOne = key == "--width" || key == "--height" || key == "--serial" || key == "--unique" || key == "--out" ||
+                      key == "--moves";
+        bool forVolume = key == "--volume" || key == "--count" || key == "--size";
+        single = single || forOne;
+        volume = volume || forVolume;
+        named = named || key == "--name";
         if (key == "--width") options->width = std::atoi(value.c_str());
         else if (key == "--height") options->height = std::atoi(value.c_str());
         else if (key == "--seed") options->seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-        else if (key == "--family") options->family = value;
-        else if (key == "--variant") options->variant = value;
-        else if (key == "--serial") options->serial = value;
-        else if (key == "--name") options->name = value;
-        else if (key == "--date") options->date = value;
-        else if (key == "--difficulty") options->difficulty = std::atoi(value.c_str());
+        else if (key == "--family") options->header.family = value;
+        else if (key == "--variant") options->header.variant = value;
+        else if (key == "--serial") options->header.serialNumber = value;
+        else if (key == "--name") options->header.name = value;
+        else if (key == "--date") options->header.creationDate = value;
+        else if (key == "--difficulty") options->header.difficulty = std::atoi(value.c_str());
         else if (key == "--unique") options->unique = value != "0";
         else if (key == "--out") options->out = value;
         else if (key == "--moves") options->moves = value;
-        else return false;
+        else if (key == "--volume") options->volume = value;
+        else if (key == "--count") options->count = std::atoi(value.c_str());
+        else if (key == "--size") {
+            if (!parseSize(value, &options->width, &options->height))
+                return false;
+        } else return false;
+    }
+    if (volume) {
+        if (single || options->volume.empty() || options->count < 1 || options->count > 9999 ||
+            options->header.difficulty < 1 || options->header.difficulty > 7)
+            return false;
+        if (!named)
+            options->header.name = PuzzleCheck::difficultyName(options->header.difficulty) + " " +
+                                   std::to_string(options->width) + "x" + std::to_string(options->height);
     }
     return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 100 && options->height <= 100;
+}
+
+int generateOne(const Options& options)
+{
+    std::mt19937 random(options.seed);
+    const int wanted = options.width * options.height / 4;
+    for (int attempt = 1; attempt <= 5000; ++attempt) {
+        Puzzle puzzle(options.width, options.height);
+        puzzle.grow(random, wanted);
+        if (options.unique && (puzzle.islandsCount() < wanted * 3 / 4 ||
+                               BridgesSolver(puzzle.grid()).solve(2).verdict != SolveResult::Verdict::unique))
+            continue;
+        std::cerr << "kelvo-generate: " << puzzle.islandsCount() << " islands, "
+                  << (options.unique ? "unique after " + std::to_string(attempt) + " tries" : "not checked for uniqueness") << "\n";
+        std::string xml = puzzle.xml(options.header, options.seed);
+        bool written = options.out.empty() ? static_cast<bool>(std::cout << xml) : writeFile(options.out, xml);
+        if (!options.moves.empty())
+            written = writeFile(options.moves, puzzle.moves()) && written;
+        return written ? 0 : 1;
+    }
+    std::cerr << "kelvo-generate: no puzzle with a unique solution found\n";
+    return 1;
+}
+
+// The serial number of a volume's puzzle: its size, difficulty and seed, then its index.
+std::string volumeSerial(const Options& options, int index)
+{
+    std::string number = std::to_string(index);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    return std::to_string(options.width) + "x" + std::to_string(options.height) + "-" +
+           std::to_string(options.header.difficulty) + "-" + std::to_string(options.seed) + "-" + number;
+}
+
+int generateVolume(const Options& options)
+{
+    const std::filesystem::path folder(options.volume), orderPath = folder / "order.txt";
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    // The order of an earlier volume goes first, so that a run that fails leaves none behind.
+    if (!failed)
+        std::filesystem::remove(orderPath, failed);
+    if (failed) {
+        std::cerr << "kelvo-generate: cannot make the volume folder " << options.volume << ": " << failed.message() << "\n";
+        return 1;
+    }
+    std::mt19937 random(options.seed);
+    const int aim = options.header.difficulty;
+    // Islands per twelve cells, in turn: denser boards tend to need deeper deductions.
+    const int densities[] = {3, 4, 2};
+    std::set<std::string> layouts;
+    std::string order;
+    for (int index = 1; index <= options.count; ++index) {
+        // The try closest to the difficulty aimed at, with its level.
+        std::optional<Puzzle> best;
+        int bestLevel = 0;
+        for (int attempt = 1; attempt <= volumeTries && bestLevel != aim; ++attempt) {
+            Puzzle puzzle(options.width, options.height);
+            const int wanted = options.width * options.height * densities[attempt % 3] / 12;
+            puzzle.grow(random, wanted);
+            if (puzzle.islandsCount() < wanted * 3 / 4 || layouts.count(puzzle.grid().text({}, {})))
+                continue;
+            BridgesSolver solver(puzzle.grid());
+            if (solver.solve(2).verdict != SolveResult::Verdict::unique)
+                continue;
+            int level = solver.grade().difficulty;
+            if (level > 0 && (!best || std::abs(level - aim) < std::abs(bestLevel - aim))) {
+                best = puzzle;
+                bestLevel = level;
+            }
+        }
+        if (!best) {
+            std::cerr << "kelvo-generate: no puzzle with a unique solution found for index " << index << "\n";
+            return 1;
+        }
+        layouts.insert(best->grid().text({}, {}));
+        PuzzleHeader header = options.header;
+        header.serialNumber = volumeSerial(options, index);
+        header.name += " " + std::to_string(index);
+        header.difficulty = bestLevel;
+        const std::string id = header.family + header.variant + header.serialNumber;
+        const std::string path = (folder / (id + ".pzf.xml")).string();
+        const std::string xml = best->xml(header, options.seed);
+        CheckReport report = PuzzleCheck().checkText(xml, path);
+        if (!report.problem().empty() || report.grade.difficulty != bestLevel) {
+            std::cerr << "kelvo-generate: " << id << " fails its check: " << report.problem() << "\n";
+            return 1;
+        }
+        if (!writeFile(path, xml)) {
+            std::cerr << "kelvo-generate: cannot write " << path << "\n";
+            return 1;
+        }
+        if (bestLevel != aim)
+            std::cerr << "kelvo-generate: " << id << " is of difficulty " << bestLevel << ", the nearest to " << aim
+                      << " in " << volumeTries << " tries\n";
+        order += id + "\n";
+    }
+    // Written aside and renamed, so that the order file is either whole or absent.
+    const std::filesystem::path part = folder / "order.txt.part";
+    bool written = writeFile(part.string(), order);
+    if (written)
+        std::filesystem::rename(part, orderPath, failed);
+    if (!written || failed) {
+        std::cerr << "kelvo-generate: cannot write " << orderPath.string() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -361,26 +353,8 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, &options)) {
-        std::cerr << "usage: kelvo-generate [--width W] [--height H] [--seed S] [--serial N] [--name TEXT]\n"
-                     "       [--difficulty D] [--family F] [--variant V] [--date D] [--unique 0|1] [--out FILE]\n"
-                     "       [--moves FILE]\n";
+        std::cerr << usage;
         return 2;
     }
-    std::mt19937 random(options.seed);
-    int wanted = options.width * options.height / 4;
-    for (int attempt = 1; attempt <= 5000; ++attempt) {
-        Puzzle puzzle(options.width, options.height);
-        puzzle.grow(random, wanted);
-        if (options.unique && (puzzle.islandsCount() < wanted * 3 / 4 || puzzle.countSolutions(2) != 1))
-            continue;
-        std::cerr << "kelvo-generate: " << puzzle.islandsCount() << " islands, "
-                  << (options.unique ? "unique after " + std::to_string(attempt) + " tries" : "not checked for uniqueness") << "\n";
-        std::string xml = puzzle.xml(options);
-        bool written = options.out.empty() ? static_cast<bool>(std::cout << xml) : writeFile(options.out, xml);
-        if (!options.moves.empty())
-            written = writeFile(options.moves, puzzle.moves()) && written;
-        return written ? 0 : 1;
-    }
-    std::cerr << "kelvo-generate: no puzzle with a unique solution found\n";
-    return 1;
+    return options.volume.empty() ? generateOne(options) : generateVolume(options);
 }

@@ -119,6 +119,23 @@ public:
     void dispatchEvent(const char* name, int cellIndex, engine::Object* oldValue, engine::Object* newValue);
 
 protected:
+    // Keeps the board's events from posting while it lives, then restores the earlier state, so
+    // that a suppression inside another does not turn events back on too early.
+    class EventSuppression {
+    public:
+        explicit EventSuppression(ZTGenModelBoard& board) : board(board), wasSuppressed(board.eventsSuppressed)
+        {
+            board.eventsSuppressed = true;
+        }
+        ~EventSuppression() { board.eventsSuppressed = wasSuppressed; }
+        EventSuppression(const EventSuppression&) = delete;
+        EventSuppression& operator=(const EventSuppression&) = delete;
+
+    private:
+        ZTGenModelBoard& board;
+        bool wasSuppressed;
+    };
+
     engine::RefPtr<ZTGenFormatData> data;
     engine::RefPtr<ZTGenFormatSave> save;
     int solvedCellsCount;

@@ -53,8 +53,10 @@ ZTGenModelHistoryNode* ZTGenModelHistory::decodeHistoryNode(const pugi::xml_node
         node = new ZTGenModelHistoryNode();
     else
         return nullptr;
-    node->initWithCoder(element, error);
-    return engine::autoreleased(node);
+    engine::autoreleased(node);
+    // A node that does not read whole would replay defaults (cell 0, say): it is left out like
+    // a node of an unknown class.
+    return node->initWithCoder(element, error) ? node : nullptr;
 }
 
 bool ZTGenModelHistory::encodeHistoryNode(const ZTGenModelHistoryNode* node, pugi::xml_node& element)
@@ -167,8 +169,8 @@ bool ZTGenModelHistory::loadQueue(const std::string& path)
     int keptBeforeStored = 0;
     for (pugi::xml_node element = root.child("node"); element; element = element.next_sibling("node"), ++elements) {
         engine::String* error = nullptr;
-        // A node of an unknown class is left out; the rest of the queue stays usable, and the
-        // position still parts the applied nodes from the undone ones.
+        // A node of an unknown class, or one that does not read whole, is left out; the rest of
+        // the queue stays usable, and the position still parts the applied nodes from the undone ones.
         ZTGenModelHistoryNode* node = decodeHistoryNode(element, &error);
         if (!node)
             continue;

@@ -272,12 +272,17 @@ TEST_F(ZTGenModelHistoryTest, ReadingIsLenient)
          "<history position='3'><node dataType='a' class='HistoryNode'/><node dataType='b' class='Other'/>"
          "<node dataType='c' class='HistoryNode'/></history>",
          2, {"a", "c"}},
-        {"cell node with missing numbers",
-         "<history><node dataType='default' fromValue='4' class='CellHistoryNode'/></history>", 0, {"default 0 4 0"}},
-        {"nodes without a data type keep their defaults",
+        // A node missing a required attribute would replay a default (cell 0): it is skipped too.
+        {"cell nodes missing a number skipped",
+         "<history position='2'><node dataType='default' fromValue='4' toValue='1' class='CellHistoryNode'/>"
+         "<node dataType='default' cellIndex='3' toValue='1' class='CellHistoryNode'/>"
+         "<node dataType='default' cellIndex='3' fromValue='0' class='CellHistoryNode'/>"
+         "<node dataType='default' cellIndex='5' fromValue='0' toValue='2' class='CellHistoryNode'/></history>",
+         0, {"default 5 0 2"}},
+        {"nodes without a data type skipped",
          "<history><node cellIndex='3' fromValue='4' toValue='5' class='CellHistoryNode'/>"
-         "<node class='HistoryNode'/></history>",
-         0, {" -2147483648 - -", ""}},
+         "<node class='HistoryNode'/><node dataType='a' class='HistoryNode'/></history>",
+         0, {"a"}},
         {"out-of-range numbers clamp",
          "<history><node dataType='default' cellIndex='-99999999999' fromValue='99999999999' toValue='-7' "
          "class='CellHistoryNode'/></history>",

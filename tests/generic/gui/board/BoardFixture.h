@@ -69,15 +69,17 @@ protected:
     {
         EXPECT_TRUE(files.writeFileAtomically(dataDir + "/pzf.xml", kPuzzle));
         files.removeFile(savePath());
-        if (bridges)
+        if (bridges) {
             EXPECT_TRUE(files.writeFileAtomically(
                 savePath(), std::string(R"(<?xml version="1.0"?><ssavn:save><header><time firstSave="2020-01-01T00:00:00Z")"
                                         R"( lastSave="x" total="10"/><flags solved="false"/><code familyRef="Kel")"
                                         R"( variantRef="Std" memberRef="m7" serial="0042"/></header><data><solution>)") +
                                 bridges + "</solution></data></ssavn:save>"));
+        }
         files.removeFile(guiPath());
-        if (gui)
+        if (gui) {
             EXPECT_TRUE(files.writeFileAtomically(guiPath(), gui));
+        }
         return ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
             engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
             engine::String::create(savePath()), engine::String::create("vol"), volumeSize, index));

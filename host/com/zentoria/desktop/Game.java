@@ -1,0 +1,187 @@
+// The library as the host drives it: loads libkelvo.so, gives the engine its folders, creates and
+// loses the surface, opens puzzles, renders and reads back frames, passes touches and commands.
+// Every call into the library goes through here, from the one engine thread.
+package com.zentoria.desktop;
+
+import com.zentoria.engine.EngineRenderer;
+import com.zentoria.generic.GenPuzzleActivity;
+import java.awt.image.BufferedImage;
+import java.io.IOException;
+import java.nio.file.Path;
+import javax.imageio.ImageIO;
+
+public final class Game implements Fingers {
+    // What the host shows beside the board, read from the core after each change.
+    public static final class Status {
+        public final boolean hasUndo;
+        public final boolean hasRedo;
+        public final boolean solved;
+        public final long playTime;
+        public final int errors;
+
+        Status(boolean hasUndo, boolean hasRedo, boolean solved, long playTime, int errors) {
+            this.hasUndo = hasUndo;
+            this.hasRedo = hasRedo;
+            this.solved = solved;
+            this.playTime = playTime;
+            this.errors = errors;
+        }
+    }
+
+    public static final String SHOW_TIME = "Settings-ShowTime";
+    public static final String SHOW_ERRORS = "Settings-ShowErrors";
+
+    private final Device device;
+    private boolean surface;
+    private boolean foreground;
+    private int[] pixels = new int[0];
+
+    // The library is loaded once per process; the writable folder is where the core keeps its files.
+    public Game(Path library, Path writable, Path assets, Device device) {
+        System.load(library.toAbsolutePath().toString());
+        this.device = device;
+        // The core appends to the writable path as it is, so it ends with a separator.
+        EngineRenderer.nativeSetPaths(writable.toAbsolutePath() + "/", assets.toAbsolutePath().toString());
+    }
+
+    public Device device() {
+        return device;
+    }
+
+    public boolean hasSurface() {
+        return surface;
+    }
+
+    // The host's part of showing a puzzle: its parameters; the core opens it at once while a
+    // surface runs in the foreground, else when the next surface is created.
+    public void setPuzzle(Volume.Puzzle puzzle) {
+        GenPuzzleActivity.nativeSetPuzzleParams(puzzle.id, puzzle.volume.id, puzzle.index, puzzle.volume.size());
+    }
+
+    // The surface appears (the engine starts on the first one) and the application is in front.
+    public void show() {
+        if (!surface) {
+            EngineRenderer.nativeInit(device.width(), device.height());
+            surface = true;
+        }
+        if (!foreground) {
+            EngineRenderer.nativeOnResume();
+            foreground = true;
+        }
+    }
+
+    // The application goes to the background (the core saves) and its surface goes away.
+    public void hide() {
+        if (foreground) {
+            EngineRenderer.nativeOnPause();
+            foreground = false;
+        }
+        if (surface) {
+            EngineRenderer.nativeSurfaceLost();
+            surface = false;
+        }
+    }
+
+    // A configuration change as the platform makes it: the application stops and loses its
+    // surface, the change happens, and a new surface comes before it resumes. A game in the
+    // background only takes the change, for when it is shown again.
+    public void reconfigure(Runnable change) {
+        boolean shown = surface;
+        hide();
+        change.run();
+        if (shown)
+            show();
+    }
+
+    // A quarter turn of the device: the surface's sides swap and the core re-lays the board out.
+    public void rotate() {
+        device.rotate();
+        if (surface)
+            EngineRenderer.nativeOnSurfaceChanged(device.width(), device.height());
+    }
+
+    // Fixes the engine clock, which every part of the core reads, at these seconds since the epoch.
+    public void setClock(double seconds) {
+        EngineRenderer.nativeSetClock(seconds);
+    }
+
+    // One frame at the engine clock's `seconds` (none without a surface); true when the engine
+    // wants another one soon. This engine draws every frame it is asked for, so it always does;
+    // an engine that renders on demand answers here, and the loop then waits for input.
+    public boolean render(double seconds) {
+        setClock(seconds);
+        if (!surface)
+            return false;
+        EngineRenderer.nativeRender();
+        return true;
+    }
+
+    // The last frame, top row first, 0xAARRGGBB; the array is reused by the next call.
+    public int[] readFrame() {
+        int size = device.width() * device.height();
+        if (pixels.length != size)
+            pixels = new int[size];
+        EngineRenderer.nativeReadPixels(pixels);
+        return pixels;
+    }
+
+    // The last frame as a PNG file, opaque as a screen shows it (the framebuffer's alpha is not
+    // the picture's).
+    public void saveFrame(Path png) throws IOException {
+        BufferedImage image = new BufferedImage(device.width(), device.height(), BufferedImage.TYPE_INT_RGB);
+        image.setRGB(0, 0, device.width(), device.height(), readFrame(), 0, device.width());
+        if (!ImageIO.write(image, "png", png.toFile()))
+            throw new IOException("no PNG writer");
+    }
+
+    @Override
+    public void begin(int id, float x, float y) {
+        EngineRenderer.nativeTouchesBegin(id, x, y);
+    }
+
+    @Override
+    public void move(int[] ids, float[] xs, float[] ys) {
+        EngineRenderer.nativeTouchesMove(ids, xs, ys);
+    }
+
+    @Override
+    public void end(int id, float x, float y) {
+        EngineRenderer.nativeTouchesEnd(id, x, y);
+    }
+
+    public void undo() {
+        GenPuzzleActivity.nativeUndo();
+    }
+
+    public void redo() {
+        GenPuzzleActivity.nativeRedo();
+    }
+
+    public void check() {
+        GenPuzzleActivity.nativeShowErrors();
+    }
+
+    public void restart() {
+        GenPuzzleActivity.nativeRestart();
+    }
+
+    public void reveal() {
+        GenPuzzleActivity.nativeSolve();
+    }
+
+    public boolean setting(String key) {
+        // Time shows unless the player turned it off; errors only once turned on.
+        return EngineRenderer.nativeGetBoolForKey(key, key.equals(SHOW_TIME));
+    }
+
+    public void setSetting(String key, boolean on) {
+        EngineRenderer.nativeSetBoolForKey(key, on);
+        GenPuzzleActivity.nativeSettingsChanged();
+    }
+
+    public Status status() {
+        return new Status(GenPuzzleActivity.nativeHasUndo(), GenPuzzleActivity.nativeHasRedo(),
+                          GenPuzzleActivity.nativeIsSolved(), GenPuzzleActivity.nativeGetPlayTime(),
+                          GenPuzzleActivity.nativeGetErrorsCount());
+    }
+}

@@ -1,0 +1,103 @@
+// The desktop host's command line: where the library, assets, volumes and the player's files are,
+// the device to play, and for the headless player its script and where frames go.
+package com.zentoria.desktop;
+
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.List;
+
+public final class Options {
+    public static final String USAGE = String.join("\n",
+        "usage: kelvo-desktop [options]",
+        "  --library FILE      libkelvo.so",
+        "  --assets DIR        the engine's asset folder (fonts/)",
+        "  --volumes DIR:...   volume folders, in catalogue order (replacing those given before)",
+        "  --writable DIR      where the player's progress is kept",
+        "  --puzzle ID         open this puzzle at once",
+        "  --size WxH          upright surface size in pixels (default 540x960; tablets 768x1024)",
+        "  --density D         pixels per density-independent pixel (default 1.5; tablets 1)",
+        "  --tablet            play a tablet instead of a phone",
+        "  --orientation N     start in quarter turn N (0 to 3)",
+        "  --dark              start in the dark appearance",
+        "  --headless          play --script without a window, on a fixed clock",
+        "  --script FILE       the headless player's script ('-' for standard input)",
+        "  --out DIR           where the headless player writes frames (default: the current folder)");
+
+    public Path library;
+    public Path assets;
+    public final List<Path> volumes = new ArrayList<>();
+    public Path writable;
+    public String puzzle;
+    public Integer width, height;
+    public Float density;
+    public boolean tablet;
+    public int orientation;
+    public boolean dark;
+    public boolean headless;
+    public String script;
+    public Path out = Paths.get(".");
+
+    // Throws IllegalArgumentException with the reason for a line it cannot read.
+    public static Options parse(String[] args) {
+        Options options = new Options();
+        for (int i = 0; i < args.length; ++i) {
+            String option = args[i];
+            switch (option) {
+            case "--tablet": options.tablet = true; continue;
+            case "--dark": options.dark = true; continue;
+            case "--headless": options.headless = true; continue;
+            default: break;
+            }
+            if (i + 1 >= args.length)
+                throw new IllegalArgumentException(option.startsWith("--") ? option + " needs a value" : "unknown " + option);
+            String value = args[++i];
+            try {
+                switch (option) {
+                case "--library": options.library = Paths.get(value); break;
+                case "--assets": options.assets = Paths.get(value); break;
+                case "--volumes":
+                    options.volumes.clear();
+                    for (String folder : value.split(":"))
+                        if (!folder.isEmpty())
+                            options.volumes.add(Paths.get(folder));
+                    break;
+                case "--writable": options.writable = Paths.get(value); break;
+                case "--puzzle": options.puzzle = value; break;
+                case "--size": {
+                    String[] sides = value.split("x");
+                    options.width = Integer.parseInt(sides[0]);
+                    options.height = Integer.parseInt(sides[1]);
+                    if (sides.length != 2 || options.width < 64 || options.height < 64 || options.width > 4096
+                        || options.height > 4096)
+                        throw new IllegalArgumentException("--size takes WxH, 64 to 4096 pixels a side");
+                    break;
+                }
+                case "--density":
+                    options.density = Float.parseFloat(value);
+                    if (!(options.density >= 0.5f && options.density <= 8f))
+                        throw new IllegalArgumentException("--density takes 0.5 to 8");
+                    break;
+                case "--orientation": options.orientation = Math.floorMod(Integer.parseInt(value), 4); break;
+                case "--script": options.script = value; break;
+                case "--out": options.out = Paths.get(value); break;
+                default: throw new IllegalArgumentException("unknown option " + option);
+                }
+            } catch (NumberFormatException | ArrayIndexOutOfBoundsException e) {
+                throw new IllegalArgumentException(option + ": cannot read " + value);
+            }
+        }
+        if (options.library == null || options.assets == null || options.volumes.isEmpty())
+            throw new IllegalArgumentException("--library, --assets and --volumes are needed");
+        if (options.headless && options.script == null)
+            throw new IllegalArgumentException("--headless needs --script");
+        return options;
+    }
+
+    public Device device() {
+        int w = width != null ? width : tablet ? 768 : 540;
+        int h = height != null ? height : tablet ? 1024 : 960;
+        float d = density != null ? density : tablet ? 1f : 1.5f;
+        return new Device(w, h, d, tablet, orientation, dark);
+    }
+}

@@ -1,0 +1,126 @@
+// The host's side of a game, whatever shows it: which puzzle of which volume is open, what the
+// core's callbacks make the host do, and the player's commands. Runs on the engine thread. The
+// callbacks arrive inside a call into the library, so what they make the host do is queued on
+// `later`, which runs it once that call has returned.
+package com.zentoria.desktop;
+
+import java.io.IOException;
+import java.util.concurrent.Executor;
+
+public final class Session implements HostListener {
+    // What shows the session: told of each change, on the engine thread.
+    public interface View {
+        default void opened(Volume.Puzzle puzzle) {}
+
+        default void statusChanged(Game.Status status) {}
+
+        default void message(String text) {}
+
+        // The core asked to leave the puzzle; the session has put the game in the background.
+        default void exited() {}
+    }
+
+    private final Game game;
+    private final Catalogue catalogue;
+    private final Executor later;
+    private final View view;
+    private Volume.Puzzle puzzle;
+
+    public Session(Game game, Catalogue catalogue, Executor later, View view) {
+        this.game = game;
+        this.catalogue = catalogue;
+        this.later = later;
+        this.view = view;
+    }
+
+    public Game game() {
+        return game;
+    }
+
+    public Catalogue catalogue() {
+        return catalogue;
+    }
+
+    // The open puzzle; null before the first.
+    public Volume.Puzzle puzzle() {
+        return puzzle;
+    }
+
+    // Opens the puzzle, or switches to it, and brings the game to the front.
+    public void play(Volume.Puzzle chosen) {
+        try {
+            catalogue.install(chosen);
+        } catch (IOException e) {
+            view.message("Cannot install " + chosen.id + ": " + e.getMessage());
+            return;
+        }
+        puzzle = chosen;
+        game.setPuzzle(chosen);
+        game.show();
+        view.opened(chosen);
+        refresh();
+    }
+
+    // The neighbour of the open puzzle in its volume, `step` places on; nothing beyond its ends.
+    public void playNeighbour(int step) {
+        Volume.Puzzle neighbour = puzzle == null ? null : puzzle.volume.at(puzzle.index + step);
+        if (neighbour != null)
+            play(neighbour);
+    }
+
+    // Back to the catalogue: the game goes to the background (the core saves) and loses its surface.
+    public void leave() {
+        game.hide();
+        view.exited();
+    }
+
+    public void refresh() {
+        if (game.hasSurface())
+            view.statusChanged(game.status());
+    }
+
+    public void setSetting(String key, boolean on) {
+        game.setSetting(key, on);
+        refresh();
+    }
+
+    public void setDark(boolean dark) {
+        if (dark != game.device().dark())
+            game.reconfigure(() -> game.device().setDark(dark));
+    }
+
+    public void rotate() {
+        game.rotate();
+    }
+
+    @Override
+    public void puzzleChanged(int code) {
+        later.execute(this::refresh);
+    }
+
+    @Override
+    public void exitPuzzle() {
+        later.execute(this::leave);
+    }
+
+    @Override
+    public void playPrevPuzzle() {
+        later.execute(() -> playNeighbour(-1));
+    }
+
+    @Override
+    public void playNextPuzzle() {
+        later.execute(() -> playNeighbour(1));
+    }
+
+    @Override
+    public void notAllIslandsConnected() {
+        view.message(Host.resources().text("host.notAllIslandsConnected"));
+    }
+
+    @Override
+    public void toast(String text) {
+        if (text != null && !text.isEmpty())
+            view.message(text);
+    }
+}

@@ -1,0 +1,234 @@
+// The headless player end to end on libkelvo.so: a sample puzzle solved by finger gestures shows
+// the solved overlay and saves itself solved, the overlay's previous and next buttons reach the
+// host, islands are still found and joined in the dark appearance and after a quarter turn, the
+// mouse's wheel and pinch zoom the board, and every entry the host declares is the library's.
+// Run as: java -cp <this jar>:<host jar> com.zentoria.desktop.HeadlessPlayerTest LIBRARY ASSETS PUZZLES
+package com.zentoria.desktop;
+
+import com.zentoria.generic.GenAppUtils;
+import com.zentoria.generic.GenPuzzleActivity;
+import java.awt.Rectangle;
+import java.awt.image.BufferedImage;
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.List;
+import java.util.stream.Stream;
+import javax.imageio.ImageIO;
+
+public final class HeadlessPlayerTest {
+    private static int passed;
+    private static int failed;
+
+    private static boolean check(boolean condition, String what) {
+        if (condition) {
+            ++passed;
+        } else {
+            ++failed;
+            System.out.println("FAILED: " + what);
+        }
+        return condition;
+    }
+
+    private final Path writable;
+    private final ByteArrayOutputStream printed = new ByteArrayOutputStream();
+    private final Path out;
+    private final Catalogue catalogue;
+    private final HeadlessPlayer player;
+    private final Session session;
+
+    private HeadlessPlayerTest(String[] args) throws IOException {
+        writable = Files.createTempDirectory("kelvo-player-test-");
+        out = writable.resolve("frames");
+        Files.createDirectories(out);
+        catalogue = new Catalogue(List.of(Paths.get(args[2])), writable);
+        Host.setResources(Resources.english(Paths.get(args[1])));
+        Device device = Device.phone();
+        player = new HeadlessPlayer(out, new PrintStream(printed, true, StandardCharsets.UTF_8));
+        Game game = new Game(Paths.get(args[0]), writable, Paths.get(args[1]), device);
+        session = new Session(game, catalogue, player::defer, player);
+        Host.install(device, session);
+        player.attach(session);
+    }
+
+    // Plays the lines; true when the whole script ran. What the player printed is kept.
+    private boolean play(String... lines) {
+        try {
+            player.play(Arrays.asList(lines));
+            return true;
+        } catch (HeadlessPlayer.ScriptException e) {
+            System.out.println("script: " + e.getMessage());
+            return false;
+        }
+    }
+
+    private String takePrinted() {
+        String text = printed.toString(StandardCharsets.UTF_8);
+        printed.reset();
+        return text;
+    }
+
+    private BufferedImage frame(String name) throws IOException {
+        return ImageIO.read(out.resolve(name + ".png").toFile());
+    }
+
+    private static int[] argb(BufferedImage image) {
+        return image.getRGB(0, 0, image.getWidth(), image.getHeight(), null, 0, image.getWidth());
+    }
+
+    // Pixels above row `bottom` within a few steps of the colour.
+    private static int pixelsAbove(BufferedImage image, int bottom, int rgb) {
+        int count = 0;
+        for (int y = 0; y < Math.min(bottom, image.getHeight()); ++y)
+            for (int x = 0; x < image.getWidth(); ++x) {
+                int p = image.getRGB(x, y);
+                if (Math.abs(((p >> 16) & 0xff) - ((rgb >> 16) & 0xff)) <= 3
+                    && Math.abs(((p >> 8) & 0xff) - ((rgb >> 8) & 0xff)) <= 3
+                    && Math.abs((p & 0xff) - (rgb & 0xff)) <= 3)
+                    ++count;
+            }
+        return count;
+    }
+
+    private void solvedByGestures() throws IOException {
+        if (!check(play("open KelvoB0701", "wait 1", "frame start", "moves", "wait 3", "expect solved", "frame solved",
+                        // Anywhere off the two buttons leaves the puzzle.
+                        "tap 270,40", "wait 0.5"),
+                   "the sample is solved by flicks between its islands"))
+            return;
+        String printed = takePrinted();
+        check(printed.contains("host: back to the catalogue"), "a tap on the overlay leaves the puzzle: " + printed);
+        // The title and the badge above the board, tinted in the family colour, are the overlay's.
+        int tint = Host.resources().color("mode_family_white_color", false);
+        BufferedImage start = frame("start"), solved = frame("solved");
+        Rectangle startBoard = BoardLocator.locate(argb(start), start.getWidth(), start.getHeight(), false);
+        Rectangle solvedBoard = BoardLocator.locate(argb(solved), solved.getWidth(), solved.getHeight(), false);
+        check(startBoard != null && solvedBoard != null, "the board is on both frames");
+        if (startBoard == null || solvedBoard == null)
+            return;
+        check(pixelsAbove(start, startBoard.y, tint) == 0, "nothing in the family colour above the board at the start");
+        check(pixelsAbove(solved, solvedBoard.y, tint) > 500, "the overlay's title is above the solved board");
+        check(solvedBoard.width < startBoard.width, "the solved board shrank into its square");
+        String save = Files.readString(catalogue.dataDir("KelvoB0701").resolve("save.xml"));
+        check(save.matches("(?s).*<flags solved=\"true\"\\s*/>.*"), "the save says solved: " + save);
+    }
+
+    // The overlay's buttons sit near the bottom, either side of the board's centre line.
+    private static final String PREV_BUTTON = "220,880";
+    private static final String NEXT_BUTTON = "320,880";
+
+    private void previousAndNextReachTheHost() {
+        check(play("open KelvoB0701", "wait 1", "tap " + PREV_BUTTON, "wait 0.5", "expect puzzle KelvoB0701",
+                   "tap " + NEXT_BUTTON, "wait 1", "expect puzzle KelvoB1001", "expect unsolved", "reveal", "wait 3",
+                   "expect solved", "tap " + PREV_BUTTON, "wait 1", "expect puzzle KelvoB0701"),
+              "previous does nothing on the first puzzle; next and then previous switch puzzles");
+        String printed = takePrinted();
+        check(printed.indexOf("host: opened KelvoB1001 (2 of KelvoSamples)") >= 0, "next opened the second: " + printed);
+    }
+
+    private void darkAndTurned() {
+        // The first move of the 15 x 15 sample joins islands 0 and 1.
+        check(play("open KelvoB1501", "dark on", "wait 1", "flick island 0 island 1", "expect undo on"),
+              "a flick in the dark appearance");
+        check(session.puzzle().id.equals("KelvoB1501"), "the 15 x 15 sample is open");
+        check(play("open KelvoB1501", "wait 1", "undo", "expect undo off", "rotate", "wait 1", "where island 0",
+                   "flick island 0 island 1", "expect undo on"),
+              "a flick after a quarter turn");
+        String printed = takePrinted();
+        check(printed.contains("at: "), "where prints the island's place: " + printed);
+        check(session.game().device().orientation() == 1 && session.game().device().width() == 960, "the device turned");
+    }
+
+    // The board's width on a frame, in the appearance the device has now; 0 when it is not there.
+    private int boardWidth(String name) throws IOException {
+        BufferedImage image = frame(name);
+        Rectangle board = BoardLocator.locate(argb(image), image.getWidth(), image.getHeight(),
+                                              session.game().device().dark());
+        return board == null ? 0 : board.width;
+    }
+
+    // The wheel and the pinch of the mouse reach the core as two fingers, which zoom the board.
+    private void wheelAndPinchZoom() throws IOException {
+        String centre = session.game().device().width() / 2 + "," + session.game().device().height() / 2;
+        if (!check(play("open KelvoB1501", "wait 1", "frame fitted", "wheel " + centre + " -2", "wait 1", "frame wheeled",
+                        "pinch " + centre + " 0.5", "wait 1", "frame pinched"),
+                   "the wheel and the pinch play"))
+            return;
+        int fitted = boardWidth("fitted"), wheeled = boardWidth("wheeled"), pinched = boardWidth("pinched");
+        check(fitted > 0 && wheeled > fitted, "two wheel steps zoom in: " + fitted + " -> " + wheeled);
+        check(pinched > 0 && pinched < wheeled, "a pinch zooms out again: " + wheeled + " -> " + pinched);
+    }
+
+    // A script line the player cannot carry out stops it with its line and reason; a failed
+    // expectation says what it found, and is told apart from a script fault.
+    private void scriptFaultsNameTheirLine() {
+        String[][] cases = {
+            {"expect solved", "true", "line 2 (expect solved): expected solved, found unsolved"},
+            {"jump", "false", "line 2 (jump): unknown command jump"},
+            {"tap island 99", "false", "the puzzle has no island 99"},
+            {"wait soon", "false", "seconds is not a number: soon"},
+            {"tap 1,2,3", "false", "a target is \"island N\" or \"X,Y\", not 1,2,3"},
+            {"up", "false", "no finger is down"},
+            {"undo twice", "false", "more than the command takes: twice"},
+        };
+        for (String[] c : cases) {
+            try {
+                player.play(Arrays.asList("open KelvoB1501", c[0]));
+                check(false, c[0] + " stops the script");
+            } catch (HeadlessPlayer.ScriptException e) {
+                check(e.getMessage().contains(c[2]) && e.expectation == Boolean.parseBoolean(c[1]),
+                      c[0] + ": " + e.getMessage());
+            }
+        }
+        // A finger left down by a stopped script is lifted with it.
+        check(!play("open KelvoB1501", "down island 0", "jump") && play("open KelvoB1501", "down island 0", "up"),
+              "a stopped script lifts its finger");
+        takePrinted();
+    }
+
+    // The entries the desktop host declares but does not use are the library's too: a missing
+    // one would throw UnsatisfiedLinkError.
+    private void everyDeclaredEntryIsTheLibrarys() {
+        check(play("open KelvoB0701", "wait 0.5"), "the sample opens again");
+        check(GenAppUtils.isRuntimeArch64(), "the library is 64-bit");
+        GenPuzzleActivity.nativeSetBottomInset(12);
+        check(GenPuzzleActivity.nativeGetBottomInset() == 12, "the bottom inset is kept");
+        check(!GenPuzzleActivity.nativeIsCleared(), "the solved sample is not cleared");
+        check(!GenPuzzleActivity.nativeGetIsAutoFillOn(), "no auto fill");
+        check(!GenPuzzleActivity.nativeGetIsAssistantHintDisplayed(), "no assistant hint");
+        GenPuzzleActivity.nativeGetNextMoveHintCategory();
+        GenPuzzleActivity.nativeShowAssistant(false);
+        GenPuzzleActivity.nativeActionsShowed();
+        GenPuzzleActivity.nativeFixErrors();
+    }
+
+    // Leaves /tmp as it was.
+    private void removeWritable() throws IOException {
+        try (Stream<Path> paths = Files.walk(writable)) {
+            for (Path path : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator)
+                Files.delete(path);
+        }
+    }
+
+    public static void main(String[] args) throws Exception {
+        HeadlessPlayerTest test = new HeadlessPlayerTest(args);
+        try {
+            test.solvedByGestures();
+            test.previousAndNextReachTheHost();
+            test.darkAndTurned();
+            test.wheelAndPinchZoom();
+            test.scriptFaultsNameTheirLine();
+            test.everyDeclaredEntryIsTheLibrarys();
+        } finally {
+            test.removeWritable();
+        }
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+}

@@ -1,0 +1,127 @@
+// The shared solver: verdicts on small boards of known outcome, the solutions and board text it
+// gives, the difficulty grades, the candidates and crossings it finds, and its work limit.
+#include <gtest/gtest.h>
+
+#include "BridgesSolver.h"
+#include "GridImport.h"
+
+namespace {
+
+IslandGrid gridOf(const std::string& text)
+{
+    IslandGrid grid(0, 0);
+    std::string error;
+    EXPECT_TRUE(GridImport::fromText(text, &grid, &error)) << error;
+    return grid;
+}
+
+struct Case {
+    const char* name;
+    const char* grid;
+    SolveResult::Verdict verdict;
+    // The solution drawn as board text, for a unique one.
+    const char* solution;
+};
+
+TEST(BridgesSolverTest, VerdictsOfSmallBoards)
+{
+    using Verdict = SolveResult::Verdict;
+    const Case cases[] = {
+        // Two doubles would leave two closed pairs: only the ring connects.
+        {"ring", "2.2\n...\n2.2\n", Verdict::unique, "2-2\n|.|\n2-2\n"},
+        // 1 and 2 bridges on the top pair, or 2 and 1: both connect.
+        {"two solutions", "3.3\n...\n3.3\n", Verdict::several, nullptr},
+        // Four ends make two bridges, too few to join four islands.
+        {"none", "1.1\n...\n1.1\n", Verdict::none, nullptr},
+        {"an 8", "..2..\n.....\n2.8.2\n.....\n..2..\n", Verdict::unique, "..2..\n..\"..\n2=8=2\n..\"..\n..2..\n"},
+        // The 4's double down crosses the row of the 3 and the 2 below it: without the crossing
+        // rule that row could hold a bridge as well, and there would be a second solution.
+        {"crossing trap", "2.43\n3..2\n....\n2.2.\n", Verdict::unique, "2-43\n3.\"2\n\".\".\n2.2.\n"},
+        {"lone island", "...\n.2.\n", Verdict::none, nullptr},
+        {"two lone pairs", "1.1\n...\n...\n1.1\n", Verdict::none, nullptr},
+        {"neighbours", "21\n1.\n", Verdict::unique, "21\n1.\n"},
+    };
+    for (const Case& test : cases) {
+        IslandGrid grid = gridOf(test.grid);
+        BridgesSolver solver(grid);
+        SolveResult result = solver.solve(2);
+        EXPECT_EQ(result.verdict, test.verdict) << test.name;
+        for (const std::vector<int>& solution : result.solutions)
+            EXPECT_TRUE(solver.isSolution(solution)) << test.name;
+        if (test.solution && result.solutions.size() == 1) {
+            EXPECT_EQ(grid.text(solver.candidates(), result.solutions[0]), test.solution) << test.name;
+        }
+        if (test.verdict == Verdict::several) {
+            ASSERT_EQ(result.solutions.size(), 2u) << test.name;
+            EXPECT_NE(result.solutions[0], result.solutions[1]) << test.name;
+        }
+    }
+}
+
+TEST(BridgesSolverTest, CandidatesAreOrderedPairsWithTheirCrossings)
+{
+    // Islands in reading order: 0 2 3 at the top, 1 4 below... as the reader numbers them.
+    IslandGrid grid = gridOf(".2.\n2.2\n.2.\n");
+    BridgesSolver solver(grid);
+    const std::vector<Candidate>& candidates = solver.candidates();
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0].a, 0);
+    EXPECT_EQ(candidates[0].b, 3);
+    EXPECT_EQ(candidates[1].a, 1);
+    EXPECT_EQ(candidates[1].b, 2);
+    EXPECT_EQ(candidates[0].crossings, std::vector<int>{1});
+    EXPECT_EQ(candidates[1].crossings, std::vector<int>{0});
+    EXPECT_EQ(solver.violation({1, 1}), "the bridge 0 3 crosses the bridge 1 2");
+}
+
+TEST(BridgesSolverTest, ViolationsNameTheFirstBrokenRule)
+{
+    IslandGrid grid = gridOf("2.2\n...\n2.2\n");
+    BridgesSolver solver(grid);
+    // Candidates: 0-1, 0-2, 1-3, 2-3.
+    EXPECT_EQ(solver.violation({1, 1, 1, 1}), "");
+    EXPECT_EQ(solver.violation({1, 1, 1, 0}), "island 2 has 1 bridge ends for its number 2");
+    EXPECT_EQ(solver.violation({2, 0, 0, 2}), "the bridges leave the islands in 2 groups");
+    EXPECT_EQ(solver.violation({3, 0, 0, 1}), "the pair 0 1 holds 3 bridges");
+}
+
+TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
+{
+    struct Graded {
+        const char* grid;
+        int difficulty;
+    };
+    const Graded cases[] = {
+        // The 8 takes everything at once.
+        {"..2..\n.....\n2.8.2\n.....\n..2..\n", 1},
+        // The 3 at the right, with two candidates of 2, needs at least one bridge on each.
+        {"....1\n.....\n2...3\n.....\n3.2.3\n", 2},
+        // Only the connection rule keeps the doubles out.
+        {"2.2\n...\n2.2\n", 3},
+        // One value has to be tried and fail before the rest follows.
+        {"1....2\n...1..\n......\n3..4.3\n......\n1..2.1\n", 4},
+    };
+    for (const Graded& test : cases) {
+        Grade grade = BridgesSolver(gridOf(test.grid)).grade();
+        EXPECT_EQ(grade.difficulty, test.difficulty) << test.grid;
+        EXPECT_EQ(grade.guesses, 0) << test.grid;
+        EXPECT_FALSE(grade.stopped) << test.grid;
+    }
+    EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
+}
+
+TEST(BridgesSolverTest, WorkLimitStopsAndSaysSo)
+{
+    // Many independent squares of two solutions each, joined into one board: far more solutions
+    // to tell apart than a tiny limit allows.
+    std::string row = "3.3.3.3.3.3.3.3.3.3\n", gap = "...................\n", text;
+    for (int k = 0; k < 10; ++k)
+        text += row + gap;
+    IslandGrid grid = gridOf(text);
+    SolveResult stopped = BridgesSolver(grid, 500).solve(2);
+    EXPECT_EQ(stopped.verdict, SolveResult::Verdict::stopped);
+    EXPECT_GT(stopped.work, 500);
+    EXPECT_TRUE(BridgesSolver(grid, 500).grade().stopped);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// BridgesSolver: counts the solutions of a bridges board under the full rules (every island gets
+// its number, no crossings, one connected group) and grades how hard the board is to solve by
+// deduction. Counts its work and stops at a limit. C++ standard library only, on IslandGrid.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "IslandGrid.h"
+
+struct SolveResult {
+    enum class Verdict { none, unique, several, stopped };
+    Verdict verdict = Verdict::none;
+    // The solutions found, at most as many as asked for: a value per candidate.
+    std::vector<std::vector<int>> solutions;
+    int64_t work = 0;
+};
+
+// How deep the deductions had to go to solve a board. The difficulty follows the levels of the
+// puzzle header's scale (1 "Ultra easy" to 7 "Very hard"):
+//   1  island counts alone: an island takes no more than it still needs, an island whose
+//      candidates can only just reach its number takes all of them, and nothing crosses a bridge;
+//   2  also partial counts: an island that cannot reach its number without a candidate needs at
+//      least that much of it;
+//   3  also connection: every island must stay reachable, and no group may close itself off
+//      from the rest;
+//   4  also trials: a value that leads to a contradiction by the rules above is ruled out;
+//      at most fewTrials of them;
+//   5  more trials than that;
+//   6  guessing: the deductions stall and the search has to branch, at most fewGuesses times;
+//   7  more guessing than that, or the work limit stopped the grading.
+struct Grade {
+    static constexpr int fewTrials = 3;
+    static constexpr int fewGuesses = 3;
+    int difficulty = 0;  // 0 when the board has no unique solution to grade
+    int trials = 0;      // values ruled out by a trial
+    int guesses = 0;     // branch points of the search after the deductions stalled
+    bool stopped = false;
+};
+
+class BridgesSolver {
+public:
+    // Enough for every board of a realistic size; a huge or hostile one stops long before a second.
+    static constexpr int64_t defaultWorkLimit = 200'000'000;
+
+    explicit BridgesSolver(const IslandGrid& grid, int64_t workLimit = defaultWorkLimit);
+
+    const std::vector<Candidate>& candidates() const { return candidates_; }
+    // Searches until it has found limit solutions, has seen them all, or has used up its work.
+    SolveResult solve(int limit);
+    // Grades the board; meant for a board with a unique solution.
+    Grade grade();
+    // Why the values (one per candidate) break the rules, the first reason found; the empty text
+    // for a solution.
+    std::string violation(const std::vector<int>& values) const;
+    bool isSolution(const std::vector<int>& values) const { return violation(values).empty(); }
+
+private:
+    // Each candidate's still possible values, as the interval lo..hi within 0..2.
+    struct State {
+        std::vector<signed char> lo;
+        std::vector<signed char> hi;
+    };
+    enum Level { counts = 1, partialCounts = 2, connection = 3 };
+
+    bool propagate(State& state, int level);
+    bool tighten(State& state, int candidate, int lo, int hi);
+    bool reviseIsland(State& state, int island, int level);
+    // -1 on a contradiction, 1 when it narrowed a candidate, 0 otherwise.
+    int reviseConnection(State& state);
+    int chooseCandidate(const State& state) const;
+    bool isFixed(const State& state) const;
+    void search(State state, int depth, int limit, SolveResult* result, int* branches);
+    // Rules out the values that fail by deduction: 1 when one did, 0 when none, -1 when the
+    // board itself then fails.
+    int runTrials(State& state, int* trials);
+    bool exhausted() const { return work_ > workLimit_; }
+
+    const IslandGrid& grid_;
+    std::vector<Candidate> candidates_;
+    std::vector<std::vector<int>> incident_;
+    int64_t workLimit_;
+    int64_t work_ = 0;
+    bool stopped_ = false;
+    // Islands waiting to be revised, with a flag each so that none waits twice.
+    std::vector<int> queue_;
+    std::vector<char> queued_;
+};

@@ -1,0 +1,79 @@
+// IslandGrid: finding the candidate pairs and their crossings by walking the cells, and the board
+// as text. C++ standard library only.
+#include "IslandGrid.h"
+
+#include <algorithm>
+
+IslandGrid::IslandGrid(int width, int height)
+    : width_(std::max(0, width)), height_(std::max(0, height)), islandAt_(cell(height_, 0), -1)
+{
+}
+
+int IslandGrid::islandAt(int row, int col) const
+{
+    return inside(row, col) ? islandAt_[cell(row, col)] : -1;
+}
+
+int IslandGrid::addIsland(int row, int col, int number)
+{
+    int index = islandsCount();
+    islandAt_[cell(row, col)] = index;
+    islands_.push_back({row, col, number});
+    return index;
+}
+
+std::vector<Candidate> IslandGrid::findCandidates() const
+{
+    std::vector<Candidate> candidates;
+    for (int k = 0; k < islandsCount(); ++k) {
+        for (int across = 1; across >= 0; --across) {
+            int r = islands_[k].row + 1 - across, c = islands_[k].col + across;
+            while (inside(r, c) && islandAt_[cell(r, c)] < 0) {
+                r += 1 - across;
+                c += across;
+            }
+            if (inside(r, c)) {
+                int other = islandAt_[cell(r, c)];
+                candidates.push_back({std::min(k, other), std::max(k, other), {}});
+            }
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& x, const Candidate& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+    // Inner cells of pairs across a row never overlap, so one mark per cell finds every pair
+    // that a pair down a column crosses.
+    std::vector<int> acrossAt(islandAt_.size(), -1);
+    for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
+        if (islands_[candidates[i].a].row == islands_[candidates[i].b].row)
+            between(candidates[i].a, candidates[i].b, [&](int r, int c) { acrossAt[cell(r, c)] = i; });
+    for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
+        if (islands_[candidates[i].a].col == islands_[candidates[i].b].col)
+            between(candidates[i].a, candidates[i].b, [&](int r, int c) {
+                int across = acrossAt[cell(r, c)];
+                if (across >= 0) {
+                    candidates[i].crossings.push_back(across);
+                    candidates[across].crossings.push_back(i);
+                }
+            });
+    for (Candidate& candidate : candidates)
+        std::sort(candidate.crossings.begin(), candidate.crossings.end());
+    return candidates;
+}
+
+std::string IslandGrid::text(const std::vector<Candidate>& candidates, const std::vector<int>& values) const
+{
+    std::vector<std::string> rows(static_cast<size_t>(height_), std::string(static_cast<size_t>(width_), '.'));
+    for (const Island& island : islands_)
+        rows[island.row][island.col] = island.number >= 0 && island.number <= 9 ? static_cast<char>('0' + island.number) : '?';
+    for (size_t i = 0; i < candidates.size() && i < values.size(); ++i) {
+        if (values[i] <= 0)
+            continue;
+        bool across = islands_[candidates[i].a].row == islands_[candidates[i].b].row;
+        char mark = across ? (values[i] == 1 ? '-' : '=') : (values[i] == 1 ? '|' : '"');
+        between(candidates[i].a, candidates[i].b, [&](int r, int c) { rows[r][c] = mark; });
+    }
+    std::string text;
+    for (const std::string& row : rows)
+        text += row + "\n";
+    return text;
+}
