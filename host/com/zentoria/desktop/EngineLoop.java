@@ -1,7 +1,7 @@
 // The desktop window's engine thread: the only thread that calls the library. It runs the tasks
 // the window queues (input, commands) and draws a frame every 25 ms, the engine's 40 frames a
 // second, on the engine clock set from real time; while the engine wants no frame, it draws
-// again only after the next task.
+// again only after the next task that may change the picture (queries of the status do not).
 package com.zentoria.desktop;
 
 import java.util.concurrent.Executor;
@@ -16,7 +16,10 @@ public final class EngineLoop implements Executor {
         void frame(int[] argb, int width, int height);
     }
 
-    private final LinkedBlockingQueue<Runnable> tasks = new LinkedBlockingQueue<>();
+    // A queued task; a quiet one only reads the game, so no frame follows it.
+    private record Task(Runnable work, boolean quiet) {}
+
+    private final LinkedBlockingQueue<Task> tasks = new LinkedBlockingQueue<>();
     private final Thread thread;
     private volatile boolean running = true;
     private Game game;
@@ -28,7 +31,7 @@ public final class EngineLoop implements Executor {
 
     // Starts the thread; `setUp` runs on it first and gives the game to draw and who shows it.
     public void start(Runnable setUp) {
-        tasks.add(setUp);
+        tasks.add(new Task(setUp, false));
         thread.start();
     }
 
@@ -39,15 +42,20 @@ public final class EngineLoop implements Executor {
 
     @Override
     public void execute(Runnable task) {
-        tasks.add(task);
+        tasks.add(new Task(task, false));
+    }
+
+    // Runs a task that changes nothing on screen (a status query): an engine at rest stays so.
+    public void executeQuietly(Runnable task) {
+        tasks.add(new Task(task, true));
     }
 
     // Runs `last` (the game's farewell), then ends the thread and waits for it.
     public void stop(Runnable last) throws InterruptedException {
-        tasks.add(() -> {
+        tasks.add(new Task(() -> {
             last.run();
             running = false;
-        });
+        }, false));
         thread.join();
     }
 
@@ -57,10 +65,11 @@ public final class EngineLoop implements Executor {
         // The engine wants another frame, or a task came since the last one.
         boolean wanted = true;
         while (running) {
-            long wait = next - System.nanoTime();
+            // An engine at rest is not asked for frames until a task comes.
+            long wait = wanted ? next - System.nanoTime() : Long.MAX_VALUE;
             if (wait > 0) {
                 // Tasks fill the time until the frame is due; a frame due is never put off by them.
-                Runnable task;
+                Task task;
                 try {
                     task = tasks.poll(wait, TimeUnit.NANOSECONDS);
                 } catch (InterruptedException e) {
@@ -70,8 +79,8 @@ public final class EngineLoop implements Executor {
                     // A touch after an idle while must not carry the time of the last frame.
                     if (game != null)
                         game.setClock(now());
-                    runTask(task);
-                    wanted = true;
+                    runTask(task.work());
+                    wanted |= !task.quiet();
                     continue;
                 }
             }

@@ -106,14 +106,13 @@ public final class Game implements Fingers {
     }
 
     // One frame at the engine clock's `seconds` (none without a surface); true when the engine
-    // wants another one soon. This engine draws every frame it is asked for, so it always does;
-    // an engine that renders on demand answers here, and the loop then waits for input.
+    // wants another one soon (an action, a timer or a touch is pending, or the scene changed).
+    // While it answers false the loop waits for input and calls nothing.
     public boolean render(double seconds) {
         setClock(seconds);
         if (!surface)
             return false;
-        EngineRenderer.nativeRender();
-        return true;
+        return EngineRenderer.nativeRender();
     }
 
     // The last frame, top row first, 0xAARRGGBB; the array is reused by the next call.

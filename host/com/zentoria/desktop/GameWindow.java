@@ -88,7 +88,10 @@ public final class GameWindow implements Session.View {
         // The play time ticks while nothing else changes.
         new Timer(500, event -> {
             if (playing)
-                engine(Session::refresh);
+                loop.executeQuietly(() -> {
+                    if (session != null)
+                        session.refresh();
+                });
         }).start();
         // Quits from either card, as closing the window does.
         content.getInputMap(JComponent.WHEN_IN_FOCUSED_WINDOW).put(ctrl(KeyEvent.VK_Q), "quit");
