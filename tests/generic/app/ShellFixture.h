@@ -1,6 +1,6 @@
 // A fixture for the shell on the test host: the core's entries bound to the JVM, one writable
 // directory for the whole process (the engine, once started, stays started), the sample puzzle
-// installed under ids of its own, frames on a fixed clock, and the codes the host was sent.
+// installed under ids of its own, frames on a fixed clock, flicks, and the codes the host was sent.
 #pragma once
 
 #include <algorithm>
@@ -128,6 +128,27 @@ protected:
     {
         GenericApplication* shell = application();
         return shell ? GenericApplication::findGuiBoard(shell->getGuiBoardScene()) : nullptr;
+    }
+    // The island's centre in the host's view pixels (y down): design and frame sizes are the same.
+    static engine::PointF viewCentre(int island)
+    {
+        ZTGenGuiBoard* board = guiBoard();
+        const engine::PointF window = board->convertToWorldSpace(board->getCellCenterByIndex(island));
+        return engine::PointF{window.x, engine::SceneManager::shared().getWinSize().height - window.y};
+    }
+    // A quick flick of the finger from one island's centre to the other's in three moves, a frame apart.
+    static void flick(int from, int to, int finger = 1)
+    {
+        const engine::PointF a = viewCentre(from);
+        const engine::PointF b = viewCentre(to);
+        HostEntries::touchBegin(finger, a.x, a.y);
+        for (int step = 1; step <= 3; ++step) {
+            frame();
+            HostEntries::touchMove(finger, a.x + (b.x - a.x) * step / 3, a.y + (b.y - a.y) * step / 3);
+        }
+        frame();
+        HostEntries::touchEnd(finger, b.x, b.y);
+        frame();
     }
     // A player's move: bridge 0 (islands 0 and 1, two bridges in the solution) gets one bridge.
     static void move(int bridges = 1) { model()->setCellCurrent(0, bridges, true, nullptr); }

@@ -307,22 +307,7 @@ TEST_F(ShellTest, APlayerBuildsABridgeByTouchAndTheHostUndoesAndRedoesIt)
 {
     open("47");
     codes();
-    ZTGenGuiBoard* board = guiBoard();
-    // A flick from island 0 towards island 1, in view pixels: design and frame sizes are the same.
-    auto view = [board](int island) {
-        const engine::PointF world = board->convertToWorldSpace(board->getCellCenterByIndex(island));
-        return engine::PointF{world.x, kHeight - world.y};
-    };
-    const engine::PointF from = view(0);
-    const engine::PointF to = view(1);
-    HostEntries::touchBegin(1, from.x, from.y);
-    for (int step = 1; step <= 3; ++step) {
-        frame();
-        HostEntries::touchMove(1, from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3);
-    }
-    frame();
-    HostEntries::touchEnd(1, to.x, to.y);
-    frame();
+    flick(0, 1);
     EXPECT_EQ(model()->getCellCurrent(0), 1);
     EXPECT_TRUE(HostEntries::flag("nativeHasUndo"));
     EXPECT_EQ(codes(), std::vector<int>{1});

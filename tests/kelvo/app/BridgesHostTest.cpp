@@ -20,26 +20,6 @@ protected:
 
     ZTKelGuiBoard* board() const { return dynamic_cast<ZTKelGuiBoard*>(guiBoard()); }
     ZTKelModelBoard* bridges() const { return dynamic_cast<ZTKelModelBoard*>(model()); }
-    // The island's centre in the host's view pixels (y down).
-    PointF viewCentre(int island) const
-    {
-        PointF window = board()->convertToWorldSpace(board()->getCellCenterByIndex(island));
-        return PointF{window.x, engine::SceneManager::shared().getWinSize().height - window.y};
-    }
-    // A quick flick from one island's centre to the other's in three moves, a frame apart.
-    void flick(int from, int to)
-    {
-        PointF a = viewCentre(from);
-        PointF b = viewCentre(to);
-        HostEntries::touchBegin(7, a.x, a.y);
-        for (int step = 1; step <= 3; ++step) {
-            frame();
-            HostEntries::touchMove(7, a.x + (b.x - a.x) * step / 3, a.y + (b.y - a.y) * step / 3);
-        }
-        frame();
-        HostEntries::touchEnd(7, b.x, b.y);
-        frame();
-    }
     engine::Rgb8 pixelAtLayerPoint(PointF layerPoint)
     {
         std::vector<uint8_t> pixels;
@@ -63,7 +43,7 @@ TEST_F(BridgesHostTest, FlicksBuildBridgesInEveryOrientation)
     // Bridge 0 joins islands 0 and 1 of the sample, two bridges in its solution.
     const int a = bridges()->getBridgesMap()->getBridgeStart(0);
     const int b = bridges()->getBridgesMap()->getBridgeEnd(0);
-    flick(a, b);
+    flick(a, b, 7);
     EXPECT_EQ(bridges()->bridgeCurrent(0), 1);
     EXPECT_EQ(board()->getBridgeNode(0)->getCount(), 1);
     // The frame shows the bridge between the islands, over the board's own colour elsewhere.
@@ -79,7 +59,7 @@ TEST_F(BridgesHostTest, FlicksBuildBridgesInEveryOrientation)
     for (int k = 0; k < 20; ++k)
         frame();
     EXPECT_FALSE(board()->getActionByTag(ZTKelGuiBoard::kRotationTag));
-    flick(a, b);
+    flick(a, b, 7);
     EXPECT_EQ(bridges()->bridgeCurrent(0), 2);
 
     TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", "0");
@@ -89,7 +69,7 @@ TEST_F(BridgesHostTest, FlicksBuildBridgesInEveryOrientation)
     HostEntries::command("nativeUndo");
     EXPECT_EQ(bridges()->bridgeCurrent(0), 1);
     EXPECT_EQ(board()->getBridgeNode(0)->getCount(), 1);
-    flick(b, a);
+    flick(b, a, 7);
     EXPECT_EQ(bridges()->bridgeCurrent(0), 2);
 }
 

@@ -1,26 +1,21 @@
-// The bridges board in a puzzle scene as the application builds it (background colour layer, then
-// the board layer), on the phone of PhoneFixture: puzzles opened from a temporary data directory,
-// frames on a fixed clock, touches at layer points, and read-back frames.
+// The bridges board in the puzzle scene of PuzzleScene (background colour layer, then the board
+// layer, as the application builds it) on the phone of PhoneFixture: puzzles written from their
+// placement, saved bridges, touches and gestures at layer points, and read-back frames.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PhoneFixture.h"
+#include "PuzzleScene.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/TempDirectory.h"
 #include "engine/platform/UserDefaults.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/SceneManager.h"
-#include "generic/puzzle/ZTGenPuzzle.h"
-#include "generic/puzzle/ZTGenPuzzleFactory.h"
 #include "kelvo/ZTKelGuiBoard.h"
 #include "kelvo/ZTKelModelBoard.h"
-#include "kelvo/ZTKelPuzzleFactory.h"
 
 // A bridges puzzle in the file's terms: the rows of the placement (island numbers or -1), the
 // island numbers, and the candidate pairs with their solution, "a b value" each, in bridge order.
@@ -64,69 +59,35 @@ protected:
     void SetUp() override
     {
         PhoneFixture::SetUp();
-        manager.end();
-        manager.setOpenGLView(&engine::GLView::shared());
-        manager.setFrameSize(engine::SizeF{kWidth, kHeight});
-        manager.setDesignResolutionSize(engine::SizeF{kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
-        files.setWritablePath(directory.path() + "/");
-        engine::UserDefaults::shared().reset();
-        ASSERT_TRUE(files.createDirectories(dataDir));
-        ZTKelPuzzleFactory::initSharedFactory();
-        engine::Clock::fix(now);
-        manager.mainLoop();
+        scene.start();
     }
     void TearDown() override
     {
         board = nullptr;
-        manager.end();
-        if (ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle())
-            puzzle->release();
-        ZTGenPuzzleFactory::setSharedFactory(nullptr);
-        engine::UserDefaults::shared().reset();
-        engine::Clock::release();
+        scene.stop();
         PhoneFixture::TearDown();
     }
 
     // Opens the puzzle with the saved bridges ("0 1 1": one bridge 0-1; empty: no save).
     ZTGenPuzzle* open(const PuzzleSpec& puzzle, const std::string& bridges = "", bool solved = false)
     {
-        EXPECT_TRUE(files.writeFileAtomically(dataDir + "/pzf.xml", puzzle.text()));
-        files.removeFile(dataDir + "/save.xml");
-        files.removeFile(dataDir + "/gui.xml");
-        if (!bridges.empty() || solved) {
-            EXPECT_TRUE(files.writeFileAtomically(
-                dataDir + "/save.xml",
-                std::string(R"(<?xml version="1.0"?><ssavn:save><header><time firstSave="2020-01-01T00:00:00Z")"
-                            R"( lastSave="x" total="10"/><flags solved=")") +
-                    (solved ? "true" : "false") +
-                    R"("/><code familyRef="Kel" variantRef="Std" memberRef="m7" serial="0042"/></header><data><solution>)" +
-                    bridges + "</solution></data></ssavn:save>"));
-        }
-        return ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-            engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
-            engine::String::create(dataDir + "/save.xml"), engine::String::create("vol"), 10, 3));
+        std::optional<std::string> save;
+        if (!bridges.empty() || solved)
+            save = PuzzleScene::bridgesSave(bridges, solved);
+        return scene.open(puzzle.text(), save);
     }
     ZTKelModelBoard* model() const { return static_cast<ZTKelModelBoard*>(ZTGenPuzzle::mainPuzzle()->getBoard()); }
     // The puzzle scene with the board, after its first layout.
     ZTKelGuiBoard* show()
     {
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::LayerColor::create(engine::Rgb8{40, 40, 40}, 255), -1, -1);
         board = ZTKelGuiBoard::create();
         if (!board)
             return nullptr;
-        scene->addChild(board.get(), 0, 0);
-        if (!manager.runWithScene(scene))
-            manager.pushScene(scene);
+        scene.run(engine::Rgb8{40, 40, 40}, board.get());
         frame();
         return board.get();
     }
-    void frame(double seconds = 1.0 / 60)
-    {
-        now += seconds;
-        engine::Clock::fix(now);
-        manager.mainLoop();
-    }
+    void frame(double seconds = 1.0 / 60) { scene.frame(seconds); }
     // Frames until the seconds have passed.
     void wait(double seconds)
     {
@@ -143,19 +104,14 @@ protected:
 
     // Where a layer point of the board is in the window (y up) and in the view (y down).
     engine::PointF windowPoint(engine::PointF layerPoint) const { return board->convertToWorldSpace(layerPoint); }
-    engine::PointF viewPoint(engine::PointF layerPoint) const
-    {
-        engine::PointF w = windowPoint(layerPoint);
-        return engine::PointF{w.x, manager.getWinSize().height - w.y};
-    }
+    engine::PointF viewPoint(engine::PointF layerPoint) const { return scene.viewPoint(windowPoint(layerPoint)); }
     engine::PointF centre(int island) const { return board->getCellCenterByIndex(island); }
     float cell() const { return static_cast<float>(board->getCellSize()); }
 
     void touch(engine::TouchPhase phase, engine::PointF layerPoint)
     {
         engine::PointF v = viewPoint(layerPoint);
-        int id = 1;
-        manager.handleTouches(phase, 1, &id, &v.x, &v.y);
+        scene.touch(phase, 1, v.x, v.y);
     }
     // Down at the first point, moves through the others a frame apart, up at the last.
     void stroke(const std::vector<engine::PointF>& points, double secondsPerMove = 1.0 / 60)
@@ -202,8 +158,6 @@ protected:
 
     engine::SceneManager& manager = engine::SceneManager::shared();
     engine::FileUtils& files = engine::FileUtils::shared();
-    TempDirectory directory;
-    const std::string dataDir = directory.path() + "/kelvo/puzzles/KelStd00/KelStd0042";
-    double now = 1000;
+    PuzzleScene scene{engine::SizeF{kWidth, kHeight}};
     engine::RefPtr<ZTKelGuiBoard> board;
 };

@@ -27,12 +27,7 @@ protected:
     }
 
     // A frame a frame interval after the last; whether the engine wants another.
-    bool step()
-    {
-        now += 1.0 / 60;
-        engine::Clock::fix(now);
-        return manager.mainLoop();
-    }
+    bool step() { return scene.frame(); }
 
     // The sample's puzzle file in the fixture's data directory, opened, its first half of moves played.
     void openHalfPlayedSample(const std::string& id)
@@ -40,14 +35,9 @@ protected:
         std::string text, moves;
         ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".pzf.xml", &text));
         ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".moves", &moves));
-        ASSERT_TRUE(files.writeFileAtomically(dataDir + "/pzf.xml", text));
         // The view state goes where the file's own identity says.
         ASSERT_TRUE(files.createDirectories(ZTAppUtils::getDataDir(id)->text()));
-        files.removeFile(dataDir + "/save.xml");
-        files.removeFile(dataDir + "/gui.xml");
-        ASSERT_TRUE(ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-            engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
-            engine::String::create(dataDir + "/save.xml"), engine::String::create("vol"), 10, 3)));
+        ASSERT_TRUE(scene.open(text));
         std::vector<std::string> joins;
         std::istringstream lines(moves);
         for (std::string line; std::getline(lines, line);)

@@ -121,9 +121,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, DirectionFollowsTheTurnedGrid)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
         TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", std::to_string(c.orientation));
-        engine::SizeF window = c.orientation % 2 ? engine::SizeF{kHeight, kWidth} : engine::SizeF{kWidth, kHeight};
-        manager.setFrameSize(window);
-        manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
+        scene.setWindow(c.orientation % 2 ? engine::SizeF{kHeight, kWidth} : engine::SizeF{kWidth, kHeight});
         ASSERT_TRUE(open(ringPuzzle()));
         ASSERT_TRUE(show());
         ASSERT_EQ(board->getOrientation(), c.orientation);

@@ -42,10 +42,7 @@ protected:
     // Opens a sample puzzle file as it is.
     void openSample(const char* id)
     {
-        ASSERT_TRUE(files.writeFileAtomically(dataDir + "/pzf.xml", readSample(id)));
-        ASSERT_TRUE(ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-            engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
-            engine::String::create(dataDir + "/save.xml"), engine::String::create("vol"), 10, 3)));
+        ASSERT_TRUE(scene.open(readSample(id)));
     }
     // The application object in the foreground, as the host starts it. Counted, since the events it
     // sends keep it as their sender until the pool drains.
@@ -59,9 +56,7 @@ protected:
     void turnTo(int orientation)
     {
         TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", std::to_string(orientation));
-        SizeF window = orientation % 2 ? SizeF{kHeight, kWidth} : SizeF{kWidth, kHeight};
-        manager.setFrameSize(window);
-        manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
+        scene.setWindow(orientation % 2 ? SizeF{kHeight, kWidth} : SizeF{kWidth, kHeight});
         board->rotateBoardToOrientation();
     }
 };

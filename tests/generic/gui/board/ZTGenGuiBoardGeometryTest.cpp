@@ -29,12 +29,8 @@ TEST_F(ZTGenGuiBoardGeometryTest, FirstLayoutComesOneFrameLaterAtTheInitialZoom)
     engine::Object observer;
     engine::NotificationCenter::shared().addObserver(&observer, NOTIFY_SYSTEM_PUZZLE_LOADED,
                                                      [&](engine::Object* sender) { loaded += sender == board.get(); });
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::LayerColor::create(engine::Rgb8{0, 0, 0}, 255));
-    board = TestBoard::create();
+    run();
     ASSERT_TRUE(board);
-    scene->addChild(board.get());
-    manager.runWithScene(scene);
     EXPECT_FALSE(board->isVisible());
     EXPECT_FALSE(board->isTouchEnabled());
     EXPECT_EQ(board->getCursor(), nullptr);

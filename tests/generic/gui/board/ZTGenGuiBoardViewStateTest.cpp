@@ -49,7 +49,7 @@ TEST_F(ZTGenGuiBoardViewStateTest, ClosingWritesTheDocument)
     post(NOTIFY_SYSTEM_PUZZLE_CLOSING);
     EXPECT_NE(guiText().find("<Scale value=\"2.33333\" />"), std::string::npos) << guiText();
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+    for (const auto& entry : std::filesystem::directory_iterator(scene.dataDir()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"gui.xml", "pzf.xml", "save.xml"}));
@@ -170,11 +170,7 @@ TEST_F(ZTGenGuiBoardViewStateTest, ClosingBeforeTheFirstLayoutKeepsTheStoredView
 {
     const std::string stored = gui("<Scale value=\"2.1\"/>", "<Position x=\"-8\" y=\"208\"/>", "");
     open("0 1 1", stored.c_str());
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(engine::LayerColor::create(engine::Rgb8{0, 0, 0}, 255));
-    board = TestBoard::create();
-    scene->addChild(board.get());
-    manager.runWithScene(scene);
+    run();
     post(NOTIFY_SYSTEM_APP_CLOSING);
     EXPECT_EQ(guiText(), stored);
     frame();

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Clock.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/TempDirectory.h"
+#include "PuzzleScene.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "generic/format/ZTGenFormatPuzzle.h"
 #include "generic/format/ZTGenFormatSave.h"
@@ -25,7 +22,6 @@
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
-#include "generic/puzzle/ZTGenPuzzleParams.h"
 
 namespace {
 
@@ -123,12 +119,7 @@ protected:
     void SetUp() override
     {
         BitmapFixture::SetUp();
-        manager.end();
-        manager.setOpenGLView(&engine::GLView::shared());
-        manager.setFrameSize(engine::SizeF{kWidth, kHeight});
-        manager.setDesignResolutionSize(engine::SizeF{kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
-        files.setWritablePath(directory.path() + "/");
-        ASSERT_TRUE(files.createDirectories(dataDir));
+        scene.start(engine::autoreleased(new SolvedFactory()));
         TestHost::setAnswer("GenAppUtils.getDeviceDensity", "3.0");
         const std::pair<const char*, Rgb8> colors[] = {
             {"mode_family_white_color", familyWhite}, {"mode_family_blue_color", familyBlue},
@@ -143,14 +134,11 @@ protected:
         TestHost::setAnswer("GenPuzzleActivity.getNativeLocalizedString(\"AllCongratulationsButtonPrev\")", "Previous");
         TestHost::setAnswer("GenPuzzleActivity.getNativeLocalizedString(\"AllCongratulationsButtonNext\")", "Next");
         engine::UserDefaults::shared().setBoolForKey("Settings-ShowTime", true);
-        ZTGenPuzzleFactory::setSharedFactory(engine::autoreleased(new SolvedFactory()));
-        engine::Clock::fix(now);
     }
     void TearDown() override
     {
-        closeScene();
-        ZTGenPuzzleFactory::setSharedFactory(nullptr);
-        engine::Clock::release();
+        board = nullptr;
+        scene.stop();
         BitmapFixture::TearDown();
     }
 
@@ -158,48 +146,28 @@ protected:
     {
         TestHost::setAnswer("GenPuzzleActivity.getNativeLocalizedString(\"AllCongratulationsTimerMessage\")", format);
     }
-    void frame()
-    {
-        now += 1.0 / 60;
-        engine::Clock::fix(now);
-        manager.mainLoop();
-    }
+    void frame() { scene.frame(); }
     // Opens the puzzle and shows the puzzle scene up to its first layout, which shows the
     // overlay of a solved board.
     void open(const Puzzle& puzzle)
     {
-        closeScene();
+        board = nullptr;
+        scene.close();
         const std::string name = puzzle.name ? std::string("<properties><text name='name'>") + puzzle.name +
                                                    "</text></properties>"
                                              : std::string();
-        EXPECT_TRUE(files.writeFileAtomically(
-            dataDir + "/pzf.xml", "<puzzle><header><serialNumber>0042</serialNumber><formatVersion major='1' "
-                                  "minor='0'/><code family='Ov' variant='' model='M'/>" + name + "</header></puzzle>"));
-        EXPECT_TRUE(files.writeFileAtomically(
-            dataDir + "/save.xml", "<ssavn:save><header><time total='" + std::to_string(puzzle.playTime) +
-                                       "'/><flags/><code serial='0042'/></header></ssavn:save>"));
-        ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-            engine::String::create("Ov0042"), engine::String::create(dataDir + "/pzf.xml"),
-            engine::String::create(dataDir + "/save.xml"), engine::String::create(puzzle.volumeId),
-            puzzle.volumeSize, puzzle.index));
-        engine::Scene* scene = engine::Scene::create();
-        background = engine::LayerColor::create(backgroundColor, 255);
-        scene->addChild(background);
+        scene.open("<puzzle><header><serialNumber>0042</serialNumber><formatVersion major='1' "
+                   "minor='0'/><code family='Ov' variant='' model='M'/>" + name + "</header></puzzle>",
+                   "<ssavn:save><header><time total='" + std::to_string(puzzle.playTime) +
+                       "'/><flags/><code serial='0042'/></header></ssavn:save>",
+                   std::nullopt, PuzzleScene::Volume{puzzle.index, puzzle.volumeSize, puzzle.volumeId});
         board = OverlayBoard::create();
         ASSERT_NE(board, nullptr);
-        scene->addChild(board.get());
-        manager.runWithScene(scene);
+        background = scene.run(backgroundColor, board.get());
         frame();
         frame();
         ASSERT_NE(overlay(), nullptr);
         TestHost::takeCalls();
-    }
-    void closeScene()
-    {
-        board = nullptr;
-        manager.end();
-        if (ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle())
-            puzzle->release();
     }
 
     Node* overlay() const { return background ? background->getChildByTag(SolvedOverlay::kTag) : nullptr; }
@@ -219,10 +187,9 @@ protected:
     // A tap at a window point (y up), through the engine's touch dispatch.
     void tap(PointF window)
     {
-        int id = 1;
-        float x = window.x, y = kHeight - window.y;
-        manager.handleTouches(engine::TouchPhase::Began, 1, &id, &x, &y);
-        manager.handleTouches(engine::TouchPhase::Ended, 1, &id, &x, &y);
+        const PointF view = scene.viewPoint(window);
+        scene.touch(engine::TouchPhase::Began, 1, view.x, view.y);
+        scene.touch(engine::TouchPhase::Ended, 1, view.x, view.y);
     }
     static PointF windowCentreOf(const Node* node)
     {
@@ -232,11 +199,7 @@ protected:
     static Rgb8 colorOf(const Node* node) { return dynamic_cast<const Sprite*>(node)->getColor(); }
     static Rgb8 textColorOf(const Node* node) { return dynamic_cast<const LabelTTF*>(node)->getFontDefinition().fillColor; }
 
-    engine::SceneManager& manager = engine::SceneManager::shared();
-    engine::FileUtils& files = engine::FileUtils::shared();
-    TempDirectory directory;
-    const std::string dataDir = directory.path() + "/kelvo/puzzles/Ov00/Ov0042";
-    double now = 5000;
+    PuzzleScene scene{engine::SizeF{kWidth, kHeight}, "Ov0042"};
     engine::RefPtr<OverlayBoard> board;
     engine::LayerColor* background = nullptr;
 };
