@@ -10,6 +10,15 @@ struct PointF {
     bool operator!=(const PointF& other) const { return !(*this == other); }
 };
 
+inline PointF operator+(PointF a, PointF b)
+{
+    return PointF{a.x + b.x, a.y + b.y};
+}
+inline PointF operator-(PointF a, PointF b)
+{
+    return PointF{a.x - b.x, a.y - b.y};
+}
+
 struct SizeF {
     float width = 0;
     float height = 0;

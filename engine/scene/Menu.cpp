@@ -34,12 +34,14 @@ bool Menu::isShown() const
 MenuItem* Menu::itemForTouch(const Touch* touch) const
 {
     PointF location = touch->getLocation();
+    MenuItem* found = nullptr;
     for (Node* child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(location))
-            return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(location) &&
+            (!found || item->getOrderOfArrival() < found->getOrderOfArrival()))
+            found = item;
     }
-    return nullptr;
+    return found;
 }
 
 bool Menu::touchBegan(Touch* touch)

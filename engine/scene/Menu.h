@@ -23,7 +23,8 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     // Claims a touch that comes down on an enabled, visible item while the menu, all its
-    // ancestors and the item are visible. Of overlapping items the one added first wins.
+    // ancestors and the item are visible. Of overlapping items the one added first wins,
+    // whatever their z-orders: a button added before a full-window item keeps its touches.
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;

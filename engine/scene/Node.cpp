@@ -65,7 +65,9 @@ void Node::addChild(Node* child, int zOrder, int tag)
     for (const Node* node = this; node; node = node->parent_)
         if (node == child)
             return;  // a node of its own subtree would draw itself for ever
+    static uint64_t arrivals = 0;
     child->retain();
+    child->orderOfArrival_ = ++arrivals;
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child, zOrder);
@@ -239,12 +241,19 @@ void Node::visit()
     Transform transform = nodeToParentTransform();
     transform[3][2] = vertexZ_;
     matrices.multiply(MatrixMode::ModelView, transform);
+    // A draw may remove siblings (or this node's own children): the walk holds on to the
+    // children it started with and skips those that have left meanwhile.
+    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    auto visitChild = [this](Node* child) {
+        if (child->parent_ == this)
+            child->visit();
+    };
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->visit();
+    for (; i < children.size() && children[i]->zOrder_ < 0; ++i)
+        visitChild(children[i].get());
     draw();
-    for (; i < children_.size(); ++i)
-        children_[i]->visit();
+    for (; i < children.size(); ++i)
+        visitChild(children[i].get());
     matrices.pop(MatrixMode::ModelView);
 }
 

@@ -3,6 +3,7 @@
 // Depends on the scene manager's scheduler and action manager, and on the render layer for visit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -60,6 +61,9 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     int getZOrder() const { return zOrder_; }
+    // Grows with every adding of a child anywhere: of two siblings, the one added first has the
+    // smaller number, whatever their z-orders.
+    uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
     // The point of the parent's space that the anchor point sits at (or the origin, for nodes
     // that ignore the anchor point for their position).
@@ -117,7 +121,8 @@ public:
     // Draws the node itself in its own space; the model-view matrix holds its transform.
     virtual void draw() {}
     // Draws the subtree under the node's transform on the model-view stack: children below
-    // z-order 0, the node, the others; skipped when invisible.
+    // z-order 0, the node, the others; skipped when invisible. A child removed during the walk
+    // (by a draw) is not drawn, and stays alive until the walk is past it.
     virtual void visit();
 
     // Actions run only while the node is in the running scene. The node keeps no reference:
@@ -152,6 +157,7 @@ private:
     Node* parent_ = nullptr;
     int tag_ = kInvalidTag;
     int zOrder_ = 0;
+    uint64_t orderOfArrival_ = 0;
     PointF position_;
     PointF anchorPoint_;
     SizeF contentSize_;

@@ -72,20 +72,38 @@ void Scheduler::update(float delta)
     }
 }
 
-// Returns whether the timer has made all its runs.
+// Returns whether the timer has made all its runs. A timer with an interval runs as often as
+// its interval fits into the time counted, and the time left over counts towards its next run,
+// so frames that do not divide the interval neither lose nor gain runs. An every-frame timer
+// runs once a tick with all the time counted. A callback that unschedules, reschedules or pauses
+// its timer ends the runs of this tick.
 bool Scheduler::tick(Timer& timer, float delta)
 {
     timer.elapsed += delta;
-    float due = timer.runs == 0 && timer.delay > 0 ? timer.delay : timer.interval;
-    if (timer.elapsed < due)
-        return false;
-    float since = timer.elapsed;
-    timer.elapsed = 0;
-    ++timer.runs;
-    RefPtr<Object> keep(timer.target);
-    auto callback = timer.callback;  // the callback may reschedule its own key
-    callback(since);
-    return timer.repeat != kRepeatForever && timer.runs > timer.repeat;
+    for (bool ranThisTick = false;; ranThisTick = true) {
+        float due = timer.runs == 0 && timer.delay > 0 ? timer.delay : timer.interval;
+        float since;
+        if (due > 0) {
+            if (timer.elapsed < due)
+                return false;
+            since = due;
+            float left = timer.elapsed - due;
+            timer.elapsed = left < timer.elapsed ? left : 0;  // an interval too small to count is every frame
+        } else {
+            if (ranThisTick)
+                return false;
+            since = timer.elapsed;
+            timer.elapsed = 0;
+        }
+        const unsigned runsBefore = ++timer.runs;
+        RefPtr<Object> keep(timer.target);
+        auto callback = timer.callback;  // the callback may reschedule its own key
+        callback(since);
+        if (timer.repeat != kRepeatForever && timer.runs > timer.repeat)
+            return true;
+        if (timer.removed || timer.runs != runsBefore || timers_.isPaused(timer.owner))
+            return false;
+    }
 }
 
 }  // namespace engine

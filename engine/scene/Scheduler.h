@@ -15,9 +15,11 @@ class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = 0xffffffffu;
 
-    // The callback runs when interval seconds have passed since its last run (0: every frame),
-    // the first time after delay seconds instead when delay is above 0, and repeat + 1 times in
-    // all; it gets the seconds since its last run. Timers made during a tick start counting
+    // The callback runs each time interval seconds have passed (0: once every frame), the first
+    // time after delay seconds instead when delay is above 0, and repeat + 1 times in all; a
+    // long tick makes as many runs as the interval fits into, and the time left over counts
+    // towards the next run. It gets the seconds the run stands for: the delay or the interval,
+    // or the tick's time for an every-frame timer. Timers made during a tick start counting
     // with the next one. Scheduling a target's key again changes interval, repeats and delay and
     // keeps the time counted so far. The target is kept alive while its callback runs.
     void schedule(Object* target, const std::string& key, std::function<void(float)> callback, float interval,

@@ -96,6 +96,12 @@ void endWorldDraw(engine::Node* node)
         multiplyModelView(node->nodeToWorldTransform(), node->getVertexZ());
 }
 
+void useBlendFunc(const engine::BlendFunc& blend)
+{
+    engine::Renderer::shared().flush();
+    engine::GLStateCache::blendFunc(blend.src, blend.dst);
+}
+
 void drawLineAA(const PointF& p1, const PointF& p2, float width, ZTGenGuiLineCap cap, const RgbaF& color)
 {
     engine::GLProgram* program =

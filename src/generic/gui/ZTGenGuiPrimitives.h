@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/BlendFunc.h"
 #include "generic/gui/ZTGenGuiShapes.h"
 
 namespace engine {
@@ -17,6 +18,9 @@ class Node;
 // widths then stay in screen points whatever the node's scale.
 void beginWorldDraw(engine::Node* node);
 void endWorldDraw(engine::Node* node);
+// Sends the sprites still queued with their own blend function first, so that the one set here
+// holds for the primitives that follow.
+void useBlendFunc(const engine::BlendFunc& blend);
 
 // Selects "ShaderPositionColor" with position and colour attributes. Blending must be
 // source alpha / one minus source alpha.

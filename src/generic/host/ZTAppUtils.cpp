@@ -1,5 +1,5 @@
-// ZTAppUtils: the family name, the data directory, the host's device facts and texts, the
-// memory queries and the token lists.
+// ZTAppUtils: the family name, the data directory, the host's device facts and texts, deferred
+// calls, the memory queries and the token lists.
 #include "generic/host/ZTAppUtils.h"
 
 #include <unistd.h>
@@ -8,6 +8,9 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "generic/host/HostMethod.h"
 
 namespace {
@@ -17,6 +20,8 @@ const char* const appUtilsClass = "com/zentoria/generic/GenAppUtils";
 const char* const fallbackLogTag = "ZTAppUtils";
 
 engine::String* familyName = nullptr;
+// Carries the deferred calls; in no scene, made on the first call and kept for the process.
+engine::Node* actionsNode = nullptr;
 
 // The family name's own host call cannot be tagged with the family name.
 const char* familyNameLogTag()
@@ -127,6 +132,26 @@ void ZTAppUtils::toastMessage(const std::string& text)
 {
     if (!text.empty())
         HostMethod(appUtilsClass, "toastMessage", "(Ljava/lang/String;)V").callVoid(text);
+}
+
+void ZTAppUtils::runDeferred(engine::CallBack* call, float delay, int tag)
+{
+    if (!actionsNode) {
+        actionsNode = engine::Node::create();
+        actionsNode->retain();
+    }
+    engine::Action* sequence = engine::Sequence::create({engine::Delay::create(delay), call});
+    if (tag != 0)
+        sequence->setTag(tag);
+    actionsNode->runAction(sequence);
+    // The node joins no running scene, which would otherwise keep its actions paused.
+    engine::SceneManager::shared().getActionManager().resumeTarget(actionsNode);
+}
+
+void ZTAppUtils::cancelPerformSelector(int tag)
+{
+    if (actionsNode && tag != 0)
+        actionsNode->stopActionByTag(tag);
 }
 
 int64_t ZTAppUtils::getFreeSystemMemory()

@@ -1,6 +1,7 @@
 // ZTAppUtils: static utilities for the whole core: the token lists of the XML documents, and
 // (through the host's utility class) the product family name, the per-puzzle data directory,
 // device facts, localised texts and toasts; the memory queries read the system configuration.
+// Deferred calls run as actions of the engine, so they follow its clock.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
+#include "engine/scene/Action.h"
 
 class ZTAppUtils {
 public:
@@ -37,6 +39,26 @@ public:
     // Shows the text briefly; an empty text asks nothing of the host.
     static void toastMessage(const std::string& text);
 
+    // Calls the method on the target after delay seconds of the engine's frames. A tag other
+    // than 0 lets cancelPerformSelector stop the call. The target (and the object) stay alive
+    // until the call has run or was cancelled.
+    template <class T>
+    static void performSelector(T* target, void (T::*method)(), float delay, int tag)
+    {
+        if (target && method)
+            runDeferred(engine::CallBack::create(target, method), delay, tag);
+    }
+    // The same for a method that receives the object.
+    template <class T>
+    static void performSelector(T* target, void (T::*method)(engine::Object*), float delay, engine::Object* object,
+                                int tag)
+    {
+        if (target && method)
+            runDeferred(engine::CallBack::create(target, method, object), delay, tag);
+    }
+    // Stops the first pending call with the tag; 0 stops nothing.
+    static void cancelPerformSelector(int tag);
+
     // Physical memory in bytes, free and total; 0 when the system cannot tell.
     static int64_t getFreeSystemMemory();
     static int64_t getTotalSystemMemory();
@@ -47,4 +69,7 @@ public:
     static engine::Array* stringComponentsSeparatedByString(const engine::String* text, const std::string& separator);
     // Joins string objects as they are and integer objects in decimal; none gives the empty text.
     static engine::String* arrayComponentsJoinedByString(const engine::Array* array, const std::string& separator);
+
+private:
+    static void runDeferred(engine::CallBack* call, float delay, int tag);
 };

@@ -61,12 +61,19 @@ ZTGenPuzzle* ZTGenPuzzle::mainPuzzle()
 
 ZTGenPuzzle* ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams* params)
 {
-    // Destroys the open puzzle unless something else retains it; its destructor clears the pointer.
-    if (mainPuzzleObject)
-        mainPuzzleObject->release();
+    closePuzzle();
     mainPuzzleObject = new ZTGenPuzzle();
     mainPuzzleObject->injectParams(params);
     return mainPuzzleObject;
+}
+
+void ZTGenPuzzle::closePuzzle()
+{
+    // Destroys the open puzzle unless something else retains it; its destructor clears the pointer.
+    ZTGenPuzzle* open = mainPuzzleObject;
+    mainPuzzleObject = nullptr;
+    if (open)
+        open->release();
 }
 
 ZTGenPuzzle::~ZTGenPuzzle()

@@ -20,6 +20,8 @@ public:
     // Releases the open puzzle, makes a new one the open puzzle and loads it from the params.
     // The main-puzzle pointer holds the one reference.
     static ZTGenPuzzle* loadPuzzle(ZTGenPuzzleParams* params);
+    // Releases the open puzzle, if any; no puzzle is open afterwards. Writes nothing.
+    static void closePuzzle();
     ~ZTGenPuzzle() override;
 
     // The puzzle file's reader; none when no factory was installed.

@@ -113,15 +113,23 @@ TEST_F(MenuTest, ReleaseActivatesTheItemWhereTheFingerLifts)
     }
 }
 
-TEST_F(MenuTest, FirstItemAddedWinsWhereItemsOverlap)
+TEST_F(MenuTest, FirstItemAddedWinsWhereItemsOverlapWhateverTheirZOrders)
 {
-    std::vector<std::string> calls;
-    addItem(100, 100, [&](engine::Object*) { calls.push_back("button"); });
-    MenuItem* whole = addItem(240, 160, [&](engine::Object*) { calls.push_back("window"); });
-    whole->setContentSize(SizeF{480, 320});
-    tap(PointF{100, 100});
-    tap(PointF{400, 300});
-    EXPECT_EQ(calls, (std::vector<std::string>{"button", "window"}));
+    // z-orders of the small button (added first) and of the full-window item (added second).
+    const int zOrders[][2] = {{0, 0}, {5, 0}, {0, -5}, {-5, 5}};
+    for (const auto& z : zOrders) {
+        SCOPED_TRACE(std::to_string(z[0]) + " " + std::to_string(z[1]));
+        std::vector<std::string> calls;
+        menu->removeAllChildren();
+        MenuItem* button = addItem(100, 100, [&](engine::Object*) { calls.push_back("button"); });
+        MenuItem* whole = addItem(240, 160, [&](engine::Object*) { calls.push_back("window"); });
+        whole->setContentSize(SizeF{480, 320});
+        menu->reorderChild(button, z[0]);
+        menu->reorderChild(whole, z[1]);
+        tap(PointF{100, 100});
+        tap(PointF{400, 300});
+        EXPECT_EQ(calls, (std::vector<std::string>{"button", "window"}));
+    }
 }
 
 TEST_F(MenuTest, DisabledHiddenOrOffItemsAreNotTouched)

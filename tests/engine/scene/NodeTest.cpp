@@ -84,6 +84,38 @@ TEST_F(NodeTest, ChildrenBelowZeroDrawBeneathTheirParent)
     EXPECT_EQ(events, (std::vector<std::string>{"below", "parent", "above"}));
 }
 
+// Removes the given nodes from their parents when it draws.
+struct Remover : Probe {
+    void draw() override
+    {
+        Probe::draw();
+        for (Node* victim : victims)
+            victim->removeFromParent();
+        victims.clear();
+    }
+    std::vector<Node*> victims;
+};
+
+TEST_F(NodeTest, DrawThatRemovesNodesLeavesTheWalkOnLiveOnes)
+{
+    // The removed nodes have no other owner: a walk that held none would step on freed ones
+    // (the sanitizer build reports it), and one that did not skip them would draw them.
+    Node* parent = Node::create();
+    auto* remover = engine::createObject<Remover>();
+    remover->name = "remover";
+    Probe* child = Probe::create("child");
+    Probe* sibling = Probe::create("sibling");
+    Probe* next = Probe::create("next");
+    remover->addChild(child, 1);
+    parent->addChild(remover, 0);
+    parent->addChild(sibling, 1);
+    parent->addChild(next, 2);
+    remover->victims = {child, sibling, remover};
+    parent->visit();
+    EXPECT_EQ(events, (std::vector<std::string>{"remover", "next"}));
+    EXPECT_EQ(parent->getChildrenCount(), 1);
+}
+
 TEST_F(NodeTest, TagsParentsAndRefusedChildren)
 {
     Node* parent = Node::create();

@@ -34,7 +34,14 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayTable)
         {"repeats, then gone", 0, 2, 0, {0.1f, 0.1f, 0.1f, 0.1f}, {1, 2, 3, 3}},
         {"once after a delay", 0, 0, 0.5f, {0.2f, 0.2f, 0.2f, 0.2f}, {0, 0, 1, 1}},
         {"delay, then interval", 0.3f, forever, 0.5f, {0.5f, 0.2f, 0.1f, 0.3f}, {1, 1, 2, 3}},
-        {"at most once per tick", 0.1f, forever, 0, {1.0f, 0.05f}, {1, 1}},
+        {"leftover carries over", 1, forever, 0, {0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f},
+         {0, 1, 2, 3, 3, 4, 5, 6}},
+        {"1 s timer, 6 s of 0.6 s frames", 1, forever, 0, std::vector<float>(10, 0.6f),
+         {0, 1, 1, 2, 3, 3, 4, 4, 5, 6}},
+        {"a long tick makes every run it holds", 0.25f, forever, 0, {1.0f, 0.125f, 0.125f}, {4, 4, 5}},
+        {"repeats bound a long tick", 0.25f, 2, 0, {2.0f, 1.0f}, {3, 3}},
+        {"delay and intervals in one tick", 0.25f, forever, 0.5f, {1.0f}, {3}},
+        {"every frame stays once a tick", 0, forever, 0, {5.0f}, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,13 +55,29 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayTable)
     }
 }
 
-TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItsLastRun)
+TEST_F(SchedulerTest, CallbackGetsTheTimeItsRunStandsFor)
 {
     std::vector<float> deltas;
-    scheduler.schedule(target, "t", [&](float dt) { deltas.push_back(dt); }, 0.25f, Scheduler::kRepeatForever, 0, false);
-    for (float step : {0.125f, 0.125f, 0.5f})
+    scheduler.schedule(target, "t", [&](float dt) { deltas.push_back(dt); }, 0.25f, Scheduler::kRepeatForever, 0.5f,
+                       false);
+    scheduler.schedule(target, "frame", [&](float dt) { deltas.push_back(-dt); }, 0, Scheduler::kRepeatForever, 0,
+                       false);
+    for (float step : {0.375f, 0.5f})
         scheduler.update(step);
-    EXPECT_EQ(deltas, (std::vector<float>{0.25f, 0.5f}));
+    // The every-frame timer's times are negated to tell them apart.
+    EXPECT_EQ(deltas, (std::vector<float>{-0.375f, 0.5f, 0.25f, -0.5f}));
+}
+
+TEST_F(SchedulerTest, CallbackThatUnschedulesItselfEndsTheRunsOfItsTick)
+{
+    int runs = 0;
+    scheduler.schedule(target, "t", [&](float) {
+        if (++runs == 2)
+            scheduler.unschedule(target, "t");
+    }, 0.25f, Scheduler::kRepeatForever, 0, false);
+    scheduler.update(2.0f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(scheduler.isScheduled(target, "t"));
 }
 
 TEST_F(SchedulerTest, SchedulingAgainKeepsTheTimeCounted)

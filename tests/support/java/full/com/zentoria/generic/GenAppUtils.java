@@ -1,11 +1,14 @@
-// The host's utility class: device facts, the family name, texts and toasts. Without an answer
-// it plays a phone of 1080 x 1920 pixels at density 2 named "kelvo".
+// The host's utility class: device facts, the family name, texts and toasts, and the core's one
+// native of the class. Without an answer it plays a phone of 1080 x 1920 pixels at density 2
+// named "kelvo".
 package com.zentoria.generic;
 
 import android.graphics.Point;
 import com.zentoria.testhost.TestHost;
 
 public class GenAppUtils {
+    public static native boolean isRuntimeArch64();
+
     public static String getFamilyName() {
         return TestHost.answer("GenAppUtils.getFamilyName", "kelvo");
     }

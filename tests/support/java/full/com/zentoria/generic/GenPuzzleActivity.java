@@ -1,9 +1,32 @@
-// The puzzle activity's static methods that the core calls, recording each call on the test host.
+// The puzzle activity: the static methods that the core calls, recording each call on the test
+// host, and the natives the core exports for the activity, which a test calls as the host would.
 package com.zentoria.generic;
 
 import com.zentoria.testhost.TestHost;
 
 public class GenPuzzleActivity {
+    public static native void nativeSetPuzzleParams(String puzzleId, String volumeId, int puzzleIndex, int volumeSize);
+    public static native void nativeUndo();
+    public static native void nativeRedo();
+    public static native boolean nativeHasUndo();
+    public static native boolean nativeHasRedo();
+    public static native boolean nativeIsSolved();
+    public static native boolean nativeIsCleared();
+    public static native void nativeSolve();
+    public static native void nativeRestart();
+    public static native int nativeGetErrorsCount();
+    public static native void nativeShowErrors();
+    public static native int nativeGetNextMoveHintCategory();
+    public static native void nativeFixErrors();
+    public static native void nativeShowAssistant(boolean show);
+    public static native void nativeActionsShowed();
+    public static native void nativeSettingsChanged();
+    public static native long nativeGetPlayTime();
+    public static native void nativeSetBottomInset(int inset);
+    public static native int nativeGetBottomInset();
+    public static native boolean nativeGetIsAutoFillOn();
+    public static native boolean nativeGetIsAssistantHintDisplayed();
+
     public static void onNativePuzzleChanged(int code) {
         TestHost.answer("GenPuzzleActivity.onNativePuzzleChanged", null, code);
     }

@@ -1,0 +1,544 @@
+// The bridges board's layout: sizes, palette, the node tree and its textures, the orientation
+// change, the frame and the refreshes. Gestures, displays and events live in the files beside.
+#include "kelvo/ZTKelGuiBoard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/UserDefaults.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/SceneManager.h"
+#include "generic/gui/ZTGenGuiCursor.h"
+#include "generic/gui/ZTGenGuiPrimitives.h"
+#include "generic/gui/ZTGenGuiUtils.h"
+#include "generic/host/HostCalls.h"
+#include "generic/host/ZTAppUtils.h"
+#include "generic/model/ZTGenModelEvents.h"
+#include "generic/model/ZTGenModelPosition.h"
+
+using engine::PointF;
+using engine::Rgb8;
+using engine::SizeF;
+using engine::Sprite;
+
+namespace {
+
+const ZTKelGuiBoard::Palette darkPalette{
+    {230, 230, 230}, {230, 230, 230}, {128, 128, 128}, {230, 230, 230}, {0, 0, 0},     {230, 230, 230},
+    {230, 230, 230}, {230, 67, 78},   {77, 77, 77},    {179, 179, 179}, {89, 89, 89},
+};
+const ZTKelGuiBoard::Palette lightPalette{
+    {29, 58, 0},  {29, 58, 0},    {166, 166, 166}, {29, 58, 0},     {255, 255, 255}, {29, 58, 0},
+    {0, 0, 0},    {197, 16, 21},  {209, 216, 140}, {255, 241, 179}, {180, 221, 234},
+};
+
+ZTKelGuiBoard::Palette palette = lightPalette;
+// The appearance the palette was last written for; the frame's fill follows it.
+bool paletteIsDark = false;
+
+const char* const kLabelFont = "fonts/Arial.ttf";
+
+// Degrees that turn the numbers with the device, so that they stay upright on screen.
+float orientationAngle(int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return 180;
+    case 1:
+        return -90;
+    case 3:
+        return 90;
+    default:
+        return 0;
+    }
+}
+
+// Whether the application is on screen, which decides if a rotation animates.
+bool isApplicationInForeground()
+{
+    return true;
+}
+
+}  // namespace
+
+ZTKelGuiBoard* ZTKelGuiBoard::create()
+{
+    ZTKelGuiBoard* board = new (std::nothrow) ZTKelGuiBoard();
+    if (board && board->init()) {
+        board->autorelease();
+        return board;
+    }
+    delete board;
+    return nullptr;
+}
+
+ZTKelGuiBoard::~ZTKelGuiBoard()
+{
+    engine::NotificationCenter::shared().removeAllObservers(this);
+}
+
+ZTKelModelBoard* ZTKelGuiBoard::hasBoard() const
+{
+    return dynamic_cast<ZTKelModelBoard*>(getModelBoard());
+}
+
+int ZTKelGuiBoard::islandsCount() const
+{
+    return hasBoard()->getCellsCount();
+}
+
+int ZTKelGuiBoard::bridgesCount() const
+{
+    return hasBoard()->getBridgesMap()->getBridgesCount();
+}
+
+const ZTKelGuiBoard::Palette& ZTKelGuiBoard::getPalette()
+{
+    return palette;
+}
+
+void ZTKelGuiBoard::updateColors(bool darkMode)
+{
+    palette = darkMode ? darkPalette : lightPalette;
+    paletteIsDark = darkMode;
+}
+
+int ZTKelGuiBoard::getCellSize()
+{
+    if (cellSize <= 0)
+        cellSize = static_cast<int>(32 * ZTGenGuiUtils::getZoomFactor());
+    return cellSize;
+}
+
+bool ZTKelGuiBoard::init()
+{
+    if (!ZTGenGuiBoard::init())
+        return false;
+    // A bridges board shows nothing else; without one the layer would only crash later.
+    if (!hasBoard())
+        return false;
+    orientation = getDeviceOrientation();
+    const float zoomFactor = ZTGenGuiUtils::getZoomFactor();
+    const bool tablet = ZTAppUtils::isDeviceTablet();
+    const float cs = static_cast<float>(getCellSize());
+    margin = (tablet ? 8 : 4) * zoomFactor;
+    cellsOffset = tablet ? PointF{cs / 4, cs / 4} : PointF{cs / 8, cs / 8};
+    SizeF window = getWinSize();
+    float usableWidth = window.width - 2 * margin;
+    float usableHeight = window.height - 2 * margin;
+    maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
+    maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
+    const float density = ZTAppUtils::getDeviceDensity();
+    longPressDelay = 0.5;
+    tapTime = 0.49;
+    tapSlop = 10 * density;
+    pressSlop = 8 * density;
+    labelScale = 0;
+    labelTextureCache = engine::IntDictionary::create();
+    errorBridges = ZTGenModelIntSet::create();
+    updateColors(getIsDarkmode());
+    updatePreferences();
+    engine::NotificationCenter& center = engine::NotificationCenter::shared();
+    center.addObserver(this, &ZTKelGuiBoard::onDataUpdated, NOTIFY_SOLVED);
+    center.addObserver(this, &ZTKelGuiBoard::onDataUpdated, NOTIFY_CLEARED);
+    center.addObserver(this, &ZTKelGuiBoard::onCellChanged, NOTIFY_CELL_CHANGED);
+    center.addObserver(this, &ZTKelGuiBoard::onActionUndo, NOTIFY_ACTION_UNDO);
+    center.addObserver(this, &ZTKelGuiBoard::onActionRedo, NOTIFY_ACTION_REDO);
+    center.addObserver(this, &ZTKelGuiBoard::onActionRestart, NOTIFY_ACTION_RESTART);
+    center.addObserver(this, &ZTKelGuiBoard::onActionShowSolution, NOTIFY_ACTION_SHOW_SOLUTION);
+    center.addObserver(this, &ZTKelGuiBoard::onActionCheckPuzzle, NOTIFY_ACTION_CHECK_PUZZLE);
+    return true;
+}
+
+SizeF ZTKelGuiBoard::getBoardSize()
+{
+    ZTKelModelBoard* board = hasBoard();
+    float cs = static_cast<float>(getCellSize());
+    float rows = board ? static_cast<float>(board->getRowsCount()) : 0;
+    float cols = board ? static_cast<float>(board->getColsCount()) : 0;
+    if (orientation == 1 || orientation == 3)
+        std::swap(rows, cols);
+    return SizeF{cols * cs + 2 * cellsOffset.x, rows * cs + 2 * cellsOffset.y};
+}
+
+float ZTKelGuiBoard::getInitialZoomForWinSize(SizeF size)
+{
+    if (hasBoard()->getIsSolved())
+        return ZTGenGuiBoard::getInitialZoomForWinSize(size);
+    SizeF board = getBoardSize();
+    float cells = ZTAppUtils::isDeviceTablet() ? 12 : 7;
+    float cs = static_cast<float>(getCellSize());
+    float usableWidth = size.width - 2 * margin;
+    float usableHeight = size.height - 2 * margin;
+    return std::min({usableWidth / board.width, usableHeight / board.height, usableHeight / cells / cs,
+                     usableWidth / cells / cs});
+}
+
+float ZTKelGuiBoard::getMinZoomForWinSize(SizeF size)
+{
+    if (hasBoard()->getIsSolved())
+        return ZTGenGuiBoard::getMinZoomForWinSize(size);
+    return getInitialZoomForWinSize(size);
+}
+
+float ZTKelGuiBoard::getMaxZoomForWinSize(SizeF)
+{
+    return ZTAppUtils::isDeviceTablet() ? maxZoomTablet : maxZoomPhone;
+}
+
+void ZTKelGuiBoard::updatePreferences()
+{
+    showErrorsSetting = engine::UserDefaults::shared().getBoolForKey("Settings-ShowErrors", false);
+    ZTGenGuiBoard::updatePreferences();
+    updateAll();
+}
+
+Sprite* ZTKelGuiBoard::makeIslandSprite(engine::Texture2D* texture, float scale, const Rgb8& color)
+{
+    Sprite* sprite = texture ? Sprite::createWithTexture(texture) : Sprite::create();
+    sprite->setScale(1 / scale);
+    sprite->setAnchorPoint(PointF{0, 0});
+    sprite->setColor(color);
+    return sprite;
+}
+
+void ZTKelGuiBoard::initializeGui()
+{
+    ZTKelModelBoard* board = hasBoard();
+    const bool tablet = ZTAppUtils::isDeviceTablet();
+    const float scale = tablet ? maxZoomTablet : maxZoomPhone;
+    const float cs = static_cast<float>(getCellSize());
+    const float zoomFactor = ZTGenGuiUtils::getZoomFactor();
+    const float radius = 0.45f * scale * cs;
+    float ringStroke = zoomFactor;
+    float lineWidth = 0.75f * zoomFactor;
+    // Many small cells on screen at once: thicker lines keep them readable when zoomed out.
+    if (static_cast<long long>(board->getRowsCount()) * board->getColsCount() > 520) {
+        ringStroke *= 1.2f;
+        lineWidth *= 1.1f;
+    }
+    const engine::RgbaF clear{0, 0, 0, 0};
+    const engine::RgbaF white{1, 1, 1, 1};
+    engine::RefPtr<engine::Texture2D> ringTexture =
+        ZTGenGuiUtils::textureCircleInRect(cs * scale, cs * scale, radius, clear, white, ringStroke * scale);
+    engine::RefPtr<engine::Texture2D> discTexture =
+        ZTGenGuiUtils::textureCircleInRect(cs * scale, cs * scale, radius, white, clear, 0);
+
+    struct Container {
+        int zOrder;
+        int tag;
+    };
+    for (Container container : {Container{3, BridgesTag}, Container{4, DiscsTag}, Container{6, LabelsTag},
+                                Container{7, XMarksTag}, Container{8, RingsTag}})
+        addChild(engine::Node::create(), container.zOrder, container.tag);
+    getChildByTag(XMarksTag)->setVisible(!board->getIsSolved());
+
+    const int islands = islandsCount();
+    const int bridges = bridgesCount();
+    bridgeNodes.assign(bridges, nullptr);
+    ringSprites.assign(islands, nullptr);
+    labelSprites.assign(islands, nullptr);
+    discSprites.assign(islands, nullptr);
+    xNodes.assign(islands, nullptr);
+    isGuiBuilt = true;
+
+    cursor = ZTGenGuiCursor::create();
+    ZTGenGuiBoard::initializeGui();
+
+    engine::Node* bridgesContainer = getChildByTag(BridgesTag);
+    for (int b = 0; b < bridges; ++b) {
+        ZTKelBridgeNode* node = ZTKelBridgeNode::create();
+        node->setAnchorPoint(PointF{0, 0});
+        node->setWidth(2 * lineWidth);
+        node->setBgWidth(static_cast<int>(cs * 0.4f));
+        node->setColor(palette.bridgeColor);
+        node->setBgColor(palette.bridgeBgColor);
+        node->setCount(board->bridgeCurrent(b));
+        bridgesContainer->addChild(node);
+        bridgeNodes[b] = node;
+    }
+    const engine::RectF xFrame{{0.18f * cs * scale, 0.18f * cs * scale}, {0.64f * cs * scale, 0.64f * cs * scale}};
+    const bool dark = getIsDarkmode();
+    engine::Node* discs = getChildByTag(DiscsTag);
+    engine::Node* rings = getChildByTag(RingsTag);
+    engine::Node* marks = getChildByTag(XMarksTag);
+    for (int i = 0; i < islands; ++i) {
+        discSprites[i] = makeIslandSprite(discTexture, scale, palette.discColor);
+        discs->addChild(discSprites[i]);
+        ringSprites[i] = makeIslandSprite(ringTexture, scale, palette.ringColor);
+        rings->addChild(ringSprites[i]);
+        ZTKelXNode* mark = ZTKelXNode::create(xFrame);
+        mark->setScale(1 / scale);
+        mark->setAnchorPoint(PointF{0, 0});
+        mark->setColor(engine::toRgbaF(palette.xColor));
+        mark->setVisible(false);
+        mark->setWidth(dark ? 2.2f : 1.1f);
+        marks->addChild(mark);
+        xNodes[i] = mark;
+    }
+    buildHintsWithScale(scale);
+    rotateBoardToOrientation();
+    if (!board->getIsSolved() && board->getIsFilled())
+        highlightPathsAndErrors();
+    addChild(cursor, 100);
+    refreshCursorLocation(PointF{});
+}
+
+namespace {
+
+engine::FontDefinition labelFont(int fontSize)
+{
+    engine::FontDefinition font;
+    font.fontName = kLabelFont;
+    font.fontSize = fontSize;
+    font.alignment = engine::TextHAlignment::Center;
+    font.vertAlignment = engine::TextVAlignment::Center;
+    return font;
+}
+
+std::string numberText(int number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    return text;
+}
+
+}  // namespace
+
+int ZTKelGuiBoard::getLabelFontSize(int number, float side)
+{
+    int fontSize = static_cast<int>(0.8f * side);
+    // Wider than the square, the text would break between its digits and lose the lower line
+    // below the square's edge.
+    engine::Image* measured = engine::TextRenderer::renderText(numberText(number), labelFont(fontSize));
+    if (measured && measured->getWidth() > side)
+        fontSize = std::max(1, static_cast<int>(fontSize * side / measured->getWidth()));
+    return fontSize;
+}
+
+engine::Texture2D* ZTKelGuiBoard::makeLabelTexture(int number, float scale)
+{
+    const float side = scale * getCellSize();
+    engine::FontDefinition font = labelFont(getLabelFontSize(number, side));
+    font.dimensions = SizeF{side, side};
+    engine::Texture2D* texture = engine::autoreleased(new (std::nothrow) engine::Texture2D());
+    if (!texture || !texture->initWithString(numberText(number), font))
+        return nullptr;
+    return texture;
+}
+
+void ZTKelGuiBoard::buildHintsWithScale(float scale)
+{
+    if (!isGuiBuilt || scale == labelScale)
+        return;
+    engine::Node* labels = getChildByTag(LabelsTag);
+    if (!labels)
+        return;
+    labels->removeAllChildren(false);
+    const int key = static_cast<int>(scale * 1000);
+    auto* textures = static_cast<engine::IntDictionary*>(labelTextureCache->objectForKey(key));
+    if (!textures) {
+        textures = engine::IntDictionary::create();
+        labelTextureCache->setObject(textures, key);
+    }
+    ZTKelModelBoard* board = hasBoard();
+    const float cs = static_cast<float>(getCellSize());
+    const int rows = board->getRowsCount();
+    for (int i = 0; i < islandsCount(); ++i) {
+        const int number = board->islandSolution(i);
+        ZTGenModelPosition* position = board->getCellPosition(i);
+        auto* texture = static_cast<engine::Texture2D*>(textures->objectForKey(number));
+        if (!texture) {
+            texture = makeLabelTexture(number, scale);
+            textures->setObject(texture, number);
+        }
+        Sprite* label = texture ? Sprite::createWithTexture(texture) : Sprite::create();
+        label->setAnchorPoint(PointF{0.5f, 0.47f});
+        label->setPosition(PointF{position->getCol() * cs, (rows - 1 - position->getRow()) * cs});
+        label->setColor(palette.clueColor);
+        label->setScale(1 / scale);
+        labels->addChild(label);
+        labelSprites[i] = label;
+        updateIsland(i);
+    }
+    labelScale = scale;
+}
+
+engine::Texture2D* ZTKelGuiBoard::getCachedLabelTexture(float scale, int number) const
+{
+    auto* textures = static_cast<engine::IntDictionary*>(labelTextureCache->objectForKey(static_cast<int>(scale * 1000)));
+    return textures ? static_cast<engine::Texture2D*>(textures->objectForKey(number)) : nullptr;
+}
+
+void ZTKelGuiBoard::rotateBoardToOrientation()
+{
+    if (!isGuiBuilt)
+        return;
+    const float oldAngle = orientationAngle(orientation);
+    orientation = getDeviceOrientation();
+    const float delta = orientationAngle(orientation) - oldAngle;
+    if (delta == 0 && getActionByTag(kRotationTag))
+        return;
+    const bool animate = isApplicationInForeground();
+    for (int i = 0; i < islandsCount(); ++i) {
+        PointF anchor = getCellAnchorByIndex(i);
+        for (engine::Node* node : {static_cast<engine::Node*>(getRingSprite(i)), static_cast<engine::Node*>(getDiscSprite(i)),
+                                   static_cast<engine::Node*>(getXNode(i))})
+            if (node)
+                node->setPosition(anchor);
+        Sprite* label = getLabelSprite(i);
+        if (!label)
+            continue;
+        label->setPosition(getCellCenterByIndex(i));
+        label->stopAllActions();
+        if (delta != 0 && animate) {
+            label->setRotation(label->getRotation() + delta);
+            label->runAction(engine::RotateTo::create(0.3f, 0));
+        } else {
+            label->setRotation(0);
+        }
+    }
+    ZTGenModelBridgesMap* map = hasBoard()->getBridgesMap();
+    const float half = getCellSize() / 2.0f;
+    for (int b = 0; b < bridgesCount(); ++b) {
+        Sprite* start = getRingSprite(map->getBridgeStart(b));
+        Sprite* end = getRingSprite(map->getBridgeEnd(b));
+        if (!start || !end)
+            continue;
+        ZTKelBridgeNode* node = getBridgeNode(b);
+        if (!node)
+            continue;
+        node->setPosition(start->getPosition());
+        node->setStart(PointF{half, half});
+        node->setEnd(end->getPosition() + PointF{half, half} - start->getPosition());
+        node->setBgStart(node->getStart());
+        node->setBgEnd(node->getEnd());
+    }
+    SizeF size = getBoardSize();
+    frameCorners = std::array<PointF, 2>{PointF{0, 0}, PointF{size.width, size.height}};
+    if (delta == 0 || !animate) {
+        ZTGenGuiBoard::rotateBoardToOrientation();
+        return;
+    }
+    setPosition(PointF{getPosition().y, getPosition().x});
+    clearCongratulations();
+    SizeF window = engine::SceneManager::shared().getWinSize();
+    float target = hasBoard()->getIsSolved() ? getMinZoomForWinSize(window) : getScale();
+    engine::Array* actions = engine::Array::create();
+    zoom(target, PointF{}, actions, window);
+    for (engine::Object* action : *actions)
+        if (auto* interval = dynamic_cast<engine::IntervalAction*>(action))
+            interval->setDuration(0.3f);
+    engine::Action* animation = engine::Sequence::create(
+        {engine::Spawn::createWithArray(actions), engine::CallBack::create(this, &ZTKelGuiBoard::rotateAnimation)});
+    animation->setTag(kRotationTag);
+    if (getActionByTag(kRotationTag))
+        rotateAnimation();
+    runAction(animation);
+}
+
+void ZTKelGuiBoard::rotateAnimation()
+{
+    stopActionByTag(kRotationTag);
+    ZTGenGuiBoard::rotateBoardToOrientation();
+}
+
+void ZTKelGuiBoard::draw()
+{
+    if (!frameCorners)
+        return;
+    beginWorldDraw(this);
+    useBlendFunc(engine::BlendFunc::straightAlpha());
+    engine::Transform transform = nodeToWorldTransform();
+    const float lineScale = transform[0][0] * ZTGenGuiUtils::getZoomFactor();
+    const engine::RgbaF fill = paletteIsDark ? engine::RgbaF{0, 0, 0, 1} : engine::RgbaF{1, 1, 1, 1};
+    PointF lower = engine::applyTransform(transform, (*frameCorners)[0]);
+    PointF upper = engine::applyTransform(transform, (*frameCorners)[1]);
+    drawRectAA(lower, upper, fill);
+    drawRectFrameAA(lower, upper, 1.5f * lineScale, engine::toRgbaF(palette.frameColor));
+    endWorldDraw(this);
+}
+
+Sprite* ZTKelGuiBoard::getRingSprite(int island) const
+{
+    return island >= 0 && island < static_cast<int>(ringSprites.size()) ? ringSprites[island].get() : nullptr;
+}
+
+Sprite* ZTKelGuiBoard::getDiscSprite(int island) const
+{
+    return island >= 0 && island < static_cast<int>(discSprites.size()) ? discSprites[island].get() : nullptr;
+}
+
+Sprite* ZTKelGuiBoard::getLabelSprite(int island) const
+{
+    return island >= 0 && island < static_cast<int>(labelSprites.size()) ? labelSprites[island].get() : nullptr;
+}
+
+ZTKelXNode* ZTKelGuiBoard::getXNode(int island) const
+{
+    return island >= 0 && island < static_cast<int>(xNodes.size()) ? xNodes[island].get() : nullptr;
+}
+
+ZTKelBridgeNode* ZTKelGuiBoard::getBridgeNode(int bridge) const
+{
+    return bridge >= 0 && bridge < static_cast<int>(bridgeNodes.size()) ? bridgeNodes[bridge].get() : nullptr;
+}
+
+void ZTKelGuiBoard::updateIsland(int index)
+{
+    Sprite* ring = getRingSprite(index);
+    Sprite* disc = getDiscSprite(index);
+    ZTKelXNode* mark = getXNode(index);
+    if (!ring || !disc || !mark)
+        return;
+    ZTKelModelBoard* board = hasBoard();
+    const bool filled = board->isIslandFilled(index);
+    Sprite* label = getLabelSprite(index);
+    if (label)
+        label->setColor(filled ? palette.clueFilledColor : palette.clueColor);
+    disc->setColor(palette.discColor);
+    mark->setVisible(filled);
+    if (showErrorsSetting && filled && !board->isIslandSolved(index)) {
+        ring->setColor(palette.errorColor);
+        if (label)
+            label->setColor(palette.errorColor);
+    } else {
+        ring->setColor(palette.ringColor);
+    }
+}
+
+void ZTKelGuiBoard::updateBridge(int index)
+{
+    ZTKelBridgeNode* node = getBridgeNode(index);
+    if (!node)
+        return;
+    ZTKelModelBoard* board = hasBoard();
+    node->setCount(board->bridgeCurrent(index));
+    node->setColor(palette.bridgeColor);
+    node->setBgColor(palette.bridgeBgColor);
+    node->setShowBg(false);
+    if (!showErrorsSetting)
+        return;
+    ZTGenModelBridgesMap* map = board->getBridgesMap();
+    for (int island : {map->getBridgeStart(index), map->getBridgeEnd(index)})
+        if (board->isIslandFilled(island) && !board->isIslandSolved(island))
+            node->setColor(palette.errorColor);
+}
+
+void ZTKelGuiBoard::updateAll()
+{
+    if (!isGuiBuilt)
+        return;
+    for (int i = 0; i < islandsCount(); ++i)
+        updateIsland(i);
+    for (int b = 0; b < bridgesCount(); ++b)
+        updateBridge(b);
+    tappedIsland = -1;
+    pathIsland = -1;
+}

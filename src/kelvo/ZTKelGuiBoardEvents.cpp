@@ -1,0 +1,122 @@
+// The bridges board's reactions to the model's change, solved and cleared events, to the reload
+// of the drawing surface, and the host's model actions. Everything runs inside the notification
+// centre's synchronous post, on the engine's thread.
+#include "kelvo/ZTKelGuiBoard.h"
+
+#include "engine/scene/Action.h"
+#include "generic/host/HostCalls.h"
+#include "generic/model/ZTGenModelUpdateNotification.h"
+#include "generic/puzzle/ZTGenPuzzle.h"
+
+using engine::PointF;
+
+void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
+{
+    auto* notification = dynamic_cast<ZTGenModelUpdateNotification*>(sender);
+    ZTKelModelBoard* board = hasBoard();
+    const int bridge = notification ? notification->getCellIndex() : -1;
+    // The index reaches the node arrays: an event of another board must not index past them.
+    if (bridge < 0 || bridge >= bridgesCount())
+        return;
+    ZTGenModelBridgesMap* map = board->getBridgesMap();
+    const int start = map->getBridgeStart(bridge);
+    const int end = map->getBridgeEnd(bridge);
+    unhighlightPathsAndErrors();
+    unhighlightBridgesForIsland(tappedIsland);
+    unhighlightPathByIsland(pathIsland);
+    unhighlightPathByIsland(start);
+    unhighlightPathByIsland(end);
+    resetErrors();
+    updateIsland(start);
+    updateIsland(end);
+    if (showErrorsSetting) {
+        // The change can turn the other bridges of either island into errors or back.
+        for (int island : {start, end})
+            for (int neighbour : *map->getIslandBridges(island))
+                updateBridge(neighbour);
+    } else {
+        updateBridge(bridge);
+    }
+    if (board->getIsSolved()) {
+        onDataUpdated(sender);
+    } else if (board->getIsFilled()) {
+        highlightPathsAndErrors();
+        alertNotAllIslandsConnectedJNI();
+    }
+}
+
+void ZTKelGuiBoard::onDataUpdated(engine::Object*)
+{
+    updateAll();
+    if (hasBoard()->getIsSolved()) {
+        if (getNumberOfRunningActions() > 0)
+            return;
+        engine::Array* actions = engine::Array::create();
+        zoom(getMinZoom(), PointF{}, actions);
+        runAction(engine::Sequence::create({engine::Spawn::createWithArray(actions),
+                                            engine::CallBack::create(this, &ZTKelGuiBoard::onSolvedAnimationEnded)}));
+        if (engine::Node* marks = getChildByTag(XMarksTag))
+            marks->setVisible(false);
+        return;
+    }
+    clearCongratulations();
+    if (getScale() < getInitialZoom())
+        zoom(getInitialZoom(), PointF{});
+}
+
+void ZTKelGuiBoard::onSolvedAnimationEnded()
+{
+    stopAllActions();
+    showCongratulations(ZTGenPuzzle::mainPuzzle());
+}
+
+void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
+{
+    ZTGenGuiBoard::onPuzzleReloading(sender);
+    const bool dark = getIsDarkmode();
+    updateColors(dark);
+    const int shownGroup = pathIsland;
+    for (const auto& node : bridgeNodes) {
+        node->setColor(getPalette().bridgeColor);
+        node->setBgColor(getPalette().bridgeBgColor);
+    }
+    for (const auto& mark : xNodes) {
+        mark->setWidth(dark ? 2.2f : 1.1f);
+        mark->setColor(engine::toRgbaF(getPalette().xColor));
+    }
+    updateAll();
+    if (shownGroup >= 0)
+        highlightPathByIsland(shownGroup);
+}
+
+void ZTKelGuiBoard::resetGuiData()
+{
+    if (engine::Node* marks = getChildByTag(XMarksTag))
+        marks->setVisible(true);
+    ZTGenGuiBoard::resetGuiData();
+}
+
+void ZTKelGuiBoard::onActionUndo(engine::Object*)
+{
+    hasBoard()->undo(false);
+}
+
+void ZTKelGuiBoard::onActionRedo(engine::Object*)
+{
+    hasBoard()->redo();
+}
+
+void ZTKelGuiBoard::onActionRestart(engine::Object*)
+{
+    hasBoard()->clear();
+}
+
+void ZTKelGuiBoard::onActionShowSolution(engine::Object*)
+{
+    hasBoard()->solve();
+}
+
+void ZTKelGuiBoard::onActionCheckPuzzle(engine::Object*)
+{
+    checkPuzzle();
+}

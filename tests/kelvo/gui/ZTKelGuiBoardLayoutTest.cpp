@@ -1,0 +1,246 @@
+// The bridges board's layout: sizes and zoom limits of a phone, the node tree with its containers,
+// the number textures and the thicker lines of large grids, the orientation change, and a board
+// whose puzzle data was rejected.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BoardSceneFixture.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Action.h"
+#include "generic/model/ZTGenModelEvents.h"
+#include "generic/model/ZTGenModelUpdateNotification.h"
+
+namespace {
+
+using engine::PointF;
+using engine::SizeF;
+
+// Two islands of number 1 at the left of the top row of an otherwise empty grid.
+PuzzleSpec emptyGrid(int width, int height)
+{
+    PuzzleSpec puzzle{width, height, {}, "1 1", "0 1 1"};
+    for (int row = 0; row < height; ++row) {
+        std::string text;
+        for (int col = 0; col < width; ++col)
+            text += (col ? " " : "") + std::string(row == 0 && col == 0 ? "0" : row == 0 && col == 2 ? "1" : "-1");
+        puzzle.rows.push_back(text);
+    }
+    return puzzle;
+}
+
+std::string readSample(const char* id)
+{
+    std::string text;
+    EXPECT_TRUE(engine::FileUtils::shared().getStringFromFile(std::string(KELVO_SAMPLE_DIR "/") + id + ".pzf.xml", &text));
+    return text;
+}
+
+class ZTKelGuiBoardLayoutTest : public BoardSceneFixture {
+protected:
+    // Opens a sample puzzle file as it is.
+    void openSample(const char* id)
+    {
+        ASSERT_TRUE(files.writeFileAtomically(dataDir + "/pzf.xml", readSample(id)));
+        ASSERT_TRUE(ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+            engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
+            engine::String::create(dataDir + "/save.xml"), engine::String::create("vol"), 10, 3)));
+    }
+    // The device turned: the window follows, then the board hears of it.
+    void turnTo(int orientation)
+    {
+        TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", std::to_string(orientation));
+        SizeF window = orientation % 2 ? SizeF{kHeight, kWidth} : SizeF{kWidth, kHeight};
+        manager.setFrameSize(window);
+        manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
+        board->rotateBoardToOrientation();
+    }
+};
+
+TEST_F(ZTKelGuiBoardLayoutTest, SevenBySevenOnAPhoneAtZoomFactorOne)
+{
+    openSample("KelvoB0701");
+    ASSERT_TRUE(show());
+    EXPECT_EQ(board->getCellSize(), 32);
+    EXPECT_EQ(board->getCellsOffset(), (PointF{4, 4}));
+    EXPECT_EQ(board->getMargin(), 4);
+    // Six cells across the shorter usable side at the maximum zoom: (320 - 2 x 4) / 6 / 32.
+    const float maxZoom = 312.0f / 6 / 32;
+    EXPECT_FLOAT_EQ(board->getMaxZoom(), maxZoom);
+    for (SizeF window : {SizeF{100, 100}, SizeF{2000, 900}})
+        EXPECT_FLOAT_EQ(board->getMaxZoomForWinSize(window), maxZoom);
+    EXPECT_FLOAT_EQ(board->getMinZoom(), board->getInitialZoom());
+    // The whole board with the margin, but no cell wider than a seventh of the usable width.
+    EXPECT_FLOAT_EQ(board->getInitialZoom(), std::min(312.0f / 232, 312.0f / 7 / 32));
+    EXPECT_DOUBLE_EQ(board->getTapTime(), 0.49);
+    EXPECT_DOUBLE_EQ(board->getLongPressDelay(), 0.5);
+    EXPECT_FLOAT_EQ(board->getTapSlop(), 20);    // 10 x density 2
+    EXPECT_FLOAT_EQ(board->getPressSlop(), 16);  // 8 x density 2
+    // The numbers are rendered for the maximum zoom, one texture per number.
+    EXPECT_FLOAT_EQ(board->getLabelScale(), maxZoom);
+    engine::Texture2D* two = board->getCachedLabelTexture(maxZoom, 2);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->getPixelsWide(), 52);
+    EXPECT_EQ(two->getPixelsHigh(), 52);
+    EXPECT_EQ(board->getLabelSprite(3)->getTexture(), two);  // island 3 has the number 2
+    EXPECT_EQ(ZTKelGuiBoard::getLabelFontSize(2, 52), static_cast<int>(0.8f * maxZoom * 32));
+    for (int orientation : {1, 2, 3, 0}) {
+        turnTo(orientation);
+        EXPECT_EQ(board->getBoardSize(), (SizeF{232, 232})) << "orientation " << orientation;
+    }
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, NodeTreeOfContainersAndIslands)
+{
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2"));
+    ASSERT_TRUE(show());
+    struct Container {
+        int tag, zOrder, children;
+    } containers[] = {{3, 3, 10}, {5, 4, 8}, {4, 6, 8}, {6, 7, 8}, {2, 8, 8}};
+    for (const Container& c : containers) {
+        engine::Node* container = board->getChildByTag(c.tag);
+        ASSERT_TRUE(container) << "tag " << c.tag;
+        EXPECT_EQ(container->getZOrder(), c.zOrder) << "tag " << c.tag;
+        EXPECT_EQ(container->getChildrenCount(), c.children) << "tag " << c.tag;
+    }
+    EXPECT_TRUE(board->getChildByTag(6)->isVisible());
+    ASSERT_TRUE(board->getCursor());
+    EXPECT_EQ(board->getCursor()->getParent(), board.get());
+    EXPECT_EQ(board->getCursor()->getZOrder(), 100);
+    EXPECT_FALSE(board->getCursor()->isVisible());
+    // Ring, disc and X cover the island's cell square; the number sits at its centre.
+    const float cs = cell();
+    for (int island : {0, 4, 7}) {
+        PointF anchor = board->getCellAnchorByIndex(island);
+        EXPECT_EQ(board->getRingSprite(island)->getPosition(), anchor);
+        EXPECT_EQ(board->getDiscSprite(island)->getPosition(), anchor);
+        EXPECT_EQ(board->getXNode(island)->getPosition(), anchor);
+        EXPECT_EQ(board->getLabelSprite(island)->getPosition(), centre(island));
+        EXPECT_FLOAT_EQ(board->getRingSprite(island)->getContentSize().width * board->getRingSprite(island)->getScale(), cs);
+    }
+    // A bridge is drawn from centre to centre in its node's coordinates.
+    ZTKelBridgeNode* bar = board->getBridgeNode(B34);
+    EXPECT_EQ(bar->getCount(), 2);
+    EXPECT_EQ(bar->getPosition(), board->getCellAnchorByIndex(3));
+    EXPECT_EQ(bar->getStart(), (PointF{cs / 2, cs / 2}));
+    EXPECT_EQ(bar->getEnd(), (PointF{4 * cs + cs / 2, cs / 2}));
+    EXPECT_EQ(bar->getBgWidth(), static_cast<int>(cs * 0.4f));
+    EXPECT_FALSE(bar->getShowBg());
+    EXPECT_EQ(board->getBridgeNode(B01)->getCount(), 1);
+    EXPECT_EQ(board->getBridgeNode(B12)->getCount(), 0);
+    EXPECT_FALSE(board->getBridgeNode(10));
+    EXPECT_FALSE(board->getRingSprite(8));
+    EXPECT_FALSE(board->getRingSprite(-1));
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, GridsBeyond520CellsGetThickerLines)
+{
+    struct Case {
+        int width, height;
+        float ringStroke;  // at the maximum zoom s = 1.625: the stroke times s
+        float lineWidth;   // of a bridge, 2 x 0.75 at most 520 cells
+    } cases[] = {{26, 20, 1.625f, 1.5f}, {30, 20, 1.2f * 1.625f, 1.65f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        ASSERT_TRUE(open(emptyGrid(c.width, c.height)));
+        TestHost::takeCalls();
+        ASSERT_TRUE(show());
+        EXPECT_FLOAT_EQ(board->getBridgeNode(0)->getWidth(), c.lineWidth);
+        bool ringMade = false;
+        for (const std::string& call : TestHost::takeCalls())
+            if (call.find("createCircleBitmapFillStroke") != std::string::npos &&
+                call.find("0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0") != std::string::npos) {
+                float stroke = std::stof(call.substr(call.rfind(", ") + 2));
+                EXPECT_NEAR(stroke, c.ringStroke, 1e-4);
+                ringMade = true;
+            }
+        EXPECT_TRUE(ringMade);
+        manager.end();
+    }
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, NumbersOfSeveralDigitsFitTheirSquare)
+{
+    const float side = 52;
+    for (int number : {1, 8, 10, 88, 888, -2147483647}) {
+        SCOPED_TRACE(number);
+        int fontSize = ZTKelGuiBoard::getLabelFontSize(number, side);
+        engine::FontDefinition font;
+        font.fontName = "fonts/Arial.ttf";
+        font.fontSize = fontSize;
+        engine::Image* image = engine::TextRenderer::renderText(std::to_string(number), font);
+        ASSERT_TRUE(image);
+        EXPECT_LE(image->getWidth(), side);
+        EXPECT_LE(image->getHeight(), side);
+        if (number < 10 && number > 0) {
+            EXPECT_EQ(fontSize, 41);
+        }
+    }
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheForegroundAnimatesNumbersAndZoom)
+{
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
+    ASSERT_TRUE(show());
+    const PointF before = board->getPosition();
+    turnTo(1);
+    EXPECT_EQ(board->getOrientation(), 1);
+    EXPECT_EQ(board->getPosition(), (PointF{before.y, before.x}));
+    engine::Action* animation = board->getActionByTag(ZTKelGuiBoard::kRotationTag);
+    ASSERT_TRUE(animation);
+    for (int island = 0; island < 8; ++island) {
+        EXPECT_FLOAT_EQ(board->getLabelSprite(island)->getRotation(), -90);
+        EXPECT_EQ(board->getLabelSprite(island)->getNumberOfRunningActions(), 1);
+        EXPECT_EQ(board->getLabelSprite(island)->getPosition(), centre(island));
+    }
+    // The same orientation again while the animation runs changes nothing.
+    turnTo(1);
+    EXPECT_EQ(board->getActionByTag(ZTKelGuiBoard::kRotationTag), animation);
+    EXPECT_FLOAT_EQ(board->getLabelSprite(0)->getRotation(), -90);
+
+    wait(0.35);
+    EXPECT_FALSE(board->getActionByTag(ZTKelGuiBoard::kRotationTag));
+    for (int island = 0; island < 8; ++island)
+        EXPECT_NEAR(board->getLabelSprite(island)->getRotation(), 0, 1e-3);
+    // In orientation 1 the model's rows run along x: island 3 (row 2) is right of island 0.
+    EXPECT_GT(centre(3).x, centre(0).x);
+    EXPECT_EQ(centre(3).y, centre(0).y);
+    ZTKelBridgeNode* down = board->getBridgeNode(B03);
+    EXPECT_EQ(down->getEnd() - down->getStart(), centre(3) - centre(0));
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, RejectedPuzzleDataShowsAnEmptyFramedBoard)
+{
+    PuzzleSpec broken = ringPuzzle();
+    broken.solution = "0 1 1 0 99 1";
+    ASSERT_TRUE(open(broken, "0 1 1"));
+    ASSERT_EQ(model()->getCellsCount(), 0);
+    ASSERT_TRUE(show());
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_FALSE(board->getRingSprite(0));
+    EXPECT_FALSE(board->getBridgeNode(0));
+    renderFrame();
+    // The frame line along the board's left edge, the white board inside it.
+    PointF lowerLeft = windowPoint(PointF{0, 0});
+    PointF upperRight = windowPoint(PointF{board->getBoardSize().width, board->getBoardSize().height});
+    const int midY = static_cast<int>((lowerLeft.y + upperRight.y) / 2);
+    EXPECT_TRUE(colorNear(static_cast<int>(lowerLeft.x), midY, colors().frameColor, 40));
+    EXPECT_TRUE(colorNear(static_cast<int>((lowerLeft.x + upperRight.x) / 2), midY, engine::Rgb8{255, 255, 255}, 3));
+
+    // Touches, events and actions find nothing to act on.
+    const PointF middle{board->getBoardSize().width / 2, board->getBoardSize().height / 2};
+    tap(middle);
+    press(middle);
+    stroke({middle, middle + PointF{20, 0}, middle + PointF{60, 0}});
+    post(NOTIFY_CELL_CHANGED, ZTGenModelUpdateNotification::create(NOTIFY_CELL_CHANGED, model(), 0, nullptr, nullptr));
+    post(NOTIFY_ACTION_CHECK_PUZZLE);
+    post(NOTIFY_SYSTEM_PUZZLE_RELOADING);
+    board->highlightPathsAndErrors();
+    board->updateAll();
+    EXPECT_EQ(board->getPathIsland(), -1);
+    EXPECT_EQ(board->getTappedIsland(), -1);
+    EXPECT_EQ(board->getDragStartIsland(), -1);
+    renderFrame();
+}
+
+}  // namespace
