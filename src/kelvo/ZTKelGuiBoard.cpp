@@ -80,7 +80,13 @@ ZTKelGuiBoard* ZTKelGuiBoard::create()
 
 ZTKelGuiBoard::~ZTKelGuiBoard()
 {
-    engine::NotificationCenter::shared().removeAllObservers(this);
+    removeAllObservers();
+}
+
+void ZTKelGuiBoard::removeAllObservers()
+{
+    ZTGenGuiBoard::removeAllObservers();
+    engine::NotificationCenter::shared().removeAllObservers(&eventTarget);
 }
 
 ZTKelModelBoard* ZTKelGuiBoard::hasBoard() const
@@ -144,15 +150,20 @@ bool ZTKelGuiBoard::init()
     errorBridges = ZTGenModelIntSet::create();
     updateColors(getIsDarkmode());
     updatePreferences();
-    engine::NotificationCenter& center = engine::NotificationCenter::shared();
-    center.addObserver(this, &ZTKelGuiBoard::onDataUpdated, NOTIFY_SOLVED);
-    center.addObserver(this, &ZTKelGuiBoard::onDataUpdated, NOTIFY_CLEARED);
-    center.addObserver(this, &ZTKelGuiBoard::onCellChanged, NOTIFY_CELL_CHANGED);
-    center.addObserver(this, &ZTKelGuiBoard::onActionUndo, NOTIFY_ACTION_UNDO);
-    center.addObserver(this, &ZTKelGuiBoard::onActionRedo, NOTIFY_ACTION_REDO);
-    center.addObserver(this, &ZTKelGuiBoard::onActionRestart, NOTIFY_ACTION_RESTART);
-    center.addObserver(this, &ZTKelGuiBoard::onActionShowSolution, NOTIFY_ACTION_SHOW_SOLUTION);
-    center.addObserver(this, &ZTKelGuiBoard::onActionCheckPuzzle, NOTIFY_ACTION_CHECK_PUZZLE);
+    struct Observer {
+        const char* name;
+        void (ZTKelGuiBoard::*handler)(engine::Object*);
+    };
+    for (Observer observer : {Observer{NOTIFY_SOLVED, &ZTKelGuiBoard::onDataUpdated},
+                              Observer{NOTIFY_CLEARED, &ZTKelGuiBoard::onDataUpdated},
+                              Observer{NOTIFY_CELL_CHANGED, &ZTKelGuiBoard::onCellChanged},
+                              Observer{NOTIFY_ACTION_UNDO, &ZTKelGuiBoard::onActionUndo},
+                              Observer{NOTIFY_ACTION_REDO, &ZTKelGuiBoard::onActionRedo},
+                              Observer{NOTIFY_ACTION_RESTART, &ZTKelGuiBoard::onActionRestart},
+                              Observer{NOTIFY_ACTION_SHOW_SOLUTION, &ZTKelGuiBoard::onActionShowSolution},
+                              Observer{NOTIFY_ACTION_CHECK_PUZZLE, &ZTKelGuiBoard::onActionCheckPuzzle}})
+        engine::NotificationCenter::shared().addObserver(
+            &eventTarget, observer.name, [this, observer](engine::Object* sender) { (this->*observer.handler)(sender); });
     return true;
 }
 

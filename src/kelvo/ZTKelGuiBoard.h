@@ -61,6 +61,8 @@ public:
     bool getIsPointOnBoard(engine::PointF point) override;
     // Recolours every node for the current appearance and keeps a group display.
     void onPuzzleReloading(engine::Object* sender) override;
+    // The layer's observers and the board's own.
+    void removeAllObservers() override;
 
     static void updateColors(bool darkMode);
     static const Palette& getPalette();
@@ -148,6 +150,9 @@ private:
     engine::Texture2D* makeLabelTexture(int number, float scale);
     void unscheduleDragDisplay();
 
+    // The target of the board's own observers: the layer already observes the cell-changed and
+    // cleared events, and the notification centre keeps one registration per target and name.
+    engine::Object eventTarget;
     // Filled by initializeGui, one entry per island or bridge; empty before.
     std::vector<engine::RefPtr<engine::Sprite>> ringSprites;
     std::vector<engine::RefPtr<ZTKelBridgeNode>> bridgeNodes;

@@ -146,7 +146,7 @@ protected:
     engine::PointF viewPoint(engine::PointF layerPoint) const
     {
         engine::PointF w = windowPoint(layerPoint);
-        return engine::PointF{w.x, kHeight - w.y};
+        return engine::PointF{w.x, manager.getWinSize().height - w.y};
     }
     engine::PointF centre(int island) const { return board->getCellCenterByIndex(island); }
     float cell() const { return static_cast<float>(board->getCellSize()); }

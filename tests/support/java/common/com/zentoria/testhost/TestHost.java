@@ -26,6 +26,12 @@ public final class TestHost {
         failures.put(method, message);
     }
 
+    // Loads a native library for the host classes, as a host's own class does: natives bind only
+    // within the class loader of the class that loaded their library.
+    public static void loadLibrary(String path) {
+        System.load(path);
+    }
+
     // Forgets every answer, failure and recorded call.
     public static synchronized void reset() {
         calls.clear();
