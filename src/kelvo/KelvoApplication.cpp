@@ -1,6 +1,7 @@
 // KelvoApplication, and the product's application maker.
 #include "kelvo/KelvoApplication.h"
 
+#include "kelvo/ZTKelGuiBoard.h"
 #include "kelvo/ZTKelPuzzleFactory.h"
 
 KelvoApplication::KelvoApplication()
@@ -12,6 +13,11 @@ bool KelvoApplication::didFinishLaunching()
 {
     ZTKelPuzzleFactory::initSharedFactory();
     return GenericApplication::didFinishLaunching();
+}
+
+ZTGenGuiBoard* KelvoApplication::createGuiBoard()
+{
+    return ZTKelGuiBoard::create();
 }
 
 GenericApplication* createApplication()

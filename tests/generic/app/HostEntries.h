@@ -6,15 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/EngineRendererJni.h"
 #include "engine/platform/JniHelper.h"
 #include "generic/app/NativeEntries.h"
 
+// The host's bitmaps come back through this export of the core.
+extern "C" JNIEXPORT void JNICALL Java_com_zentoria_generic_GenNativeBitmap_nativeInitBitmapDC(JNIEnv*, jclass, jint,
+                                                                                              jint, jbyteArray);
+
 class HostEntries {
 public:
     static constexpr const char* activityClass = "com/zentoria/generic/GenPuzzleActivity";
     static constexpr const char* utilsClass = "com/zentoria/generic/GenAppUtils";
+    static constexpr const char* bitmapClass = "com/zentoria/generic/GenNativeBitmap";
     static constexpr const char* rendererClass = "com/zentoria/engine/EngineRenderer";
 
     // Registering fails when a name or signature differs from the Java declaration.
@@ -39,6 +45,8 @@ public:
             ACTIVITY(nativeGetIsAssistantHintDisplayed, "()Z"),
         };
 #undef ACTIVITY
+        const JNINativeMethod bitmap[] = {{const_cast<char*>("nativeInitBitmapDC"), const_cast<char*>("(II[B)V"),
+                                           reinterpret_cast<void*>(&Java_com_zentoria_generic_GenNativeBitmap_nativeInitBitmapDC)}};
         const JNINativeMethod utils[] = {{const_cast<char*>("isRuntimeArch64"), const_cast<char*>("()Z"),
                                           reinterpret_cast<void*>(&Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64)}};
 #define RENDERER(name, signature) \
@@ -48,10 +56,13 @@ public:
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
             RENDERER(nativeRender, "()V"),        RENDERER(nativeOnPause, "()V"),
             RENDERER(nativeOnResume, "()V"),      RENDERER(nativeSurfaceLost, "()V"),
+            RENDERER(nativeTouchesBegin, "(IFF)V"), RENDERER(nativeTouchesMove, "([I[F[F)V"),
+            RENDERER(nativeTouchesEnd, "(IFF)V"),   RENDERER(nativeTouchesCancel, "([I[F[F)V"),
+            RENDERER(nativeSetBoolForKey, "(Ljava/lang/String;Z)V"),
         };
 #undef RENDERER
         return registerAll(env, activityClass, activity, sizeof activity / sizeof activity[0]) &&
-               registerAll(env, utilsClass, utils, 1) &&
+               registerAll(env, utilsClass, utils, 1) && registerAll(env, bitmapClass, bitmap, 1) &&
                registerAll(env, rendererClass, renderer, sizeof renderer / sizeof renderer[0]);
     }
 
@@ -110,6 +121,27 @@ public:
     static void pause() { renderer("nativeOnPause"); }
     static void resume() { renderer("nativeOnResume"); }
     static void surfaceLost() { renderer("nativeSurfaceLost"); }
+    // Touches in view points (y down), one finger or every finger that moves, as the host sends them.
+    static void touchBegin(int id, float x, float y) { finger("nativeTouchesBegin", id, x, y); }
+    static void touchEnd(int id, float x, float y) { finger("nativeTouchesEnd", id, x, y); }
+    static void touchesMove(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+    {
+        fingers("nativeTouchesMove", ids, xs, ys);
+    }
+    static void touchesCancel(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+    {
+        fingers("nativeTouchesCancel", ids, xs, ys);
+    }
+    // The host's settings screen writes a preference of the user-defaults store.
+    static void setBoolForKey(const char* key, bool value)
+    {
+        Call call(rendererClass, "nativeSetBoolForKey", "(Ljava/lang/String;Z)V");
+        jstring name = text(call.env, key);
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, name, value ? JNI_TRUE : JNI_FALSE);
+        if (name)
+            call.env->DeleteLocalRef(name);
+    }
 
 private:
     // One static method, looked up when made; checks on its way out that the call threw nothing.
@@ -148,6 +180,29 @@ private:
         Call call(rendererClass, name, "(II)V");
         if (call)
             call.env->CallStaticVoidMethod(call.type, call.method, width, height);
+    }
+    static void finger(const char* name, int id, float x, float y)
+    {
+        Call call(rendererClass, name, "(IFF)V");
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, id, x, y);
+    }
+    static void fingers(const char* name, const std::vector<int>& ids, const std::vector<float>& xs,
+                        const std::vector<float>& ys)
+    {
+        Call call(rendererClass, name, "([I[F[F)V");
+        const auto count = static_cast<jsize>(ids.size());
+        jintArray idArray = call.env->NewIntArray(count);
+        jfloatArray xArray = call.env->NewFloatArray(static_cast<jsize>(xs.size()));
+        jfloatArray yArray = call.env->NewFloatArray(static_cast<jsize>(ys.size()));
+        call.env->SetIntArrayRegion(idArray, 0, count, ids.data());
+        call.env->SetFloatArrayRegion(xArray, 0, static_cast<jsize>(xs.size()), xs.data());
+        call.env->SetFloatArrayRegion(yArray, 0, static_cast<jsize>(ys.size()), ys.data());
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, idArray, xArray, yArray);
+        call.env->DeleteLocalRef(idArray);
+        call.env->DeleteLocalRef(xArray);
+        call.env->DeleteLocalRef(yArray);
     }
     static void renderer(const char* name)
     {
