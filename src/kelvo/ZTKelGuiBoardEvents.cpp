@@ -87,6 +87,10 @@ void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
     updateAll();
     if (shownGroup >= 0)
         highlightPathByIsland(shownGroup);
+    // A finger still down keeps its drag on screen: the first frame on the new surface is the
+    // last one on the old.
+    if (dragStartIsland >= 0)
+        updateDragDisplay();
 }
 
 void ZTKelGuiBoard::resetGuiData()

@@ -99,16 +99,28 @@ void PlaySession::installPuzzle(int puzzle, const std::optional<std::string>& gu
         std::ofstream(dir + "/gui.xml", std::ios::binary) << *gui;
 }
 
+void PlaySession::startEngine()
+{
+    if (started_)
+        return;
+    engine::Clock::fix(now_);
+    engine::setWindowSize(engine::SizeF{kWidth, kHeight});
+    HostEntries::init(kWidth, kHeight);
+    started_ = true;
+}
+
+void PlaySession::open(int puzzle)
+{
+    startEngine();
+    switchTo(puzzle);
+    frame();
+}
+
 void PlaySession::begin(int puzzle, const std::optional<std::string>& gui)
 {
     TestHost::reset();
     engine::UserDefaults::shared().reset();
-    if (!started_) {
-        engine::Clock::fix(now_);
-        engine::setWindowSize(engine::SizeF{kWidth, kHeight});
-        HostEntries::init(kWidth, kHeight);
-        started_ = true;
-    }
+    startEngine();
     touchCancel();
     if (!hasSurface())
         init(kWidth, kHeight);
@@ -119,8 +131,7 @@ void PlaySession::begin(int puzzle, const std::optional<std::string>& gui)
     setPuzzleParams("", "", 0, 0);
     for (int slot = 0; slot < kPuzzles; ++slot)
         installPuzzle(slot, slot == puzzle ? gui : std::nullopt);
-    switchTo(puzzle);
-    frame();
+    open(puzzle);
 }
 
 void PlaySession::frame(double seconds)

@@ -31,6 +31,9 @@ public:
     // files (the puzzle's view state given when present, none otherwise), and the puzzle open
     // and laid out.
     void begin(int puzzle = 0, const std::optional<std::string>& gui = std::nullopt);
+    // Starts the engine when it has not started yet and opens the puzzle from whatever files
+    // its directory holds, as a host does after its process was killed.
+    void open(int puzzle);
     // The sample a puzzle slot holds, by its file; the next begin installs it.
     void setPuzzleFile(int puzzle, const std::string& pzfPath);
     std::string getPuzzleId(int puzzle) const;
@@ -75,6 +78,8 @@ public:
 
 private:
     PlaySession() = default;
+    // The first renderer init, without a puzzle.
+    void startEngine();
     void installPuzzle(int puzzle, const std::optional<std::string>& gui) const;
     // The slot of the open puzzle; -1 when none of them is open.
     int openSlot() const;
