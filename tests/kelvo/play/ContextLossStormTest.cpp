@@ -9,12 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardInvariants.h"
-#include "PlaySession.h"
+#include "PlayFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Object.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/TempDirectory.h"
 #include "engine/render/Texture2D.h"
 #include "kelvo/ZTKelGuiBoard.h"
 #include "kelvo/ZTKelModelBoard.h"
@@ -24,19 +22,8 @@ namespace {
 // Channels may differ by this much where the rasteriser rounds the same scene differently.
 const int channelTolerance = 3;
 
-class ContextLossStormTest : public testing::Test {
+class ContextLossStormTest : public PlayFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
-        ASSERT_TRUE(PlaySession::start(directory().path()));
-    }
-    static void TearDownTestSuite() { engine::setLogSink(nullptr); }
-    static TempDirectory& directory()
-    {
-        static TempDirectory made;
-        return made;
-    }
     void SetUp() override { session.begin(); }
 
     static std::vector<uint8_t> pixels()
@@ -98,7 +85,6 @@ protected:
         }
     }
 
-    PlaySession& session = PlaySession::shared();
 };
 
 TEST_F(ContextLossStormTest, AHundredLossesInDragsRotationsTheSolvedZoomAndTheOverlay)

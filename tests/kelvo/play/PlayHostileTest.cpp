@@ -3,29 +3,17 @@
 // regressions/ ("gui-*" view states, "play-*" programs).
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DocumentMutator.h"
+#include "PlayFixture.h"
 #include "PlayProgram.h"
-#include "PlaySession.h"
 #include "ViewStateRun.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/TempDirectory.h"
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string joinedLines(const std::vector<std::string>& lines)
 {
@@ -50,20 +38,8 @@ std::vector<std::string> regressions(const std::string& prefix)
 const char* const storedView = "<?xml version=\"1.0\"?>\n<gui>\n\t<Scale value=\"7.5\" />\n"
                                "\t<Position x=\"-4000\" y=\"123.5\" />\n\t<Cursor row=\"3\" col=\"9\" />\n</gui>\n";
 
-class PlayHostileTest : public testing::Test {
+class PlayHostileTest : public PlayFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
-        ASSERT_TRUE(PlaySession::start(directory().path()));
-    }
-    static void TearDownTestSuite() { engine::setLogSink(nullptr); }
-    static TempDirectory& directory()
-    {
-        static TempDirectory made;
-        return made;
-    }
-    PlaySession& session = PlaySession::shared();
 };
 
 TEST_F(PlayHostileTest, MutatedViewStatesLoadInsideTheLimitsAndReadBack)
@@ -95,11 +71,11 @@ TEST_F(PlayHostileTest, InputsThatOnceBrokeAnInvariant)
 {
     for (const std::string& path : regressions("gui-")) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(joinedLines(runViewState(session, readFile(path))), "");
+        EXPECT_EQ(joinedLines(runViewState(session, PlaySession::readFile(path))), "");
     }
     for (const std::string& path : regressions("play-")) {
         SCOPED_TRACE(path);
-        const std::string program = readFile(path);
+        const std::string program = PlaySession::readFile(path);
         EXPECT_EQ(joinedLines(runPlayProgram(session, reinterpret_cast<const uint8_t*>(program.data()), program.size())),
                   "");
     }

@@ -26,19 +26,11 @@
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The id the open puzzle composes from its file: family, variant and serial number.
 std::string composedId(const std::string& pzfPath)
 {
     pugi::xml_document document;
-    document.load_string(readFile(pzfPath).c_str());
+    document.load_string(PlaySession::readFile(pzfPath).c_str());
     pugi::xml_node header = document.document_element().child("header");
     return std::string(header.child("code").attribute("family").value()) +
            header.child("code").attribute("variant").value() + header.child("serialNumber").text().get();
@@ -64,6 +56,14 @@ bool PlaySession::start(const std::string& directory)
     session.pzfPaths_[0] = std::string(KELVO_PUZZLES_DIR) + "/KelvoB0701.pzf.xml";
     session.pzfPaths_[1] = std::string(KELVO_PUZZLES_DIR) + "/KelvoB1501.pzf.xml";
     return true;
+}
+
+std::string PlaySession::readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 PlaySession& PlaySession::shared()

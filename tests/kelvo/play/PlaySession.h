@@ -26,6 +26,8 @@ public:
     // Once per process: the writable directory then stays. False when the host cannot start.
     static bool start(const std::string& directory);
     static PlaySession& shared();
+    // The whole file; empty when it cannot be read.
+    static std::string readFile(const std::string& path);
 
     // Back to a known start: foreground, a surface of the phone's size, no finger down, fresh
     // files (the puzzle's view state given when present, none otherwise), and the puzzle open

@@ -1,9 +1,6 @@
 // ViewStateRun: loading the hostile view state, the gestures after it, and the written file.
 #include "ViewStateRun.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <pugixml.hpp>
 
 #include "BoardInvariants.h"
@@ -66,13 +63,11 @@ std::vector<std::string> runViewState(PlaySession& session, const std::string& g
         problems.push_back("the puzzle has no board");
         return problems;
     }
-    std::ifstream in(session.getDataDir(0) + "/gui.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = PlaySession::readFile(session.getDataDir(0) + "/gui.xml");
     pugi::xml_document document;
     pugi::xml_node root;
-    if (!document.load_string(text.str().c_str()) || std::string((root = document.document_element()).name()) != "gui") {
-        problems.push_back("the written view state does not parse: " + text.str());
+    if (!document.load_string(text.c_str()) || std::string((root = document.document_element()).name()) != "gui") {
+        problems.push_back("the written view state does not parse: " + text);
         return problems;
     }
     const BoardInvariants::SavedState shown = BoardInvariants::SavedState::of(model, view);
