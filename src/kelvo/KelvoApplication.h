@@ -1,6 +1,6 @@
-// KelvoApplication: the bridges game's application: installs the bridges factory at launch and
-// has no dark overlay, and its board is the bridges board. On the generic application, the
-// bridges factory and the bridges board layer.
+// KelvoApplication: the bridges game's application: installs the bridges factory at launch,
+// shows the bridges board layer and has no dark overlay. On the generic application, the bridges
+// factory and the bridges board.
 #pragma once
 
 #include "generic/app/GenericApplication.h"
@@ -10,6 +10,5 @@ public:
     KelvoApplication();
     // The bridges factory first: the first puzzle opens right after launch.
     bool didFinishLaunching() override;
-    // The bridges board layer; none when the open puzzle has no bridges board.
     ZTGenGuiBoard* createGuiBoard() override;
 };

@@ -3,9 +3,7 @@
 #include "kelvo/ZTKelGuiBoard.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <new>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/app/GenericApplication.h"
 #include "generic/gui/ZTGenGuiCursor.h"
 #include "generic/gui/ZTGenGuiPrimitives.h"
 #include "generic/gui/ZTGenGuiUtils.h"
@@ -59,10 +58,12 @@ float orientationAngle(int orientation)
     }
 }
 
-// Whether the application is on screen, which decides if a rotation animates.
+// Whether the application is on screen, which decides if a rotation animates. Without an
+// application object (a tool driving the core) the board counts as on screen.
 bool isApplicationInForeground()
 {
-    return true;
+    auto* application = dynamic_cast<GenericApplication*>(engine::Application::shared());
+    return !application || application->getIsForeground();
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void ZTKelGuiBoard::removeAllObservers()
 
 ZTKelModelBoard* ZTKelGuiBoard::hasBoard() const
 {
-    return dynamic_cast<ZTKelModelBoard*>(getModelBoard());
+    return bridgesModel;
 }
 
 int ZTKelGuiBoard::islandsCount() const
@@ -127,7 +128,8 @@ bool ZTKelGuiBoard::init()
     if (!ZTGenGuiBoard::init())
         return false;
     // A bridges board shows nothing else; without one the layer would only crash later.
-    if (!hasBoard())
+    bridgesModel = dynamic_cast<ZTKelModelBoard*>(getModelBoard());
+    if (!bridgesModel)
         return false;
     orientation = getDeviceOrientation();
     const float zoomFactor = ZTGenGuiUtils::getZoomFactor();
@@ -169,7 +171,8 @@ bool ZTKelGuiBoard::init()
 
 SizeF ZTKelGuiBoard::getBoardSize()
 {
-    ZTKelModelBoard* board = hasBoard();
+    // Also asked by the layer's init, before the bridges model is known.
+    ZTGenModelBoard* board = getModelBoard();
     float cs = static_cast<float>(getCellSize());
     float rows = board ? static_cast<float>(board->getRowsCount()) : 0;
     float cols = board ? static_cast<float>(board->getColsCount()) : 0;
@@ -270,9 +273,11 @@ void ZTKelGuiBoard::initializeGui()
         node->setBgWidth(static_cast<int>(cs * 0.4f));
         node->setColor(palette.bridgeColor);
         node->setBgColor(palette.bridgeBgColor);
-        node->setCount(board->bridgeCurrent(b));
         bridgesContainer->addChild(node);
         bridgeNodes[b] = node;
+        // Count and colours as every later refresh sets them, the error colour of a filled but
+        // unsolved island included: the refresh of the preferences ran before the nodes existed.
+        updateBridge(b);
     }
     const engine::RectF xFrame{{0.18f * cs * scale, 0.18f * cs * scale}, {0.64f * cs * scale, 0.64f * cs * scale}};
     const bool dark = getIsDarkmode();
@@ -371,7 +376,9 @@ void ZTKelGuiBoard::buildHintsWithScale(float scale)
         }
         Sprite* label = texture ? Sprite::createWithTexture(texture) : Sprite::create();
         label->setAnchorPoint(PointF{0.5f, 0.47f});
-        label->setPosition(PointF{position->getCol() * cs, (rows - 1 - position->getRow()) * cs});
+        // In floats: an island without a place answers the null position, far outside int sums.
+        label->setPosition(PointF{static_cast<float>(position->getCol()) * cs,
+                                  (static_cast<float>(rows - 1) - static_cast<float>(position->getRow())) * cs});
         label->setColor(palette.clueColor);
         label->setScale(1 / scale);
         labels->addChild(label);

@@ -29,7 +29,7 @@ public:
     // Tag of the rotation animation.
     static constexpr int kRotationTag = 1000;
 
-    // None when the open puzzle has no bridges board.
+    // None when there is no open puzzle or its board is not a bridges board.
     static ZTKelGuiBoard* create();
     ~ZTKelGuiBoard() override;
 
@@ -153,6 +153,8 @@ private:
     // The target of the board's own observers: the layer already observes the cell-changed and
     // cleared events, and the notification centre keeps one registration per target and name.
     engine::Object eventTarget;
+    // The layer's model as the bridges model; the layer keeps it alive. None until init.
+    ZTKelModelBoard* bridgesModel = nullptr;
     // Filled by initializeGui, one entry per island or bridge; empty before.
     std::vector<engine::RefPtr<engine::Sprite>> ringSprites;
     std::vector<engine::RefPtr<ZTKelBridgeNode>> bridgeNodes;

@@ -21,11 +21,17 @@ void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
     ZTGenModelBridgesMap* map = board->getBridgesMap();
     const int start = map->getBridgeStart(bridge);
     const int end = map->getBridgeEnd(bridge);
+    // A shown group may have split with the change: the part cut off holds one of the bridge's
+    // islands. Without a group shown no disc needs it, and the change stays independent of the
+    // size of the groups it touches.
+    const bool groupShown = pathIsland >= 0;
     unhighlightPathsAndErrors();
     unhighlightBridgesForIsland(tappedIsland);
     unhighlightPathByIsland(pathIsland);
-    unhighlightPathByIsland(start);
-    unhighlightPathByIsland(end);
+    if (groupShown) {
+        unhighlightPathByIsland(start);
+        unhighlightPathByIsland(end);
+    }
     resetErrors();
     updateIsland(start);
     updateIsland(end);
@@ -72,10 +78,12 @@ void ZTKelGuiBoard::onSolvedAnimationEnded()
 
 void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
 {
+    // Taken first: the layer's reload reads the preferences again, and that refresh takes every
+    // display back.
+    const int shownGroup = pathIsland;
     ZTGenGuiBoard::onPuzzleReloading(sender);
     const bool dark = getIsDarkmode();
     updateColors(dark);
-    const int shownGroup = pathIsland;
     for (const auto& node : bridgeNodes) {
         node->setColor(getPalette().bridgeColor);
         node->setBgColor(getPalette().bridgeBgColor);

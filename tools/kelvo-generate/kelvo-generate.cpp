@@ -352,7 +352,7 @@ bool parse(int argc, char** argv, Options* options)
         else if (key == "--moves") options->moves = value;
         else return false;
     }
-    return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 60 && options->height <= 60;
+    return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 100 && options->height <= 100;
 }
 
 }  // namespace

@@ -42,9 +42,13 @@ void GenericApplication::didEnterBackground()
 {
     if (ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle())
         puzzle->setPlayTimePaused(true);
-    // Written even when nothing changed: the host may never bring the application back.
-    engine::NotificationCenter::shared().postNotification(
-        NOTIFY_SYSTEM_APP_CLOSING, ZTGenModelUpdateNotification::create(NOTIFY_SYSTEM_APP_CLOSING, this));
+    // Written even when nothing changed: the host may never bring the application back. The
+    // event's object goes with the post rather than with the frame, as its sender, the
+    // application, need not outlive the frame.
+    auto* closing = new ZTGenModelUpdateNotification();
+    if (closing->init(NOTIFY_SYSTEM_APP_CLOSING, this, -1, nullptr, nullptr))
+        engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_APP_CLOSING, closing);
+    closing->release();
     isForeground = false;
 }
 

@@ -27,6 +27,8 @@ int lastPuzzleIndex = 0;
 int lastVolumeSize = 0;
 // Made by the first renderer init, never destroyed.
 GenericApplication* application = nullptr;
+// The root scene's colour layer, which must fill the window also while a puzzle scene covers it.
+engine::RefPtr<engine::LayerColor> rootBackground;
 
 // A null host string is the empty text.
 std::string textFrom(JNIEnv* env, jstring text)
@@ -75,13 +77,32 @@ ZTGenGuiBoard* guardedGuiBoard()
     return GenericApplication::findGuiBoard(application->getGuiBoardScene());
 }
 
+// The guarded board's or board layer's answer; false, or the count's neutral -1, without one.
+jboolean boardFlag(bool (ZTGenModelBoard::*query)() const)
+{
+    ZTGenModelBoard* board = guardedBoard();
+    return toJava(board && (board->*query)());
+}
+
+jint boardCount(int (ZTGenModelBoard::*query)() const)
+{
+    ZTGenModelBoard* board = guardedBoard();
+    return board ? (board->*query)() : -1;
+}
+
+jboolean layerFlag(bool (ZTGenGuiBoard::*query)())
+{
+    ZTGenGuiBoard* layer = guardedGuiBoard();
+    return toJava(layer && (layer->*query)());
+}
+
 // Replaces whatever is shown by the host's last puzzle. The open puzzle writes its save, queue
-// and view state first, so that no move made since the last save is lost with it.
+// and view state first, so that no move made since the last save is lost with it. loadPuzzle
+// pops the outgoing scene itself, once it has silenced the board layer there.
 void openLastPuzzle()
 {
     if (ZTGenPuzzle::mainPuzzle())
         post(NOTIFY_SYSTEM_PUZZLE_CLOSING);
-    engine::SceneManager::shared().popToRootScene();
     application->loadPuzzle(lastPuzzleId, lastVolumeId, lastPuzzleIndex, lastVolumeSize);
 }
 
@@ -115,6 +136,8 @@ void rendererRotate(jint width, jint height)
         return;
     manager.setFrameSize(size);
     manager.setDesignResolutionSize(size, engine::ResolutionPolicy::ShowAll);
+    if (rootBackground)
+        rootBackground->setContentSize(size);
     engine::Scene* scene = manager.getRunningScene();
     if (!scene)
         return;
@@ -136,7 +159,8 @@ void startEngine(const engine::SizeF& size)
     application->run();
     ZTChangeNotifier::createShared();
     engine::Scene* root = engine::Scene::create();
-    root->addChild(GenericApplication::createBackgroundLayer());
+    rootBackground = GenericApplication::createBackgroundLayer();
+    root->addChild(rootBackground);
     engine::SceneManager::shared().runWithScene(root);
 }
 
@@ -195,26 +219,22 @@ JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeRedo(JN
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeHasUndo(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->hasUndo());
+    return boardFlag(&ZTGenModelBoard::hasUndo);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeHasRedo(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->hasRedo());
+    return boardFlag(&ZTGenModelBoard::hasRedo);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeIsSolved(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->getIsSolved());
+    return boardFlag(&ZTGenModelBoard::getIsSolved);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeIsCleared(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return toJava(board && board->getIsCleared());
+    return boardFlag(&ZTGenModelBoard::getIsCleared);
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeSolve(JNIEnv*, jobject)
@@ -233,8 +253,7 @@ JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeRestart
 
 JNIEXPORT jint JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetErrorsCount(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return board ? board->getErrorsInPuzzle() : -1;
+    return boardCount(&ZTGenModelBoard::getErrorsInPuzzle);
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeShowErrors(JNIEnv*, jobject)
@@ -244,8 +263,7 @@ JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeShowErr
 
 JNIEXPORT jint JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetNextMoveHintCategory(JNIEnv*, jobject)
 {
-    ZTGenModelBoard* board = guardedBoard();
-    return board ? board->getNextMoveHintCategory() : -1;
+    return boardCount(&ZTGenModelBoard::getNextMoveHintCategory);
 }
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeFixErrors(JNIEnv*, jobject)
@@ -289,15 +307,13 @@ JNIEXPORT jint JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetBott
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetIsAutoFillOn(JNIEnv*, jobject)
 {
-    ZTGenGuiBoard* board = guardedGuiBoard();
-    return toJava(board && board->getIsAutoPencilmarksModeOn());
+    return layerFlag(&ZTGenGuiBoard::getIsAutoPencilmarksModeOn);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGetIsAssistantHintDisplayed(JNIEnv*,
                                                                                                         jobject)
 {
-    ZTGenGuiBoard* board = guardedGuiBoard();
-    return toJava(board && board->getIsAssistantHintDisplayed());
+    return layerFlag(&ZTGenGuiBoard::getIsAssistantHintDisplayed);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64(JNIEnv*, jobject)

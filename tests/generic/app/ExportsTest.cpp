@@ -1,6 +1,7 @@
 // The library as a host loads it: libkelvo.so loaded into a JVM that binds the natives of the
 // host classes by their names, with no registration. Every native the host classes declare is
-// called once, so one missing from the library, or exported under another signature, fails here.
+// called once, so one missing from the library, or exported under another signature, fails here;
+// the library's own host calls show that its load hook took the VM.
 #include <jni.h>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,14 @@ TEST_F(ExportsTest, EveryNativeOfTheHostClassesIsInTheLibrary)
     }
     EXPECT_EQ(nativesDeclaredBy(activity), activityNatives);
     EXPECT_EQ(nativesDeclaredBy(utils), utilsNatives);
+
+    // The library's load hook handed it the VM: its own calls reached the host.
+    auto calls = static_cast<jstring>(
+        env->CallStaticObjectMethod(host, env->GetStaticMethodID(host, "takeCalls", "()Ljava/lang/String;")));
+    ASSERT_EQ(exception(), "");
+    const char* chars = env->GetStringUTFChars(calls, nullptr);
+    EXPECT_NE(std::string(chars).find("GenAppUtils.getFamilyName()"), std::string::npos) << chars;
+    env->ReleaseStringUTFChars(calls, chars);
 }
 
 }  // namespace

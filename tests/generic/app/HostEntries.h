@@ -29,9 +29,10 @@ public:
         JNIEnv* env = engine::JniHelper::getEnv();
         if (!env)
             return false;
-#define ACTIVITY(name, signature) \
-    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), \
-                    reinterpret_cast<void*>(&Java_com_zentoria_generic_GenPuzzleActivity_##name)}
+#define NATIVE(prefix, name, signature) \
+    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), reinterpret_cast<void*>(&prefix##name)}
+#define ACTIVITY(name, signature) NATIVE(Java_com_zentoria_generic_GenPuzzleActivity_, name, signature)
+#define RENDERER(name, signature) NATIVE(Java_com_zentoria_engine_EngineRenderer_, name, signature)
         const JNINativeMethod activity[] = {
             ACTIVITY(nativeSetPuzzleParams, "(Ljava/lang/String;Ljava/lang/String;II)V"),
             ACTIVITY(nativeUndo, "()V"), ACTIVITY(nativeRedo, "()V"), ACTIVITY(nativeHasUndo, "()Z"),
@@ -44,14 +45,8 @@ public:
             ACTIVITY(nativeGetBottomInset, "()I"), ACTIVITY(nativeGetIsAutoFillOn, "()Z"),
             ACTIVITY(nativeGetIsAssistantHintDisplayed, "()Z"),
         };
-#undef ACTIVITY
-        const JNINativeMethod bitmap[] = {{const_cast<char*>("nativeInitBitmapDC"), const_cast<char*>("(II[B)V"),
-                                           reinterpret_cast<void*>(&Java_com_zentoria_generic_GenNativeBitmap_nativeInitBitmapDC)}};
-        const JNINativeMethod utils[] = {{const_cast<char*>("isRuntimeArch64"), const_cast<char*>("()Z"),
-                                          reinterpret_cast<void*>(&Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64)}};
-#define RENDERER(name, signature) \
-    JNINativeMethod{const_cast<char*>(#name), const_cast<char*>(signature), \
-                    reinterpret_cast<void*>(&Java_com_zentoria_engine_EngineRenderer_##name)}
+        const JNINativeMethod utils[] = {NATIVE(Java_com_zentoria_generic_GenAppUtils_, isRuntimeArch64, "()Z")};
+        const JNINativeMethod bitmap[] = {NATIVE(Java_com_zentoria_generic_GenNativeBitmap_, nativeInitBitmapDC, "(II[B)V")};
         const JNINativeMethod renderer[] = {
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
             RENDERER(nativeRender, "()V"),        RENDERER(nativeOnPause, "()V"),
@@ -61,6 +56,8 @@ public:
             RENDERER(nativeSetBoolForKey, "(Ljava/lang/String;Z)V"),
         };
 #undef RENDERER
+#undef ACTIVITY
+#undef NATIVE
         return registerAll(env, activityClass, activity, sizeof activity / sizeof activity[0]) &&
                registerAll(env, utilsClass, utils, 1) && registerAll(env, bitmapClass, bitmap, 1) &&
                registerAll(env, rendererClass, renderer, sizeof renderer / sizeof renderer[0]);
@@ -121,9 +118,12 @@ public:
     static void pause() { renderer("nativeOnPause"); }
     static void resume() { renderer("nativeOnResume"); }
     static void surfaceLost() { renderer("nativeSurfaceLost"); }
-    // Touches in view points (y down), one finger or every finger that moves, as the host sends them.
+
+    // One finger in view pixels (y down).
     static void touchBegin(int id, float x, float y) { finger("nativeTouchesBegin", id, x, y); }
     static void touchEnd(int id, float x, float y) { finger("nativeTouchesEnd", id, x, y); }
+    static void touchMove(int id, float x, float y) { touchesMove({id}, {x}, {y}); }
+    // Every finger that moves, or every finger the host cancels, at once.
     static void touchesMove(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
     {
         fingers("nativeTouchesMove", ids, xs, ys);
@@ -144,6 +144,28 @@ public:
     }
 
 private:
+    static void finger(const char* name, int id, float x, float y)
+    {
+        Call call(rendererClass, name, "(IFF)V");
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, id, x, y);
+    }
+    static void fingers(const char* name, const std::vector<int>& ids, const std::vector<float>& xs,
+                        const std::vector<float>& ys)
+    {
+        Call call(rendererClass, name, "([I[F[F)V");
+        if (!call)
+            return;
+        jintArray idArray = call.env->NewIntArray(static_cast<jsize>(ids.size()));
+        jfloatArray xArray = call.env->NewFloatArray(static_cast<jsize>(xs.size()));
+        jfloatArray yArray = call.env->NewFloatArray(static_cast<jsize>(ys.size()));
+        call.env->SetIntArrayRegion(idArray, 0, static_cast<jsize>(ids.size()), ids.data());
+        call.env->SetFloatArrayRegion(xArray, 0, static_cast<jsize>(xs.size()), xs.data());
+        call.env->SetFloatArrayRegion(yArray, 0, static_cast<jsize>(ys.size()), ys.data());
+        call.env->CallStaticVoidMethod(call.type, call.method, idArray, xArray, yArray);
+        for (jobject array : {static_cast<jobject>(idArray), static_cast<jobject>(xArray), static_cast<jobject>(yArray)})
+            call.env->DeleteLocalRef(array);
+    }
     // One static method, looked up when made; checks on its way out that the call threw nothing.
     struct Call {
         Call(const char* className, const char* name, const char* signature)
@@ -180,29 +202,6 @@ private:
         Call call(rendererClass, name, "(II)V");
         if (call)
             call.env->CallStaticVoidMethod(call.type, call.method, width, height);
-    }
-    static void finger(const char* name, int id, float x, float y)
-    {
-        Call call(rendererClass, name, "(IFF)V");
-        if (call)
-            call.env->CallStaticVoidMethod(call.type, call.method, id, x, y);
-    }
-    static void fingers(const char* name, const std::vector<int>& ids, const std::vector<float>& xs,
-                        const std::vector<float>& ys)
-    {
-        Call call(rendererClass, name, "([I[F[F)V");
-        const auto count = static_cast<jsize>(ids.size());
-        jintArray idArray = call.env->NewIntArray(count);
-        jfloatArray xArray = call.env->NewFloatArray(static_cast<jsize>(xs.size()));
-        jfloatArray yArray = call.env->NewFloatArray(static_cast<jsize>(ys.size()));
-        call.env->SetIntArrayRegion(idArray, 0, count, ids.data());
-        call.env->SetFloatArrayRegion(xArray, 0, static_cast<jsize>(xs.size()), xs.data());
-        call.env->SetFloatArrayRegion(yArray, 0, static_cast<jsize>(ys.size()), ys.data());
-        if (call)
-            call.env->CallStaticVoidMethod(call.type, call.method, idArray, xArray, yArray);
-        call.env->DeleteLocalRef(idArray);
-        call.env->DeleteLocalRef(xArray);
-        call.env->DeleteLocalRef(yArray);
     }
     static void renderer(const char* name)
     {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BitmapCallback.h"
 #include "HostEntries.h"
 #include "TestHostFixture.h"
 #include "engine/platform/Clock.h"
@@ -23,15 +24,17 @@
 #include "kelvo/ZTKelModelBoard.h"
 
 class ShellFixture : public TestHostFixture<TestHost::Variant::Full> {
-protected:
+public:
     // A phone in portrait: the zoom factor is 1.
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 480;
 
+protected:
     static void SetUpTestSuite()
     {
         TestHostFixture::SetUpTestSuite();
         ASSERT_TRUE(HostEntries::bind());
+        ASSERT_TRUE(bindBitmapCallback());
         engine::FileUtils::shared().setWritablePath(directory().path());
         engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);
     }
@@ -41,8 +44,11 @@ protected:
         engine::setWindowSize(engine::SceneManager::shared().getWinSize());
         engine::Clock::fix(now);
     }
+    // A test that left the application in the background brings it back.
     void TearDown() override
     {
+        if (application() && !application()->getIsForeground())
+            HostEntries::resume();
         engine::Clock::release();
         TestHostFixture::TearDown();
     }
@@ -117,6 +123,7 @@ protected:
     {
         return dynamic_cast<GenericApplication*>(engine::Application::shared());
     }
+    static engine::Scene* puzzleScene() { return application()->getGuiBoardScene(); }
     static ZTGenGuiBoard* guiBoard()
     {
         GenericApplication* shell = application();

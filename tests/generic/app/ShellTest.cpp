@@ -1,14 +1,15 @@
 // The shell's life with a puzzle open, through the JVM: the same id again, switches in the
 // foreground and the background, saving in the background, the clock on the way back, surface
 // loss, rotation, the puzzle scene, the commands' events, the guard, and ids that open nothing.
+#include <cstdlib>
 #include <functional>
 
-#include "ShellApplication.h"
 #include "ShellFixture.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/LayerColor.h"
 #include "generic/model/ZTGenModelEvents.h"
+#include "kelvo/ZTKelGuiBoard.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ protected:
         // The engine starts without a puzzle; each test opens its own in the foreground.
         HostEntries::init(kWidth, kHeight);
     }
-    void TearDown() override
-    {
-        if (!application()->getIsForeground())
-            HostEntries::resume();
-        ShellFixture::TearDown();
-    }
-    static engine::Scene* puzzleScene() { return application()->getGuiBoardScene(); }
-    static CountingBoard* board() { return dynamic_cast<CountingBoard*>(guiBoard()); }
 };
 
 TEST_F(ShellTest, TheIdOfTheOpenPuzzleAgainNeitherClosesNorReopensIt)
@@ -79,6 +72,19 @@ TEST_F(ShellTest, ASwitchInTheForegroundWritesTheOldPuzzleAndOpensTheNewOne)
     HostEntries::setPuzzleParams(first.c_str(), "volume", 1, 20);
     EXPECT_EQ(model()->getCellCurrent(0), 1);
     EXPECT_TRUE(HostEntries::flag("nativeHasUndo"));
+}
+
+TEST_F(ShellTest, AHostThatSwitchesFromInsideTheBoardsCallbackGetsTheNextPuzzle)
+{
+    const std::string first = open("48");
+    const std::string second = install("49");
+    TestHost::setAnswer("GenPuzzleActivity.onNativePlayNextPuzzle", second);
+    ZTGenGuiBoard* board = guiBoard();
+    board->onNextPuzzleClicked();  // the host answers with nativeSetPuzzleParams before it returns
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), second);
+    EXPECT_TRUE(exists(first, "save.xml"));
+    frame();
+    EXPECT_EQ(codes().back(), 5);
 }
 
 TEST_F(ShellTest, ASwitchInTheBackgroundWaitsForTheNextInitAndLosesNoMove)
@@ -136,48 +142,81 @@ TEST_F(ShellTest, TheForegroundRestartsTheClockUnlessThePuzzleIsSolved)
     }
 }
 
-TEST_F(ShellTest, ThePuzzleSceneFollowsTheHostsColoursAndAppearance)
+TEST_F(ShellTest, ThePuzzleSceneIsTheBackgroundAndTheBridgesBoardInTheHostsColours)
 {
     TestHost::setAnswer("GenPuzzleActivity.getNativeColorResource(\"mode_family_mid_black_color\")",
                         std::to_string(0x203040));
     TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", "true");
     open("39");
     engine::Scene* scene = puzzleScene();
-    ASSERT_EQ(scene->getChildrenCount(), 3);
-    const int orders[] = {-1, 0, 1};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(scene->getChildren()[i]->getZOrder(), orders[i]);
-        EXPECT_EQ(scene->getChildren()[i]->getTag(), orders[i]);
-    }
-    auto* background = dynamic_cast<engine::LayerColor*>(scene->getChildByTag(-1));
-    auto* overlay = dynamic_cast<engine::LayerColor*>(scene->getChildByTag(1));
-    ASSERT_TRUE(background && overlay);
+    ASSERT_EQ(scene->getChildrenCount(), 2);  // no dark overlay in the bridges game
+    auto* background = dynamic_cast<engine::LayerColor*>(scene->getChildren()[0]);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getZOrder(), -1);
+    EXPECT_EQ(background->getTag(), -1);
+    EXPECT_NE(dynamic_cast<ZTKelGuiBoard*>(scene->getChildren()[1]), nullptr);
+    EXPECT_EQ(scene->getChildren()[1]->getZOrder(), 0);
+    EXPECT_EQ(scene->getChildren()[1]->getTag(), 0);
     EXPECT_EQ(background->getColor(), (engine::Rgb8{0x20, 0x30, 0x40}));
     EXPECT_EQ(background->getBlendFunc(), (engine::BlendFunc{engine::BlendOneMinusDstColor, engine::BlendZero}));
-    EXPECT_EQ(overlay->getOpacity(), 25);
-    EXPECT_EQ(overlay->getBlendFunc(), engine::BlendFunc::straightAlpha());
-    EXPECT_TRUE(overlay->isVisible());
 
     // The host's appearance changed while the application was away.
     HostEntries::pause();
     TestHost::setAnswer("GenPuzzleActivity.getNativeColorResource(\"mode_family_mid_black_color\")",
                         std::to_string(0xA0B0C0));
-    TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", "false");
     HostEntries::resume();
     EXPECT_EQ(background->getColor(), (engine::Rgb8{0xA0, 0xB0, 0xC0}));
-    EXPECT_FALSE(overlay->isVisible());
 }
 
-TEST_F(ShellTest, ASurfaceLossAndTheNextInitRedrawTheSamePuzzle)
+// The frame drawn last, top row first, kept as build/renders/ShellTest.<name>.png.
+std::vector<uint8_t> keepFrame(const char* name)
 {
+    std::vector<uint8_t> pixels;
+    EXPECT_TRUE(engine::GLView::shared().readPixels(&pixels));
+    EXPECT_TRUE(engine::GLView::shared().saveFrame(std::string(KELVO_RENDER_DIR) + "/ShellTest." + name + ".png"));
+    return pixels;
+}
+
+// Whether the pixel at the window point (y up) is the colour, within a small tolerance.
+bool colorAt(const std::vector<uint8_t>& pixels, engine::PointF point, engine::Rgb8 color)
+{
+    const int x = static_cast<int>(point.x);
+    const int row = ShellFixture::kHeight - 1 - static_cast<int>(point.y);
+    const size_t at = (static_cast<size_t>(row) * ShellFixture::kWidth + x) * 4;
+    return at + 2 < pixels.size() && std::abs(pixels[at] - color.r) <= 2 && std::abs(pixels[at + 1] - color.g) <= 2 &&
+           std::abs(pixels[at + 2] - color.b) <= 2;
+}
+
+// Pixels whose colour differs by more than a rounding step.
+int differingPixels(const std::vector<uint8_t>& one, const std::vector<uint8_t>& other)
+{
+    if (one.size() != other.size())
+        return -1;
+    int count = 0;
+    for (size_t i = 0; i + 3 < one.size(); i += 4)
+        for (size_t channel = 0; channel < 3; ++channel)
+            if (std::abs(one[i + channel] - other[i + channel]) > 2) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+TEST_F(ShellTest, ASurfaceLossAndTheNextInitRedrawAndRecolourTheSameBoard)
+{
+    const engine::Rgb8 backgroundColor{0x33, 0x66, 0xCC};
     TestHost::setAnswer("GenPuzzleActivity.getNativeColorResource(\"mode_family_mid_black_color\")",
                         std::to_string(0x3366CC));
     open("40");
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
     frame();
-    std::vector<uint8_t> before;
-    ASSERT_TRUE(engine::GLView::shared().readPixels(&before));
-    EXPECT_TRUE(engine::GLView::shared().saveFrame(std::string(KELVO_RENDER_DIR) + "/ShellTest.SurfaceLoss-before.png"));
+    const std::vector<uint8_t> before = keepFrame("SurfaceLoss-before");
+    const engine::RectF board = guiBoard()->getBoardFrame();
+    // Inside the board, between its islands; and below it.
+    const engine::PointF inside{board.origin.x + 0.37f * board.size.width, board.origin.y + 0.37f * board.size.height};
+    const engine::PointF outside{kWidth / 2.0f, 10};
+    EXPECT_TRUE(colorAt(before, inside, {255, 255, 255}));
+    EXPECT_TRUE(colorAt(before, outside, backgroundColor));
     codes();
 
     HostEntries::surfaceLost();
@@ -188,41 +227,46 @@ TEST_F(ShellTest, ASurfaceLossAndTheNextInitRedrawTheSamePuzzle)
     EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), puzzle);
     EXPECT_EQ(codes(), (std::vector<int>{5, 0}));  // the board reloaded, then the entry's report
     frame();
-    std::vector<uint8_t> after;
-    ASSERT_TRUE(engine::GLView::shared().readPixels(&after));
-    EXPECT_TRUE(engine::GLView::shared().saveFrame(std::string(KELVO_RENDER_DIR) + "/ShellTest.SurfaceLoss-after.png"));
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_TRUE(after == before);
-    // The background's colour in the middle of the frame.
-    const size_t middle = (static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4;
-    EXPECT_NEAR(after[middle], 0x33, 2);
-    EXPECT_NEAR(after[middle + 1], 0x66, 2);
-    EXPECT_NEAR(after[middle + 2], 0xCC, 2);
+    EXPECT_EQ(differingPixels(keepFrame("SurfaceLoss-after"), before), 0);
+
+    // The host turned dark while the surface was away: the same board in the dark colours.
+    HostEntries::surfaceLost();
+    TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", "true");
+    HostEntries::init(kWidth, kHeight);
+    frame();
+    const std::vector<uint8_t> dark = keepFrame("SurfaceLoss-dark");
+    EXPECT_TRUE(colorAt(dark, inside, {0, 0, 0}));
+    EXPECT_TRUE(colorAt(dark, outside, backgroundColor));
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), puzzle);
 }
 
-TEST_F(ShellTest, ARotationRelaysTheBoardAndTheSameSizeDoesNothing)
+TEST_F(ShellTest, ARotationTurnsTheBridgesBoardWithTheWindow)
 {
     open("41");
-    CountingBoard* counting = board();
-    ASSERT_NE(counting, nullptr);
+    ZTGenGuiBoard* board = guiBoard();
+    ASSERT_NE(board, nullptr);
     auto* background = dynamic_cast<engine::LayerColor*>(puzzleScene()->getChildByTag(-1));
     struct Case {
         int width, height;
-        int rotations;
-        engine::SizeF window;
-    } cases[] = {
-        {kHeight, kWidth, 1, {kHeight, kWidth}},
-        {kHeight, kWidth, 1, {kHeight, kWidth}},  // the same size: nothing
-        {0, -5, 2, {1, 1}},                       // no surface to speak of: the smallest one
-        {kWidth, kHeight, 3, {kWidth, kHeight}},
-    };
+        int orientation;  // the host says 0; a landscape window turns it a quarter
+    } cases[] = {{kHeight, kWidth, 1}, {kWidth, kHeight, 0}};
     for (const Case& c : cases) {
         HostEntries::surfaceChanged(c.width, c.height);
-        EXPECT_EQ(counting->rotations, c.rotations) << c.width << "x" << c.height;
-        EXPECT_EQ(engine::SceneManager::shared().getWinSize(), c.window);
-        EXPECT_EQ(background->getContentSize(), c.window);
-        frame();
+        EXPECT_EQ(board->getOrientation(), c.orientation) << c.width << "x" << c.height;
+        const engine::SizeF window{static_cast<float>(c.width), static_cast<float>(c.height)};
+        EXPECT_EQ(engine::SceneManager::shared().getWinSize(), window);
+        EXPECT_EQ(background->getContentSize(), window);
+        for (int i = 0; i < 20; ++i)
+            frame();  // the turn's animation ends
     }
+
+    // Turned while the puzzle covered it, the root scene still fills the window.
+    HostEntries::surfaceChanged(kHeight, kWidth);
+    HostEntries::setPuzzleParams("KelvoB0742", "volume", 0, 1);  // not installed: the root scene alone
+    engine::Scene* root = engine::SceneManager::shared().getRunningScene();
+    ASSERT_EQ(root->getChildrenCount(), 1);
+    EXPECT_EQ(root->getChildren()[0]->getContentSize(), (engine::SizeF{kHeight, kWidth}));
+    HostEntries::surfaceChanged(kWidth, kHeight);
 }
 
 TEST_F(ShellTest, CommandsPostTheirEventsAndTheBoardLayerAnswersTheHost)
@@ -249,12 +293,78 @@ TEST_F(ShellTest, CommandsPostTheirEventsAndTheBoardLayerAnswersTheHost)
     EXPECT_EQ(HostEntries::number("nativeGetErrorsCount"), 0);
     HostEntries::command("nativeRestart");
     EXPECT_TRUE(HostEntries::flag("nativeIsCleared"));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"modelboard_solved", "modelboard_cleared", "restart"}));
+    // The board's restart action clears once more.
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"modelboard_solved", "modelboard_cleared", "modelboard_cleared",
+                                                         "restart"}));
 
     HostEntries::setBottomInset(48);
     EXPECT_EQ(HostEntries::number("nativeGetBottomInset"), 48);
     EXPECT_EQ(guiBoard()->getBottomInset(), 48);
     EXPECT_TRUE(HostEntries::flag("isRuntimeArch64", HostEntries::utilsClass));
+}
+
+TEST_F(ShellTest, APlayerBuildsABridgeByTouchAndTheHostUndoesAndRedoesIt)
+{
+    open("47");
+    codes();
+    ZTGenGuiBoard* board = guiBoard();
+    // A flick from island 0 towards island 1, in view pixels: design and frame sizes are the same.
+    auto view = [board](int island) {
+        const engine::PointF world = board->convertToWorldSpace(board->getCellCenterByIndex(island));
+        return engine::PointF{world.x, kHeight - world.y};
+    };
+    const engine::PointF from = view(0);
+    const engine::PointF to = view(1);
+    HostEntries::touchBegin(1, from.x, from.y);
+    for (int step = 1; step <= 3; ++step) {
+        frame();
+        HostEntries::touchMove(1, from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3);
+    }
+    frame();
+    HostEntries::touchEnd(1, to.x, to.y);
+    frame();
+    EXPECT_EQ(model()->getCellCurrent(0), 1);
+    EXPECT_TRUE(HostEntries::flag("nativeHasUndo"));
+    EXPECT_EQ(codes(), std::vector<int>{1});
+
+    HostEntries::command("nativeUndo");
+    EXPECT_EQ(model()->getCellCurrent(0), 0);
+    EXPECT_FALSE(HostEntries::flag("nativeHasUndo"));
+    EXPECT_TRUE(HostEntries::flag("nativeHasRedo"));
+    HostEntries::command("nativeRedo");
+    EXPECT_EQ(model()->getCellCurrent(0), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(ShellTest, EntriesInAnyOrderKeepTheOpenPuzzleAndItsFilesSound)
+{
+    const std::string id = open("51");
+    const std::string other = install("52");
+    move(2);
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
+    const std::vector<std::function<void()>> calls = {
+        [] { HostEntries::pause(); },          [] { HostEntries::pause(); },
+        [] { HostEntries::resume(); },         [] { HostEntries::resume(); },
+        [] { HostEntries::surfaceLost(); },    [] { HostEntries::surfaceLost(); },
+        [] { HostEntries::surfaceChanged(kWidth, kHeight); },
+        [] { HostEntries::init(kWidth, kHeight); },
+        [] { HostEntries::init(kWidth, kHeight); },  // a second init on the same surface
+        [] { HostEntries::command("nativeRedo"); },  // nothing to redo
+        [] { HostEntries::setBottomInset(-7); },
+    };
+    for (const auto& call : calls) {
+        call();
+        frame();
+    }
+    EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), puzzle);
+    EXPECT_EQ(model()->getCellCurrent(0), 2);
+
+    // Read back from its files: the same bridge, and its undo step.
+    HostEntries::setPuzzleParams(other.c_str(), "volume", 2, 20);
+    HostEntries::setPuzzleParams(id.c_str(), "volume", 1, 20);
+    EXPECT_EQ(model()->getCellCurrent(0), 2);
+    HostEntries::command("nativeUndo");
+    EXPECT_EQ(model()->getCellCurrent(0), 0);
 }
 
 TEST_F(ShellTest, APuzzleWhoseIdIsNotTheHostsAnswersNeutralValuesAndIsReloadedByEachInit)

@@ -3,34 +3,14 @@
 // the bitmap's size. Shared by the processes on the whole host and on the host lacking the methods.
 #pragma once
 
-#include <jni.h>
-
 #include <functional>
 #include <string>
 
+#include "BitmapCallback.h"
 #include "LogRecorder.h"
 #include "TestHost.h"
-#include "engine/platform/JniHelper.h"
 #include "engine/render/PixelTest.h"
 #include "generic/gui/ZTGenGuiUtils.h"
-
-extern "C" JNIEXPORT void JNICALL Java_com_zentoria_generic_GenNativeBitmap_nativeInitBitmapDC(JNIEnv*, jclass, jint,
-                                                                                              jint, jbyteArray);
-
-// Binds the host class's native declaration to the callback libkelvo.so exports, as the JVM does
-// when the host loads the library; this process carries the core itself, not the library.
-inline bool bindBitmapCallback()
-{
-    JNIEnv* env = engine::JniHelper::getEnv();
-    jclass hostClass = env ? env->FindClass("com/zentoria/generic/GenNativeBitmap") : nullptr;
-    if (!hostClass)
-        return false;
-    JNINativeMethod callback{const_cast<char*>("nativeInitBitmapDC"), const_cast<char*>("(II[B)V"),
-                             reinterpret_cast<void*>(&Java_com_zentoria_generic_GenNativeBitmap_nativeInitBitmapDC)};
-    bool bound = env->RegisterNatives(hostClass, &callback, 1) == JNI_OK;
-    env->DeleteLocalRef(hostClass);
-    return bound;
-}
 
 template <TestHost::Variant variant>
 class BitmapFixture : public PixelTest {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BitmapCallback.h"
 #include "LogRecorder.h"
 #include "TestHost.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PixelTest.h"
-#include "generic/gui/BitmapCases.h"
 #include "generic/gui/ZTGenGuiUtils.h"
 
 class PhoneFixture : public PixelTest {

@@ -26,6 +26,16 @@ protected:
         return centre(island) + PointF{dxCells * cell(), dyCells * cell()};
     }
     engine::Rgb8 disc(int island) const { return board->getDiscSprite(island)->getColor(); }
+    // A finger from island 0 most of a cell towards island 1, held there past 0.2 s: the drag
+    // update accepts island 1 as the target.
+    void dragUntilTargetAccepted()
+    {
+        touch(TouchPhase::Began, centre(0));
+        frame(0.05);
+        touch(TouchPhase::Moved, offCentre(0, 0.8f, 0));
+        wait(0.25);
+        ASSERT_EQ(board->getDragTargetIsland(), 1);
+    }
 };
 
 TEST_F(ZTKelGuiBoardGesturesTest, FlicksStepTheBridgeThroughItsCycle)
@@ -101,23 +111,25 @@ TEST_F(ZTKelGuiBoardGesturesTest, CrossedCandidateShowsNoFeedback)
 
 TEST_F(ZTKelGuiBoardGesturesTest, DirectionFollowsTheTurnedGrid)
 {
-    // The same flick towards +x on screen: the next column upright, the next row turned once.
+    // The same flick towards +x on screen: the next column upright, the next row turned once, the
+    // previous column upside down, the previous row turned the other way.
     struct Case {
         int orientation;
+        int from;
         int bridge;
-    } cases[] = {{0, B01}, {1, B03}};
+    } cases[] = {{0, 0, B01}, {1, 0, B03}, {2, 1, B01}, {3, 3, B03}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
         TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", std::to_string(c.orientation));
-        engine::SizeF window = c.orientation ? engine::SizeF{kHeight, kWidth} : engine::SizeF{kWidth, kHeight};
+        engine::SizeF window = c.orientation % 2 ? engine::SizeF{kHeight, kWidth} : engine::SizeF{kWidth, kHeight};
         manager.setFrameSize(window);
         manager.setDesignResolutionSize(window, engine::ResolutionPolicy::ShowAll);
         ASSERT_TRUE(open(ringPuzzle()));
         ASSERT_TRUE(show());
         ASSERT_EQ(board->getOrientation(), c.orientation);
-        flick(0, offCentre(0, 2, 0));
-        EXPECT_EQ(model()->bridgeCurrent(c.bridge), 1);
-        EXPECT_EQ(model()->bridgeCurrent(c.bridge == B01 ? B03 : B01), 0);
+        flick(c.from, offCentre(c.from, 2, 0));
+        for (int bridge = 0; bridge < 10; ++bridge)
+            EXPECT_EQ(model()->bridgeCurrent(bridge), bridge == c.bridge ? 1 : 0) << "bridge " << bridge;
         manager.end();
     }
 }
@@ -247,11 +259,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, AcceptedTargetSurvivesATurnToNowhere)
 {
     ASSERT_TRUE(open(ringPuzzle()));
     ASSERT_TRUE(show());
-    touch(TouchPhase::Began, centre(0));
-    frame(0.05);
-    touch(TouchPhase::Moved, offCentre(0, 0.8f, 0));
-    wait(0.25);
-    ASSERT_EQ(board->getDragTargetIsland(), 1);
+    dragUntilTargetAccepted();
     // Up from the top row: no candidate; the feedback goes, the target stays.
     touch(TouchPhase::Moved, offCentre(0, 0.2f, 1));
     wait(0.4);
@@ -268,11 +276,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, SlowDragBackToItsStartChangesNothing)
 {
     ASSERT_TRUE(open(ringPuzzle()));
     ASSERT_TRUE(show());
-    touch(TouchPhase::Began, centre(0));
-    frame(0.05);
-    touch(TouchPhase::Moved, offCentre(0, 0.8f, 0));
-    wait(0.3);
-    ASSERT_EQ(board->getDragTargetIsland(), 1);
+    dragUntilTargetAccepted();
     touch(TouchPhase::Moved, offCentre(0, 0.3f, 0));
     wait(0.4);
     EXPECT_FALSE(board->getIsDragging());

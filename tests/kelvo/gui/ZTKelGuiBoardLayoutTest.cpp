@@ -10,6 +10,7 @@
 #include "engine/scene/Action.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
+#include "kelvo/KelvoApplication.h"
 
 namespace {
 
@@ -45,6 +46,14 @@ protected:
         ASSERT_TRUE(ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
             engine::String::create("KelStd0042"), engine::String::create(dataDir + "/pzf.xml"),
             engine::String::create(dataDir + "/save.xml"), engine::String::create("vol"), 10, 3)));
+    }
+    // The application object in the foreground, as the host starts it. Counted, since the events it
+    // sends keep it as their sender until the pool drains.
+    static engine::RefPtr<KelvoApplication> launchApplication()
+    {
+        engine::RefPtr<KelvoApplication> application = engine::autoreleased(new KelvoApplication());
+        EXPECT_TRUE(application->didFinishLaunching());
+        return application;
     }
     // The device turned: the window follows, then the board hears of it.
     void turnTo(int orientation)
@@ -90,6 +99,21 @@ TEST_F(ZTKelGuiBoardLayoutTest, SevenBySevenOnAPhoneAtZoomFactorOne)
     }
 }
 
+TEST_F(ZTKelGuiBoardLayoutTest, TabletKeepsWiderGapsAndShowsMoreCells)
+{
+    // The zoom factor of this process stays 1; only the kind of device changes.
+    TestHost::setAnswer("GenAppUtils.isDeviceTablet", "true");
+    openSample("KelvoB0701");
+    ASSERT_TRUE(show());
+    EXPECT_EQ(board->getCellsOffset(), (PointF{8, 8}));
+    EXPECT_EQ(board->getMargin(), 8);
+    EXPECT_EQ(board->getBoardSize(), (SizeF{240, 240}));
+    // Ten cells across the shorter usable side at the maximum zoom, twelve at the initial one.
+    EXPECT_FLOAT_EQ(board->getMaxZoom(), 304.0f / 10 / 32);
+    EXPECT_FLOAT_EQ(board->getInitialZoom(), std::min(304.0f / 240, 304.0f / 12 / 32));
+    EXPECT_FLOAT_EQ(board->getLabelScale(), 304.0f / 10 / 32);
+}
+
 TEST_F(ZTKelGuiBoardLayoutTest, NodeTreeOfContainersAndIslands)
 {
     ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2"));
@@ -108,6 +132,8 @@ TEST_F(ZTKelGuiBoardLayoutTest, NodeTreeOfContainersAndIslands)
     EXPECT_EQ(board->getCursor()->getParent(), board.get());
     EXPECT_EQ(board->getCursor()->getZOrder(), 100);
     EXPECT_FALSE(board->getCursor()->isVisible());
+    // The layer took the cell centres' rectangle from the grid before the offset was set.
+    EXPECT_EQ(board->getCursorBounds(), (engine::RectF{{16, 16}, {128, 128}}));
     // Ring, disc and X cover the island's cell square; the number sits at its centre.
     const float cs = cell();
     for (int island : {0, 4, 7}) {
@@ -182,6 +208,7 @@ TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheForegroundAnimatesNumbersAndZoom)
 {
     ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
     ASSERT_TRUE(show());
+    engine::RefPtr<KelvoApplication> application = launchApplication();
     const PointF before = board->getPosition();
     turnTo(1);
     EXPECT_EQ(board->getOrientation(), 1);
@@ -207,6 +234,27 @@ TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheForegroundAnimatesNumbersAndZoom)
     EXPECT_EQ(centre(3).y, centre(0).y);
     ZTKelBridgeNode* down = board->getBridgeNode(B03);
     EXPECT_EQ(down->getEnd() - down->getStart(), centre(3) - centre(0));
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheBackgroundPlacesEverythingAtOnce)
+{
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1"));
+    ASSERT_TRUE(show());
+    engine::RefPtr<KelvoApplication> application = launchApplication();
+    application->didEnterBackground();
+    turnTo(1);
+    EXPECT_FALSE(board->getActionByTag(ZTKelGuiBoard::kRotationTag));
+    EXPECT_EQ(board->getNumberOfRunningActions(), 0);
+    for (int island = 0; island < 8; ++island) {
+        EXPECT_FLOAT_EQ(board->getLabelSprite(island)->getRotation(), 0);
+        EXPECT_EQ(board->getLabelSprite(island)->getNumberOfRunningActions(), 0);
+    }
+    // Already at the default zoom and position of the turned window.
+    EXPECT_FLOAT_EQ(board->getScale(), board->getInitialZoom());
+    const PointF placed = board->getPosition();
+    board->pan(placed, nullptr);
+    EXPECT_EQ(board->getPosition(), placed);
+    EXPECT_GT(centre(3).x, centre(0).x);
 }
 
 TEST_F(ZTKelGuiBoardLayoutTest, RejectedPuzzleDataShowsAnEmptyFramedBoard)

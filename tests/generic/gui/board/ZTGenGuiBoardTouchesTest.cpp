@@ -5,6 +5,7 @@
 // The board (3 x 4 cells of 40 points at zoom 1.75) lies at (20, 250) in a 320 x 480 window: view
 // point (x, y) is layer point ((x - 20) / 1.75, (230 - y) / 1.75). Density 2: press slop 20, tap
 // slop 40; tap time 0.3 s, long press after 0.35 s. The cursor starts in cell (1, 1) at (60, 60).
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -228,6 +229,24 @@ TEST_F(ZTGenGuiBoardTouchesTest, PinchZoomsBeyondTheDeadZoneAndHoldsItsFactorWhi
 
     touch(TouchPhase::Ended, 1, 80, 240);
     EXPECT_FALSE(board->getIsZooming());
+}
+
+TEST_F(ZTGenGuiBoardTouchesTest, TurningFingersRotateWithoutZooming)
+{
+    open();
+    show();
+    touch(TouchPhase::Began, 1, 100, 200);
+    touch(TouchPhase::Began, 2, 200, 200);
+    // Around their midpoint, 50 points each from it.
+    for (int step = 1; step <= 4; ++step) {
+        const float angle = 0.05f * step;
+        const float dx = 50 * std::cos(angle);
+        const float dy = 50 * std::sin(angle);
+        moveBoth(PointF{150 - dx, 200 + dy}, PointF{150 + dx, 200 - dy});
+    }
+    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Rotate);
+    EXPECT_FALSE(board->getIsZooming());
+    EXPECT_FLOAT_EQ(board->getScale(), 1.75f);
 }
 
 TEST_F(ZTGenGuiBoardTouchesTest, NoPanBelowTheInitialZoom)

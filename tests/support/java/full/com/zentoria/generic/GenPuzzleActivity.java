@@ -56,7 +56,10 @@ public class GenPuzzleActivity {
         TestHost.answer("GenPuzzleActivity.onNativePlayPrevPuzzle", null);
     }
 
+    // An answer names the puzzle the host then opens, from within the call.
     public static void onNativePlayNextPuzzle() {
-        TestHost.answer("GenPuzzleActivity.onNativePlayNextPuzzle", null);
+        String next = TestHost.answer("GenPuzzleActivity.onNativePlayNextPuzzle", null);
+        if (next != null)
+            nativeSetPuzzleParams(next, "volume", 2, 20);
     }
 }

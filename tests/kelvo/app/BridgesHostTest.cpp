@@ -1,0 +1,96 @@
+// The bridges board through the host's entries on a 1080 x 1920 phone: flicks at the islands'
+// computed centres build bridges, the frame shows them, a rotation re-places the board and the
+// flicks follow it, and the host's undo takes a bridge back.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "generic/app/ShellFixture.h"
+#include "engine/platform/GLView.h"
+#include "kelvo/ZTKelGuiBoard.h"
+
+namespace {
+
+using engine::PointF;
+
+class BridgesHostTest : public ShellFixture {
+protected:
+    static constexpr int kPhoneWidth = 1080;
+    static constexpr int kPhoneHeight = 1920;
+
+    ZTKelGuiBoard* board() const { return dynamic_cast<ZTKelGuiBoard*>(guiBoard()); }
+    ZTKelModelBoard* bridges() const { return dynamic_cast<ZTKelModelBoard*>(model()); }
+    // The island's centre in the host's view pixels (y down).
+    PointF viewCentre(int island) const
+    {
+        PointF window = board()->convertToWorldSpace(board()->getCellCenterByIndex(island));
+        return PointF{window.x, engine::SceneManager::shared().getWinSize().height - window.y};
+    }
+    // A quick flick from one island's centre to the other's in three moves, a frame apart.
+    void flick(int from, int to)
+    {
+        PointF a = viewCentre(from);
+        PointF b = viewCentre(to);
+        HostEntries::touchBegin(7, a.x, a.y);
+        for (int step = 1; step <= 3; ++step) {
+            frame();
+            HostEntries::touchMove(7, a.x + (b.x - a.x) * step / 3, a.y + (b.y - a.y) * step / 3);
+        }
+        frame();
+        HostEntries::touchEnd(7, b.x, b.y);
+        frame();
+    }
+    engine::Rgb8 pixelAtLayerPoint(PointF layerPoint)
+    {
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(engine::GLView::shared().readPixels(&pixels));
+        PointF window = board()->convertToWorldSpace(layerPoint);
+        int x = static_cast<int>(window.x);
+        int y = static_cast<int>(window.y);
+        const uint8_t* p = &pixels[(static_cast<size_t>(kPhoneHeight - 1 - y) * kPhoneWidth + x) * 4];
+        return engine::Rgb8{p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(BridgesHostTest, FlicksBuildBridgesInEveryOrientation)
+{
+    const std::string id = install("31");
+    HostEntries::setPuzzleParams(id.c_str(), "volume", 1, 20);
+    HostEntries::init(kPhoneWidth, kPhoneHeight);
+    frame();
+    ASSERT_TRUE(board());
+    ASSERT_TRUE(bridges());
+    // Bridge 0 joins islands 0 and 1 of the sample, two bridges in its solution.
+    const int a = bridges()->getBridgesMap()->getBridgeStart(0);
+    const int b = bridges()->getBridgesMap()->getBridgeEnd(0);
+    flick(a, b);
+    EXPECT_EQ(bridges()->bridgeCurrent(0), 1);
+    EXPECT_EQ(board()->getBridgeNode(0)->getCount(), 1);
+    // The frame shows the bridge between the islands, over the board's own colour elsewhere.
+    const PointF middle{(board()->getCellCenterByIndex(a).x + board()->getCellCenterByIndex(b).x) / 2,
+                        board()->getCellCenterByIndex(a).y};
+    frame();
+    EXPECT_EQ(pixelAtLayerPoint(middle), ZTKelGuiBoard::getPalette().bridgeColor);
+
+    // Turned a quarter: the window follows, the board animates into its new layout.
+    TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", "1");
+    HostEntries::surfaceChanged(kPhoneHeight, kPhoneWidth);
+    EXPECT_EQ(board()->getOrientation(), 1);
+    for (int k = 0; k < 20; ++k)
+        frame();
+    EXPECT_FALSE(board()->getActionByTag(ZTKelGuiBoard::kRotationTag));
+    flick(a, b);
+    EXPECT_EQ(bridges()->bridgeCurrent(0), 2);
+
+    TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", "0");
+    HostEntries::surfaceChanged(kPhoneWidth, kPhoneHeight);
+    for (int k = 0; k < 20; ++k)
+        frame();
+    HostEntries::command("nativeUndo");
+    EXPECT_EQ(bridges()->bridgeCurrent(0), 1);
+    EXPECT_EQ(board()->getBridgeNode(0)->getCount(), 1);
+    flick(b, a);
+    EXPECT_EQ(bridges()->bridgeCurrent(0), 2);
+}
+
+}  // namespace
