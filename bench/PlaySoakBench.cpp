@@ -1,9 +1,9 @@
 // The gesture soak: 100,000 random gestures (taps, flicks, drags, long presses, pinches, pans,
 // with undo, redo, check and restart among them) on a 15 x 15 and a 40 x 40 board, through the
 // JVM on the whole core, with the invariants checked every 100 gestures. Reports gestures per
-// second, the resident memory, the live engine objects and textures, and the history's length
-// (whose nodes are objects kept by design) after the first tenth of the gestures and at the end;
-// none but the history may grow. KELVO_SOAK_GESTURES sets another number of gestures.
+// second, the resident memory, the C++ heap in use, the live engine objects and textures, and
+// the history's length (whose nodes are objects kept by design) after the first tenth of the
+// gestures and at the end; none but the history may grow. KELVO_SOAK_GESTURES sets the count.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,12 @@ long historyLength(PlaySession& session)
 {
     ZTKelModelBoard* model = session.model();
     return model && model->getHistory() ? model->getHistory()->getLength() : 0;
+}
+
+// The C++ heap in use, which the JVM's own heap and the GL driver's mappings are not part of.
+long heapKilobytes()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 int gestureCount()
@@ -170,7 +177,7 @@ void soak(benchmark::State& state, const std::string& pzfPath)
         session.setPuzzleFile(0, pzfPath);
         session.begin(0);
         Player player(session, 16);
-        long rss10k = 0, objects10k = 0, textures10k = 0, history10k = 0, problems = 0;
+        long rss10k = 0, heap10k = 0, objects10k = 0, textures10k = 0, history10k = 0, problems = 0;
         const auto began = std::chrono::steady_clock::now();
         for (int gesture = 1; gesture <= gestures; ++gesture) {
             player.gesture();
@@ -186,6 +193,7 @@ void soak(benchmark::State& state, const std::string& pzfPath)
             if (gesture == gestures / 10) {
                 engine::AutoreleasePool::shared().drain();
                 rss10k = residentKilobytes();
+                heap10k = heapKilobytes();
                 objects10k = engine::Object::getLiveCount();
                 textures10k = engine::Texture2D::getLiveCount();
                 history10k = historyLength(session);
@@ -196,6 +204,8 @@ void soak(benchmark::State& state, const std::string& pzfPath)
         state.counters["gestures_per_s"] = gestures / seconds;
         state.counters["rss_kb_10pct"] = static_cast<double>(rss10k);
         state.counters["rss_kb_end"] = static_cast<double>(residentKilobytes());
+        state.counters["heap_kb_10pct"] = static_cast<double>(heap10k);
+        state.counters["heap_kb_end"] = static_cast<double>(heapKilobytes());
         state.counters["objects_10pct"] = static_cast<double>(objects10k);
         state.counters["objects_end"] = static_cast<double>(engine::Object::getLiveCount());
         state.counters["textures_10pct"] = static_cast<double>(textures10k);
