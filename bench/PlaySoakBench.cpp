@@ -189,7 +189,7 @@ void soak(benchmark::State& state, const std::string& pzfPath)
                 std::fprintf(stderr, "%s\n", found.front().c_str());
             problems += static_cast<long>(found.size());
             // The test host keeps every call it was sent until asked.
-            TestHost::reset();
+            TestHost::takeCalls();
             if (gesture == gestures / 10) {
                 engine::AutoreleasePool::shared().drain();
                 rss10k = residentKilobytes();

@@ -119,6 +119,9 @@ void PlaySession::open(int puzzle)
 void PlaySession::begin(int puzzle, const std::optional<std::string>& gui)
 {
     TestHost::reset();
+    // A phone of 320 points' width has a density of 1.
+    TestHost::setAnswer("GenAppUtils.getDeviceDensity", "1");
+    TestHost::setAnswer("GenAppUtils.getDeviceSize", "320 480");
     engine::UserDefaults::shared().reset();
     startEngine();
     touchCancel();
