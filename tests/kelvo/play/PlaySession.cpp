@@ -308,8 +308,10 @@ void PlaySession::closeAndReopen(const std::string& stage, std::vector<std::stri
         init(static_cast<int>(surface_.width), static_cast<int>(surface_.height));
     if (!getIsForeground())
         resume();
-    // The first layout reads the view state: a board not laid out yet has none to write.
-    frame();
+    // The first layout reads the view state: a board not laid out yet has none to write. A
+    // pushed scene starts with the next frame, the layout it schedules with the one after.
+    for (int frames = 0; frames < 3 && !(view() && view()->isVisible()); ++frames)
+        frame();
     // The init may have opened the host's last puzzle, whatever that was.
     const int slot = openSlot();
     if (slot < 0 || !model() || !view())
@@ -319,12 +321,23 @@ void PlaySession::closeAndReopen(const std::string& stage, std::vector<std::stri
     resume();
     setPuzzleParams("", "", 0, 0);
     switchTo(slot);
-    frame();
+    for (int frames = 0; frames < 3 && !(view() && view()->isVisible()); ++frames)
+        frame();
     ZTKelModelBoard* board = model();
     ZTKelGuiBoard* layer = view();
     if (!board || !layer) {
         problems.push_back(stage + ": reopening gives no board");
         return;
+    }
+    BoardInvariants::SavedState expected = written;
+    // A board takes its maximum zoom from the window it was made in: one made in another window
+    // than the writer brings the stored scale into its own limits.
+    const float low = std::max(ZTGenGuiBoard::kLeastZoom, layer->getMinZoom());
+    const float high = std::max(ZTGenGuiBoard::kLeastZoom, layer->getMaxZoom());
+    if (written.scale > high * (1 + 1e-5f) || written.scale < std::min(low, high) * (1 - 1e-5f)) {
+        expected.scale = std::min(high, std::max(low, written.scale));
+        expected.x = layer->getPosition().x;
+        expected.y = layer->getPosition().y;
     }
     const BoardInvariants::SavedState read = BoardInvariants::SavedState::of(board, layer);
     // The default zoom as the zoom applies it, inside the limits.
@@ -332,6 +345,6 @@ void PlaySession::closeAndReopen(const std::string& stage, std::vector<std::stri
         std::max(ZTGenGuiBoard::kLeastZoom,
                  std::min(layer->getMaxZoom(),
                           std::max(layer->getMinZoom(), board->getIsSolved() ? layer->getMinZoom() : layer->getInitialZoom())));
-    if (!written.readsBackAs(read, defaultScale))
-        problems.push_back(stage + ": reopening reads " + read.describe() + " for " + written.describe());
+    if (!expected.readsBackAs(read, defaultScale))
+        problems.push_back(stage + ": reopening reads " + read.describe() + " for " + expected.describe());
 }
