@@ -251,7 +251,8 @@ void ZTGenGuiBoard::onSolvedPuzzleClicked()
 void ZTGenGuiBoard::onNextPuzzleClicked()
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
-    if (puzzle && puzzle->getPuzzleIndex() >= 0 && puzzle->getPuzzleIndex() < puzzle->getVolumeSize() - 1)
+    // In 64 bits: the host may send any volume size, the least one too.
+    if (puzzle && puzzle->getPuzzleIndex() >= 0 && puzzle->getPuzzleIndex() + 1LL < puzzle->getVolumeSize())
         playNextPuzzle();
 }
 

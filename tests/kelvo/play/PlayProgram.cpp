@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "PlaySession.h"
 #include "kelvo/ZTKelModelBoard.h"
@@ -63,6 +64,7 @@ engine::PointF point(PlaySession& session, ByteReader& in)
 // Parameters a confused or hostile host may send.
 const char* const oddIds[] = {nullptr, "", "Kelvo", "KelvoB07", "../../../../tmp/KelvoB0701", "KelvoB0701/../KelvoB1501",
                               "KelvoB07\xc3\xa9" "1", "\xed\xa0\x80\xed\xb0\x80", "KelvoB0701 ", "KelvoB9999"};
+constexpr size_t oddCount = sizeof oddIds / sizeof oddIds[0];
 const struct {
     int width, height;
 } surfaces[] = {{PlaySession::kWidth, PlaySession::kHeight}, {PlaySession::kHeight, PlaySession::kWidth},
@@ -118,9 +120,13 @@ int step(PlaySession& session, ByteReader& in, std::vector<std::string>& problem
     }
     case Switch: session.switchTo(finger); break;
     case OddParams: {
-        const char* id = oddIds[in.byte() % (sizeof oddIds / sizeof oddIds[0])];
-        const char* volume = oddIds[in.byte() % (sizeof oddIds / sizeof oddIds[0])];
-        session.setPuzzleParams(id, volume, in.int32(), in.int32());
+        // An odd id, or the id of a puzzle with an odd volume, index and size.
+        const size_t odd = in.byte() % (oddCount + PlaySession::kPuzzles);
+        const std::string known = odd >= oddCount ? session.getPuzzleId(static_cast<int>(odd - oddCount)) : "";
+        const char* volume = oddIds[in.byte() % oddCount];
+        const int32_t index = in.int32();
+        const int32_t volumeSize = in.int32();
+        session.setPuzzleParams(odd >= oddCount ? known.c_str() : oddIds[odd], volume, index, volumeSize);
         break;
     }
     case OtherEntries:

@@ -281,6 +281,13 @@ bool PlaySession::hasSurface() const
     return engine::GLView::shared().hasContext();
 }
 
+void PlaySession::layOut()
+{
+    // A pushed scene starts with the next frame, the layout it schedules with the one after.
+    for (int frames = 0; frames < 3 && !(view() && view()->isVisible()); ++frames)
+        frame();
+}
+
 int PlaySession::openSlot() const
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
@@ -308,10 +315,8 @@ void PlaySession::closeAndReopen(const std::string& stage, std::vector<std::stri
         init(static_cast<int>(surface_.width), static_cast<int>(surface_.height));
     if (!getIsForeground())
         resume();
-    // The first layout reads the view state: a board not laid out yet has none to write. A
-    // pushed scene starts with the next frame, the layout it schedules with the one after.
-    for (int frames = 0; frames < 3 && !(view() && view()->isVisible()); ++frames)
-        frame();
+    // The first layout reads the view state: a board not laid out yet has none to write.
+    layOut();
     // The init may have opened the host's last puzzle, whatever that was.
     const int slot = openSlot();
     if (slot < 0 || !model() || !view())
@@ -321,8 +326,7 @@ void PlaySession::closeAndReopen(const std::string& stage, std::vector<std::stri
     resume();
     setPuzzleParams("", "", 0, 0);
     switchTo(slot);
-    for (int frames = 0; frames < 3 && !(view() && view()->isVisible()); ++frames)
-        frame();
+    layOut();
     ZTKelModelBoard* board = model();
     ZTKelGuiBoard* layer = view();
     if (!board || !layer) {

@@ -83,6 +83,8 @@ private:
     // The first renderer init, without a puzzle.
     void startEngine();
     void installPuzzle(int puzzle, const std::optional<std::string>& gui) const;
+    // Frames until the open board has had its first layout (none without a surface).
+    void layOut();
     // The slot of the open puzzle; -1 when none of them is open.
     int openSlot() const;
 
