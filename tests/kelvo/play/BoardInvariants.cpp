@@ -199,9 +199,10 @@ SavedState SavedState::of(ZTKelModelBoard* board, ZTKelGuiBoard* view)
         state.x = view->getPosition().x;
         state.y = view->getPosition().y;
         if (ZTGenGuiCursor* cursor = view->getCursor()) {
+            // A cursor off the grid selects nothing and is kept as the nearest cell.
             ZTGenModelPosition* cell = view->getCursorPositionAt(cursor->getPosition());
-            state.cursorRow = cell->getRow();
-            state.cursorCol = cell->getCol();
+            state.cursorRow = std::clamp(cell->getRow(), 0, std::max(0, board->getRowsCount() - 1));
+            state.cursorCol = std::clamp(cell->getCol(), 0, std::max(0, board->getColsCount() - 1));
         }
     }
     return state;

@@ -1,6 +1,8 @@
 // ViewStateRun: loading the hostile view state, the gestures after it, and the written file.
 #include "ViewStateRun.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "BoardInvariants.h"
@@ -75,8 +77,9 @@ std::vector<std::string> runViewState(PlaySession& session, const std::string& g
     written.scale = root.child("Scale").attribute("value").as_float(-1);
     written.x = root.child("Position").attribute("x").as_float(-1e9f);
     written.y = root.child("Position").attribute("y").as_float(-1e9f);
-    written.cursorRow = root.child("Cursor").attribute("row").as_int(-1);
-    written.cursorCol = root.child("Cursor").attribute("col").as_int(-1);
+    // A cursor a drag left off the grid is stored as it is and read as the nearest cell.
+    written.cursorRow = std::clamp(root.child("Cursor").attribute("row").as_int(-1), 0, model->getRowsCount() - 1);
+    written.cursorCol = std::clamp(root.child("Cursor").attribute("col").as_int(-1), 0, model->getColsCount() - 1);
     // A cleared board keeps the file it had; otherwise the file holds what the layer shows.
     if (!model->getIsCleared() && !shown.readsBackAs(written, shown.scale))
         problems.push_back("the written view state reads " + written.describe() + " for " + shown.describe());
