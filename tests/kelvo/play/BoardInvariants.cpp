@@ -170,8 +170,19 @@ void checkView(ZTKelGuiBoard* view, const std::string& stage, std::vector<std::s
     const engine::SizeF board = view->getBoardSize();
     const float w = board.width * scale;
     const float h = board.height * scale;
-    if (bridges->getIsSolved())
+    if (bridges->getIsSolved()) {
+        // A solved board sits at the top of the solved square, centred across it.
+        const engine::RectF square = view->getBoardCongratulationsBoundsForWinSize(window);
+        if (!inside(position.x, square.minX() + square.size.width / 2 - w / 2, square.minX() + square.size.width / 2 - w / 2) ||
+            !inside(position.y, square.maxY() - h, square.maxY() - h)) {
+            std::ostringstream text;
+            text << "the solved layer's position (" << position.x << ", " << position.y << ") at scale " << scale
+                 << " is off the solved square at (" << square.minX() << ", " << square.minY() << ") of "
+                 << square.size.width << " in a window of " << window.width << " x " << window.height;
+            fail(text.str());
+        }
         return;
+    }
     const float margin = view->getMargin();
     const float mx = std::max(margin, (window.width - w) / 2);
     const float my = std::min(mx, std::max(margin, (window.height - h) / 2));
