@@ -8,14 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardInvariants.h"
 #include "PlayFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Object.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Texture2D.h"
-#include "kelvo/ZTKelGuiBoard.h"
-#include "kelvo/ZTKelModelBoard.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
 // PlayProgram: the byte decoder and the step table of the play programs.
 #include "PlayProgram.h"
 
-#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "PlaySession.h"
-#include "kelvo/ZTKelModelBoard.h"
 
 namespace {
 

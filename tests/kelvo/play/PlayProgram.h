@@ -1,7 +1,7 @@
 // PlayProgram: a program of host actions decoded from any bytes (touches of one or two fingers
 // in any order, clock steps and frames, every entry of the shell, rotations, surface loss,
 // puzzle switches, odd parameters) and its run on the play session with the invariants checked
-// after every step. The input of the play fuzz target, its CTest share and the soak's gestures.
+// after every step. The input of the play fuzz target and of its CTest share.
 #pragma once
 
 #include <cstdint>
