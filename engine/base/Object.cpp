@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Object::~Object() = default;
+Object::~Object()
+{
+    --liveCount_;
+}
 
 void Object::retain()
 {

@@ -10,7 +10,7 @@ namespace engine {
 
 class Object {
 public:
-    Object() = default;
+    Object() { ++liveCount_; }
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -27,8 +27,12 @@ public:
     // Per-frame hook for objects the scheduler drives.
     virtual void update(float delta);
 
+    // Objects made and not yet destroyed, in the whole process: a soak's measure of leaks.
+    static long getLiveCount() { return liveCount_; }
+
 private:
     unsigned references_ = 1;
+    static inline long liveCount_ = 0;
 };
 
 // The usual way to make an object: construct, init(args...), autorelease.

@@ -13,6 +13,7 @@ namespace engine {
 
 Texture2D::~Texture2D()
 {
+    --liveCount_;
     VolatileTextureList::shared().removeTexture(this);
     if (GLuint name = getName())
         GLStateCache::deleteTexture(name);

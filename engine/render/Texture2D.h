@@ -16,6 +16,7 @@ namespace engine {
 
 class Texture2D : public Object {
 public:
+    Texture2D() { ++liveCount_; }
     ~Texture2D() override;
 
     // Uploads the image's pixels; the premultiplied flag comes from the image. Sides beyond
@@ -42,6 +43,9 @@ public:
     // Uploads the image again into a new GL texture of the current context (volatile list).
     bool reloadFromImage(const Image* image);
 
+    // Textures made and not yet destroyed: what a soak or a storm watches for leaks.
+    static long getLiveCount() { return liveCount_; }
+
 private:
     bool upload(const uint8_t* rgba, int width, int height);
     void applyFilter();
@@ -52,6 +56,7 @@ private:
     int height_ = 0;
     bool premultipliedAlpha_ = true;
     bool antiAlias_ = true;
+    static inline long liveCount_ = 0;
 };
 
 }  // namespace engine

@@ -400,6 +400,9 @@ void ZTKelGuiBoard::rotateBoardToOrientation()
 {
     if (!isGuiBuilt)
         return;
+    // The zoom into the solved square of the old window would end there; the re-layout below
+    // zooms into the new one's.
+    stopActionByTag(kSolvedAnimationTag);
     const float oldAngle = orientationAngle(orientation);
     orientation = getDeviceOrientation();
     const float delta = orientationAngle(orientation) - oldAngle;

@@ -26,8 +26,9 @@ public:
     };
     // Tags of the node containers.
     enum ContainerTag { RingsTag = 2, BridgesTag = 3, LabelsTag = 4, DiscsTag = 5, XMarksTag = 6 };
-    // Tag of the rotation animation.
+    // Tags of the rotation animation and of the zoom into the solved square.
     static constexpr int kRotationTag = 1000;
+    static constexpr int kSolvedAnimationTag = 1001;
 
     // None when there is no open puzzle or its board is not a bridges board.
     static ZTKelGuiBoard* create();

@@ -59,12 +59,17 @@ void ZTKelGuiBoard::onDataUpdated(engine::Object*)
             return;
         engine::Array* actions = engine::Array::create();
         zoom(getMinZoom(), PointF{}, actions);
-        runAction(engine::Sequence::create({engine::Spawn::createWithArray(actions),
-                                            engine::CallBack::create(this, &ZTKelGuiBoard::onSolvedAnimationEnded)}));
+        engine::Action* animation = engine::Sequence::create(
+            {engine::Spawn::createWithArray(actions), engine::CallBack::create(this, &ZTKelGuiBoard::onSolvedAnimationEnded)});
+        animation->setTag(kSolvedAnimationTag);
+        runAction(animation);
         if (engine::Node* marks = getChildByTag(XMarksTag))
             marks->setVisible(false);
         return;
     }
+    // A restart during the solved zoom: the zoom would go on below the limits of an unsolved
+    // board and end in the overlay.
+    stopActionByTag(kSolvedAnimationTag);
     clearCongratulations();
     if (getScale() < getInitialZoom())
         zoom(getInitialZoom(), PointF{});
@@ -95,6 +100,10 @@ void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
     updateAll();
     if (shownGroup >= 0)
         highlightPathByIsland(shownGroup);
+    // A finger still down keeps its drag on screen: the first frame on the new surface is the
+    // last one on the old.
+    if (dragStartIsland >= 0)
+        updateDragDisplay();
 }
 
 void ZTKelGuiBoard::resetGuiData()

@@ -276,7 +276,8 @@ void SolvedOverlay::show(ZTGenGuiBoard& board, ZTGenPuzzle& puzzle)
             navigationButton(prev, true, 1 <= i && i < n, texture, colors, bw, u,
                              boardCallback(board, &ZTGenGuiBoard::onPrevPuzzleClicked));
         engine::MenuItemSprite* nextItem =
-            navigationButton(next, false, 0 <= i && i < n - 1, texture, colors, bw, u,
+            // In 64 bits: the host may send any volume size, the least one too.
+            navigationButton(next, false, 0 <= i && i + 1LL < n, texture, colors, bw, u,
                              boardCallback(board, &ZTGenGuiBoard::onNextPuzzleClicked));
         const float bottom = 2 * y0 - win.height / 2;
         prevItem->setAnchorPoint(PointF{1, 0});

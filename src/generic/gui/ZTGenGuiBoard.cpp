@@ -174,7 +174,7 @@ SizeF ZTGenGuiBoard::getBoardSize()
 
 float ZTGenGuiBoard::getMinZoom()
 {
-    return getMinZoomForWinSize(getWinSize());
+    return std::max(kLeastZoom, getMinZoomForWinSize(getWinSize()));
 }
 
 float ZTGenGuiBoard::getInitialZoom()
@@ -251,7 +251,8 @@ void ZTGenGuiBoard::onSolvedPuzzleClicked()
 void ZTGenGuiBoard::onNextPuzzleClicked()
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
-    if (puzzle && puzzle->getPuzzleIndex() >= 0 && puzzle->getPuzzleIndex() < puzzle->getVolumeSize() - 1)
+    // In 64 bits: the host may send any volume size, the least one too.
+    if (puzzle && puzzle->getPuzzleIndex() >= 0 && puzzle->getPuzzleIndex() + 1LL < puzzle->getVolumeSize())
         playNextPuzzle();
 }
 
@@ -291,8 +292,8 @@ float ZTGenGuiBoard::zoom(float scale, PointF anchor, engine::Array* actions)
 float ZTGenGuiBoard::zoom(float scale, PointF anchor, engine::Array* actions, SizeF winSize)
 {
     const float current = getScale();
-    const float lo = getMinZoomForWinSize(winSize);
-    const float hi = getMaxZoomForWinSize(winSize);
+    const float lo = std::max(kLeastZoom, getMinZoomForWinSize(winSize));
+    const float hi = std::max(kLeastZoom, getMaxZoomForWinSize(winSize));
     const float byDefault = modelBoard->getIsSolved() ? lo : getInitialZoomForWinSize(winSize);
     if (scale == current && isAtDefaultZoom)
         scale = byDefault;

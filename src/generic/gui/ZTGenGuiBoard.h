@@ -22,6 +22,10 @@ class ZTGenGuiBoard : public engine::Layer {
 public:
     // Classification of the latest two-finger movement.
     enum MultiTouchKind { None = 0, Pan = 1, Pinch = 2, Rotate = 3 };
+    // The least of every zoom limit: a window narrower than the margins, or a solved square
+    // smaller than its spacing, puts the limits at or below zero, where the board would vanish
+    // or turn over.
+    static constexpr float kLeastZoom = 0.01f;
 
     ~ZTGenGuiBoard() override;
 

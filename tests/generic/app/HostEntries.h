@@ -6,15 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/EngineRendererJni.h"
 #include "engine/platform/JniHelper.h"
 #include "generic/app/NativeEntries.h"
 
+// The host's bitmaps come back through this export of the core.
+extern "C" JNIEXPORT void JNICALL Java_com_zentoria_generic_GenNativeBitmap_nativeInitBitmapDC(JNIEnv*, jclass, jint,
+                                                                                              jint, jbyteArray);
+
 class HostEntries {
 public:
     static constexpr const char* activityClass = "com/zentoria/generic/GenPuzzleActivity";
     static constexpr const char* utilsClass = "com/zentoria/generic/GenAppUtils";
+    static constexpr const char* bitmapClass = "com/zentoria/generic/GenNativeBitmap";
     static constexpr const char* rendererClass = "com/zentoria/engine/EngineRenderer";
 
     // Registering fails when a name or signature differs from the Java declaration.
@@ -40,18 +46,20 @@ public:
             ACTIVITY(nativeGetIsAssistantHintDisplayed, "()Z"),
         };
         const JNINativeMethod utils[] = {NATIVE(Java_com_zentoria_generic_GenAppUtils_, isRuntimeArch64, "()Z")};
+        const JNINativeMethod bitmap[] = {NATIVE(Java_com_zentoria_generic_GenNativeBitmap_, nativeInitBitmapDC, "(II[B)V")};
         const JNINativeMethod renderer[] = {
             RENDERER(nativeInit, "(II)V"),        RENDERER(nativeOnSurfaceChanged, "(II)V"),
             RENDERER(nativeRender, "()Z"),        RENDERER(nativeOnPause, "()V"),
             RENDERER(nativeOnResume, "()V"),      RENDERER(nativeSurfaceLost, "()V"),
             RENDERER(nativeTouchesBegin, "(IFF)V"), RENDERER(nativeTouchesMove, "([I[F[F)V"),
-            RENDERER(nativeTouchesEnd, "(IFF)V"),
+            RENDERER(nativeTouchesEnd, "(IFF)V"),   RENDERER(nativeTouchesCancel, "([I[F[F)V"),
+            RENDERER(nativeSetBoolForKey, "(Ljava/lang/String;Z)V"),
         };
 #undef RENDERER
 #undef ACTIVITY
 #undef NATIVE
         return registerAll(env, activityClass, activity, sizeof activity / sizeof activity[0]) &&
-               registerAll(env, utilsClass, utils, 1) &&
+               registerAll(env, utilsClass, utils, 1) && registerAll(env, bitmapClass, bitmap, 1) &&
                registerAll(env, rendererClass, renderer, sizeof renderer / sizeof renderer[0]);
     }
 
@@ -119,20 +127,25 @@ public:
     // One finger in view pixels (y down).
     static void touchBegin(int id, float x, float y) { finger("nativeTouchesBegin", id, x, y); }
     static void touchEnd(int id, float x, float y) { finger("nativeTouchesEnd", id, x, y); }
-    static void touchMove(int id, float x, float y)
+    static void touchMove(int id, float x, float y) { touchesMove({id}, {x}, {y}); }
+    // Every finger that moves, or every finger the host cancels, at once.
+    static void touchesMove(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
     {
-        Call call(rendererClass, "nativeTouchesMove", "([I[F[F)V");
-        if (!call)
-            return;
-        jintArray ids = call.env->NewIntArray(1);
-        jfloatArray xs = call.env->NewFloatArray(1);
-        jfloatArray ys = call.env->NewFloatArray(1);
-        call.env->SetIntArrayRegion(ids, 0, 1, &id);
-        call.env->SetFloatArrayRegion(xs, 0, 1, &x);
-        call.env->SetFloatArrayRegion(ys, 0, 1, &y);
-        call.env->CallStaticVoidMethod(call.type, call.method, ids, xs, ys);
-        for (jobject array : {static_cast<jobject>(ids), static_cast<jobject>(xs), static_cast<jobject>(ys)})
-            call.env->DeleteLocalRef(array);
+        fingers("nativeTouchesMove", ids, xs, ys);
+    }
+    static void touchesCancel(const std::vector<int>& ids, const std::vector<float>& xs, const std::vector<float>& ys)
+    {
+        fingers("nativeTouchesCancel", ids, xs, ys);
+    }
+    // The host's settings screen writes a preference of the user-defaults store.
+    static void setBoolForKey(const char* key, bool value)
+    {
+        Call call(rendererClass, "nativeSetBoolForKey", "(Ljava/lang/String;Z)V");
+        jstring name = text(call.env, key);
+        if (call)
+            call.env->CallStaticVoidMethod(call.type, call.method, name, value ? JNI_TRUE : JNI_FALSE);
+        if (name)
+            call.env->DeleteLocalRef(name);
     }
 
 private:
@@ -141,6 +154,22 @@ private:
         Call call(rendererClass, name, "(IFF)V");
         if (call)
             call.env->CallStaticVoidMethod(call.type, call.method, id, x, y);
+    }
+    static void fingers(const char* name, const std::vector<int>& ids, const std::vector<float>& xs,
+                        const std::vector<float>& ys)
+    {
+        Call call(rendererClass, name, "([I[F[F)V");
+        if (!call)
+            return;
+        jintArray idArray = call.env->NewIntArray(static_cast<jsize>(ids.size()));
+        jfloatArray xArray = call.env->NewFloatArray(static_cast<jsize>(xs.size()));
+        jfloatArray yArray = call.env->NewFloatArray(static_cast<jsize>(ys.size()));
+        call.env->SetIntArrayRegion(idArray, 0, static_cast<jsize>(ids.size()), ids.data());
+        call.env->SetFloatArrayRegion(xArray, 0, static_cast<jsize>(xs.size()), xs.data());
+        call.env->SetFloatArrayRegion(yArray, 0, static_cast<jsize>(ys.size()), ys.data());
+        call.env->CallStaticVoidMethod(call.type, call.method, idArray, xArray, yArray);
+        for (jobject array : {static_cast<jobject>(idArray), static_cast<jobject>(xArray), static_cast<jobject>(yArray)})
+            call.env->DeleteLocalRef(array);
     }
     // One static method, looked up when made; checks on its way out that the call threw nothing.
     struct Call {

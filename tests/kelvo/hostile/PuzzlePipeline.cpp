@@ -1,5 +1,5 @@
-// PuzzlePipeline: the documents' files, the open-use-close-reopen sequence and the invariants
-// checked on the bridges board after every stage, against counts recomputed from scratch.
+// PuzzlePipeline: the documents' files, the open-use-close-reopen sequence, and the board's
+// invariants checked after every stage, with the checks of what the puzzle data allows.
 #include "PuzzlePipeline.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "BoardInvariants.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
@@ -27,9 +28,7 @@ namespace {
 const char* const saveMarker = "\n#save\n";
 const char* const queueMarker = "\n#queue\n";
 
-// Boards beyond this many islands or bridges are checked on their first ones only, so that one
-// huge document cannot make a run slow; the counts themselves are always checked whole.
-const int checkedLimit = 400;
+const int checkedLimit = BoardInvariants::kCheckedLimit;
 
 std::string readFile(const std::string& path)
 {
@@ -331,76 +330,7 @@ private:
         if (puzzle_->getIsLoaded() && islands == 0)
             fail("a loaded puzzle without islands");
 
-        const int checkedBridges = std::min(count, checkedLimit);
-        const int checkedIslands = std::min(islands, checkedLimit);
-        std::vector<long long> ends(checkedIslands, 0);
-        std::vector<bool> touched(checkedIslands, false);
-        int solved = 0, errors = 0, built = 0;
-        for (int bridge = 0; bridge < count; ++bridge) {
-            const int value = bridges->bridgeCurrent(bridge);
-            const int solution = bridges->bridgeSolution(bridge);
-            if (value < 0 || value > 2) {
-                fail("bridge " + std::to_string(bridge) + " holds " + std::to_string(value));
-                continue;
-            }
-            solved += value == solution;
-            errors += value > solution;
-            built += value > 0;
-            for (int island : {map->getBridgeStart(bridge), map->getBridgeEnd(bridge)}) {
-                if (island < 0 || island >= islands) {
-                    fail("bridge " + std::to_string(bridge) + " ends at island " + std::to_string(island));
-                } else if (island < checkedIslands) {
-                    ends[island] += value;
-                    touched[island] = true;
-                }
-            }
-        }
-        // A board without bridges has nothing to solve or fill.
-        if (bridges->getIsSolved() != (count > 0 && solved == count))
-            fail("solved state differs from the bridges");
-        if (bridges->getErrorsInPuzzle() != errors)
-            fail("error count " + std::to_string(bridges->getErrorsInPuzzle()) + " for " + std::to_string(errors));
-        if (bridges->getIsEmpty() != (built == 0))
-            fail("empty state differs from the bridges");
-        if (history() && bridges->getIsCleared() != (built == 0 && historyLength() == 0))
-            fail("cleared state differs from the bridges and the history");
-        if (bridges->hasUndo() != (historyPosition() > 0) || bridges->hasRedo() != (historyPosition() < historyLength()))
-            fail("undo or redo availability differs from the history position");
-
-        bool allFilled = true;
-        for (int island = 0; island < islands; ++island) {
-            const bool filled = bridges->isIslandFilled(island);
-            allFilled = allFilled && filled;
-            if (island >= checkedIslands)
-                continue;
-            const int current = bridges->islandCurrent(island);
-            // An island without a candidate counts no bridge end; either answer says so.
-            if (touched[island] ? current != ends[island] : current != 0 && current != bridges->nullValue())
-                fail("island " + std::to_string(island) + " counts " + std::to_string(current) + " bridge ends for " +
-                     std::to_string(ends[island]));
-            if (filled != (current == bridges->islandSolution(island)))
-                fail("island " + std::to_string(island) + " filled state differs from its counts");
-        }
-        if (bridges->getIsFilled() != (islands > 0 && allFilled))
-            fail("filled state differs from the islands");
-
-        for (int bridge = 0; bridge < checkedBridges; ++bridge) {
-            bool crossed = false;
-            for (int other : *map->getBridgeCrossings(bridge)) {
-                if (other < 0 || other >= count) {
-                    fail("bridge " + std::to_string(bridge) + " crosses bridge " + std::to_string(other));
-                    continue;
-                }
-                crossed = crossed || bridges->bridgeCurrent(other) > 0;
-                if (bridges->bridgeCurrent(bridge) > 0 && bridges->bridgeCurrent(other) > 0 && bridge < other)
-                    fail("built bridges " + std::to_string(bridge) + " and " + std::to_string(other) + " cross");
-            }
-            const bool endFilled = bridges->isIslandFilled(map->getBridgeStart(bridge)) ||
-                                   bridges->isIslandFilled(map->getBridgeEnd(bridge));
-            const bool allowed = !crossed && (!endFilled || bridges->bridgeCurrent(bridge) != 0);
-            if (bridges->canBridge(bridge) != allowed)
-                fail("the move rule for bridge " + std::to_string(bridge) + " differs from the bridges around it");
-        }
+        BoardInvariants::checkModel(bridges, stage, report_.problems);
     }
 
     // Every query on every index of the board and on the indices just outside it.

@@ -1,0 +1,28 @@
+// The fixture of the tests on the play session: the log silenced (hostile play makes the core
+// log a lot) and the session started once for the process in a temporary directory.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PlaySession.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/TempDirectory.h"
+
+class PlayFixture : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
+        ASSERT_TRUE(PlaySession::start(directory().path()));
+    }
+    static void TearDownTestSuite() { engine::setLogSink(nullptr); }
+    static TempDirectory& directory()
+    {
+        static TempDirectory made;
+        return made;
+    }
+
+    PlaySession& session = PlaySession::shared();
+};

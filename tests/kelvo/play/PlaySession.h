@@ -1,0 +1,97 @@
+// PlaySession: the whole core, with the bridges application, on the test host, driven through
+// the JVM exactly as a host drives it (renderer hooks, touches, frames, the activity's entries),
+// on a fixed clock and two sample puzzles. Shared by the fuzz targets, their CTest share, the
+// storms, the kill loop and the soak; on the test host's entries and the invariants.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+class ZTKelGuiBoard;
+class ZTKelModelBoard;
+
+class PlaySession {
+public:
+    // A phone in portrait: the zoom factor is 1.
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 480;
+    // The puzzles a session plays: a 7 x 7 and a 15 x 15 sample, or any other installed by path.
+    static constexpr int kPuzzles = 2;
+
+    // Starts the test host and binds the entries; the engine itself starts with the first begin.
+    // Once per process: the writable directory then stays. False when the host cannot start.
+    static bool start(const std::string& directory);
+    static PlaySession& shared();
+    // The whole file; empty when it cannot be read.
+    static std::string readFile(const std::string& path);
+
+    // Back to a known start: foreground, a surface of the phone's size, no finger down, fresh
+    // files (the puzzle's view state given when present, none otherwise), and the puzzle open
+    // and laid out.
+    void begin(int puzzle = 0, const std::optional<std::string>& gui = std::nullopt);
+    // Starts the engine when it has not started yet and opens the puzzle from whatever files
+    // its directory holds, as a host does after its process was killed.
+    void open(int puzzle);
+    // The sample a puzzle slot holds, by its file; the next begin installs it.
+    void setPuzzleFile(int puzzle, const std::string& pzfPath);
+    std::string getPuzzleId(int puzzle) const;
+    std::string getDataDir(int puzzle) const;
+
+    // The clock moves on by the seconds, then a frame is rendered.
+    void frame(double seconds = 0.025);
+    // A finger in view points (y down); moving one that is not down, or lifting it, is sent all
+    // the same, as a confused host might.
+    void touchBegin(int finger, engine::PointF point);
+    void touchMove(const std::vector<int>& fingers, const std::vector<engine::PointF>& points);
+    void touchEnd(int finger, engine::PointF point);
+    void touchCancel();
+    // The activity's commands and queries by name ("nativeUndo", "nativeHasUndo", ...).
+    void command(const char* name);
+    void queryEverything();
+    void setPuzzleParams(const char* puzzleId, const char* volumeId, int puzzleIndex, int volumeSize);
+    // Switches to the puzzle of the slot, as the host does when the player picks it.
+    void switchTo(int puzzle);
+    void setSetting(const char* key, bool value);
+    void setBottomInset(int inset);
+    void pause();
+    void resume();
+    void surfaceLost();
+    void init(int width, int height);
+    void rotate(int width, int height);
+
+    // Where the island's centre is on the screen, in view points; none without a board.
+    std::optional<engine::PointF> islandPoint(int island) const;
+    // The open puzzle's model and its view; none when no bridges puzzle is open.
+    ZTKelModelBoard* model() const;
+    ZTKelGuiBoard* view() const;
+    bool getIsForeground() const;
+    bool hasSurface() const;
+    engine::SizeF getSurfaceSize() const { return surface_; }
+
+    // The invariants of the open puzzle's model and view.
+    void check(const std::string& stage, std::vector<std::string>& problems) const;
+    // Goes to the background (the three documents are written), then reopens the puzzle from its
+    // files in the foreground and compares what it reads with what was written.
+    void closeAndReopen(const std::string& stage, std::vector<std::string>& problems);
+
+private:
+    PlaySession() = default;
+    // The first renderer init, without a puzzle.
+    void startEngine();
+    void installPuzzle(int puzzle, const std::optional<std::string>& gui) const;
+    // Frames until the open board has had its first layout (none without a surface).
+    void layOut();
+    // The slot of the open puzzle; -1 when none of them is open.
+    int openSlot() const;
+
+    std::string directory_;
+    std::string pzfPaths_[kPuzzles];
+    double now_ = 1000;
+    bool started_ = false;
+    engine::SizeF surface_{kWidth, kHeight};
+    std::map<int, engine::PointF> fingers_;
+};
