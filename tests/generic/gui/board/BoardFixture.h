@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "BitmapCallback.h"
 #include "PuzzleScene.h"
 #include "TestBoard.h"
 #include "TestHostFixture.h"
@@ -27,6 +28,10 @@ protected:
     void SetUp() override
     {
         TestHostFixture::SetUp();
+        // The overlay of a solved board asks the host for pictures and texts: they come back as
+        // they would from the library, in the fonts of the assets.
+        ASSERT_TRUE(bindBitmapCallback());
+        engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);
         scene.start();
         // Cached by the first call of the process, from the window: every test of this program sees
         // the factor 1.
