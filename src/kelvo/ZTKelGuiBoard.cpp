@@ -70,13 +70,7 @@ bool isApplicationInForeground()
 
 ZTKelGuiBoard* ZTKelGuiBoard::create()
 {
-    ZTKelGuiBoard* board = new (std::nothrow) ZTKelGuiBoard();
-    if (board && board->init()) {
-        board->autorelease();
-        return board;
-    }
-    delete board;
-    return nullptr;
+    return engine::createObject<ZTKelGuiBoard>();
 }
 
 ZTKelGuiBoard::~ZTKelGuiBoard()
@@ -271,12 +265,10 @@ void ZTKelGuiBoard::initializeGui()
         node->setAnchorPoint(PointF{0, 0});
         node->setWidth(2 * lineWidth);
         node->setBgWidth(static_cast<int>(cs * 0.4f));
-        node->setColor(palette.bridgeColor);
-        node->setBgColor(palette.bridgeBgColor);
         bridgesContainer->addChild(node);
         bridgeNodes[b] = node;
-        // Count and colours as every later refresh sets them, the error colour of a filled but
-        // unsolved island included: the refresh of the preferences ran before the nodes existed.
+        // Count and colours (the palette's, or the error colour of a filled but unsolved island)
+        // as every later refresh sets them: the refresh of the preferences ran before the nodes existed.
         updateBridge(b);
     }
     const engine::RectF xFrame{{0.18f * cs * scale, 0.18f * cs * scale}, {0.64f * cs * scale, 0.64f * cs * scale}};
@@ -292,9 +284,8 @@ void ZTKelGuiBoard::initializeGui()
         ZTKelXNode* mark = ZTKelXNode::create(xFrame);
         mark->setScale(1 / scale);
         mark->setAnchorPoint(PointF{0, 0});
-        mark->setColor(engine::toRgbaF(palette.xColor));
         mark->setVisible(false);
-        mark->setWidth(dark ? 2.2f : 1.1f);
+        styleXNode(mark, dark);
         marks->addChild(mark);
         xNodes[i] = mark;
     }
@@ -488,29 +479,46 @@ void ZTKelGuiBoard::draw()
     endWorldDraw(this);
 }
 
+namespace {
+
+// The node at an index that came from an event or a gesture; none outside the array.
+template <class T>
+T* nodeAt(const std::vector<engine::RefPtr<T>>& nodes, int index)
+{
+    return index >= 0 && index < static_cast<int>(nodes.size()) ? nodes[index].get() : nullptr;
+}
+
+}  // namespace
+
 Sprite* ZTKelGuiBoard::getRingSprite(int island) const
 {
-    return island >= 0 && island < static_cast<int>(ringSprites.size()) ? ringSprites[island].get() : nullptr;
+    return nodeAt(ringSprites, island);
 }
 
 Sprite* ZTKelGuiBoard::getDiscSprite(int island) const
 {
-    return island >= 0 && island < static_cast<int>(discSprites.size()) ? discSprites[island].get() : nullptr;
+    return nodeAt(discSprites, island);
 }
 
 Sprite* ZTKelGuiBoard::getLabelSprite(int island) const
 {
-    return island >= 0 && island < static_cast<int>(labelSprites.size()) ? labelSprites[island].get() : nullptr;
+    return nodeAt(labelSprites, island);
 }
 
 ZTKelXNode* ZTKelGuiBoard::getXNode(int island) const
 {
-    return island >= 0 && island < static_cast<int>(xNodes.size()) ? xNodes[island].get() : nullptr;
+    return nodeAt(xNodes, island);
 }
 
 ZTKelBridgeNode* ZTKelGuiBoard::getBridgeNode(int bridge) const
 {
-    return bridge >= 0 && bridge < static_cast<int>(bridgeNodes.size()) ? bridgeNodes[bridge].get() : nullptr;
+    return nodeAt(bridgeNodes, bridge);
+}
+
+void ZTKelGuiBoard::styleXNode(ZTKelXNode* mark, bool dark)
+{
+    mark->setWidth(dark ? 2.2f : 1.1f);
+    mark->setColor(engine::toRgbaF(palette.xColor));
 }
 
 void ZTKelGuiBoard::updateIsland(int index)

@@ -32,6 +32,7 @@ public:
 
     // None when there is no open puzzle or its board is not a bridges board.
     static ZTKelGuiBoard* create();
+    ZTKelGuiBoard() = default;
     ~ZTKelGuiBoard() override;
 
     bool init() override;
@@ -130,14 +131,13 @@ public:
     // The texture of the number at the scale, once rendered.
     engine::Texture2D* getCachedLabelTexture(float scale, int number) const;
 
-protected:
-    ZTKelGuiBoard() = default;
-
 private:
     int islandsCount() const;
     int bridgesCount() const;
     bool isIsland(int index) const { return index >= 0 && index < islandsCount(); }
     void setDiscColor(int island, const engine::Rgb8& color);
+    // The X mark's line in the palette and appearance of the moment.
+    static void styleXNode(ZTKelXNode* mark, bool dark);
     // The band's colour and visibility on every bridge of the island.
     void colorIslandBands(int island, const engine::Rgb8& color, bool onlyBuilt, bool show);
     // Band back along the whole bridge, hidden.

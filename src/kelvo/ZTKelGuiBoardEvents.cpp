@@ -89,14 +89,9 @@ void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
     ZTGenGuiBoard::onPuzzleReloading(sender);
     const bool dark = getIsDarkmode();
     updateColors(dark);
-    for (const auto& node : bridgeNodes) {
-        node->setColor(getPalette().bridgeColor);
-        node->setBgColor(getPalette().bridgeBgColor);
-    }
-    for (const auto& mark : xNodes) {
-        mark->setWidth(dark ? 2.2f : 1.1f);
-        mark->setColor(engine::toRgbaF(getPalette().xColor));
-    }
+    for (const auto& mark : xNodes)
+        styleXNode(mark.get(), dark);
+    // Bridges, rings, discs and numbers take the new palette here.
     updateAll();
     if (shownGroup >= 0)
         highlightPathByIsland(shownGroup);
