@@ -136,6 +136,9 @@ private:
     int bridgesCount() const;
     bool isIsland(int index) const { return index >= 0 && index < islandsCount(); }
     void setDiscColor(int island, const engine::Rgb8& color);
+    // The island's disc and its built bridges' bands in a group's colour, or back to normal.
+    void showInGroup(int island, const engine::Rgb8& color);
+    void showOutOfGroup(int island);
     // The X mark's line in the palette and appearance of the moment.
     static void styleXNode(ZTKelXNode* mark, bool dark);
     // The band's colour and visibility on every bridge of the island.

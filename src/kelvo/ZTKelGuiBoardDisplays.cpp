@@ -26,6 +26,18 @@ void ZTKelGuiBoard::colorIslandBands(int island, const Rgb8& color, bool onlyBui
         }
 }
 
+void ZTKelGuiBoard::showInGroup(int island, const Rgb8& color)
+{
+    setDiscColor(island, color);
+    colorIslandBands(island, color, true, true);
+}
+
+void ZTKelGuiBoard::showOutOfGroup(int island)
+{
+    setDiscColor(island, getPalette().discColor);
+    colorIslandBands(island, getPalette().bridgeBgColor, false, false);
+}
+
 void ZTKelGuiBoard::resetBand(int bridge)
 {
     if (ZTKelBridgeNode* node = getBridgeNode(bridge)) {
@@ -71,10 +83,8 @@ void ZTKelGuiBoard::highlightPathByIsland(int island)
     if (!isIsland(island))
         return;
     const Rgb8 color = getPalette().groupColor;
-    for (int member : *hasBoard()->getBridgedIslandsForIsland(island)) {
-        setDiscColor(member, color);
-        colorIslandBands(member, color, true, true);
-    }
+    for (int member : *hasBoard()->getBridgedIslandsForIsland(island))
+        showInGroup(member, color);
     pathIsland = island;
 }
 
@@ -82,10 +92,8 @@ void ZTKelGuiBoard::unhighlightPathByIsland(int island)
 {
     if (!isIsland(island))
         return;
-    for (int member : *hasBoard()->getBridgedIslandsForIsland(island)) {
-        setDiscColor(member, getPalette().discColor);
-        colorIslandBands(member, getPalette().bridgeBgColor, false, false);
-    }
+    for (int member : *hasBoard()->getBridgedIslandsForIsland(island))
+        showOutOfGroup(member);
     pathIsland = -1;
 }
 
@@ -107,10 +115,8 @@ void ZTKelGuiBoard::highlightPathsAndErrors()
         return;
     for (const auto& group : groups) {
         const Rgb8 color = group->count() == largest ? getPalette().groupColor : getPalette().otherGroupColor;
-        for (int member : *group) {
-            setDiscColor(member, color);
-            colorIslandBands(member, color, true, true);
-        }
+        for (int member : *group)
+            showInGroup(member, color);
     }
     pathIsland = -2;
     collectErrorBridges();
@@ -122,10 +128,8 @@ void ZTKelGuiBoard::unhighlightPathsAndErrors()
 {
     if (pathIsland != -2)
         return;
-    for (int i = 0; i < islandsCount(); ++i) {
-        setDiscColor(i, getPalette().discColor);
-        colorIslandBands(i, getPalette().bridgeBgColor, false, false);
-    }
+    for (int i = 0; i < islandsCount(); ++i)
+        showOutOfGroup(i);
     pathIsland = -1;
     resetErrors();
 }
