@@ -74,9 +74,11 @@ public final class CataloguePanel extends JPanel {
 
     // Shows the volume of the puzzle (or keeps the chosen one) with the progress read anew.
     public void refresh(Volume.Puzzle last) {
-        if (last != null)
+        // Choosing another volume refreshes the list through the selection listener.
+        if (last == null || volumes.getSelectedValue() == last.volume)
+            refresh();
+        else
             volumes.setSelectedValue(last.volume, true);
-        refresh();
         if (last != null)
             puzzles.setSelectedIndex(last.index);
         puzzles.requestFocusInWindow();

@@ -54,7 +54,6 @@ public final class GameWindow implements Session.View {
     private JButton nextButton;
     private JToggleButton errorsButton;
     private JToggleButton timeButton;
-    private JToggleButton darkButton;
     private volatile Session session;
     private boolean playing;
     private Volume.Puzzle open;
@@ -111,7 +110,7 @@ public final class GameWindow implements Session.View {
         });
     }
 
-    // On the engine thread, once the game runs: the session to command, and the two deviceRow.
+    // On the engine thread, once the game runs: the session to command, and the errors and time toggles as the core has them.
     public void ready(Session running) {
         session = running;
         Game game = running.game();
@@ -262,8 +261,8 @@ public final class GameWindow implements Session.View {
                                                on -> engine(s -> s.setSetting(Game.SHOW_ERRORS, on)), key(KeyEvent.VK_E));
         timeButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.time",
                                              on -> engine(s -> s.setSetting(Game.SHOW_TIME, on)), key(KeyEvent.VK_T));
-        darkButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.dark", on -> engine(s -> s.setDark(on)),
-                                             key(KeyEvent.VK_D));
+        JToggleButton darkButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.dark",
+                                                           on -> engine(s -> s.setDark(on)), key(KeyEvent.VK_D));
         darkButton.setSelected(dark);
         command(deviceRow, new JButton(), "host.rotate", on -> engine(Session::rotate), key(KeyEvent.VK_O));
         undoButton.setEnabled(false);

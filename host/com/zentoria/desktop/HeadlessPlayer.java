@@ -27,7 +27,6 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.Instant;
 import java.util.ArrayDeque;
-import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Deque;
 import java.util.Iterator;
@@ -364,7 +363,7 @@ public final class HeadlessPlayer implements Session.View {
 
     public static List<String> lines(String script) throws IOException {
         if (script.equals("-"))
-            return new ArrayList<>(Arrays.asList(new String(System.in.readAllBytes()).split("\n")));
+            return Arrays.asList(new String(System.in.readAllBytes()).split("\n"));
         return Files.readAllLines(Path.of(script));
     }
 

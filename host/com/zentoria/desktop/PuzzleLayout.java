@@ -60,10 +60,6 @@ public final class PuzzleLayout {
         }
     }
 
-    public int islandCount() {
-        return islands.size();
-    }
-
     // {row, column} of the island; null when the puzzle has no such island.
     public int[] cellOf(int island) {
         return islands.get(island);

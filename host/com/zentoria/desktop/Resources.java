@@ -21,7 +21,8 @@ import java.util.Set;
 public final class Resources {
     private final Map<String, int[]> colors = new HashMap<>();
     private final Properties strings;
-    // Where "fonts/<name>.ttf" is found; null: the JDK's sans-serif font for every name.
+    // The engine's asset folder, in which the font names the core passes ("fonts/Arial.ttf") are
+    // found; null: the JDK's sans-serif font for every name.
     private final Path assetDir;
     private final Map<String, Font> fonts = new HashMap<>();
     private final Set<String> reported = new HashSet<>();

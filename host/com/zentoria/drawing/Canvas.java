@@ -30,14 +30,6 @@ public final class Canvas {
         return new Canvas(width, height);
     }
 
-    public int width() {
-        return image.getWidth();
-    }
-
-    public int height() {
-        return image.getHeight();
-    }
-
     public Bitmap finish() {
         g.dispose();
         int width = image.getWidth();
