@@ -18,6 +18,7 @@
 #include "IslandGrid.h"
 #include "PuzzleCheck.h"
 #include "PuzzleHeader.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -336,11 +337,7 @@ int generateVolume(const Options& options)
         order += id + "\n";
     }
     // Written aside and renamed, so that the order file is either whole or absent.
-    const std::filesystem::path part = folder / "order.txt.part";
-    bool written = writeFile(part.string(), order);
-    if (written)
-        std::filesystem::rename(part, orderPath, failed);
-    if (!written || failed) {
+    if (!engine::FileUtils::shared().writeFileAtomically(orderPath.string(), order)) {
         std::cerr << "kelvo-generate: cannot write " << orderPath.string() << "\n";
         return 1;
     }

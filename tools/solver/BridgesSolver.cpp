@@ -294,7 +294,7 @@ Grade BridgesSolver::grade()
     stopped_ = false;
     Grade grade;
     const State root{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
-    State state = root;
+    State state;
     for (int level : {counts, partialCounts, connection}) {
         state = root;
         if (!propagate(state, level))
