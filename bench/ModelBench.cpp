@@ -2,9 +2,6 @@
 // writing its save and queue, one bridge change, undo and redo, and the rule questions the views
 // ask on every drag step. Runs the real core with the bridges factory on the test host (which
 // names the product family), on the sample puzzles and a large generated one.
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,17 +10,12 @@
 
 #include "AllocationCounter.h"
 #include "PlayedPuzzle.h"
-#include "TestHost.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/platform/FileUtils.h"
-#include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelPosition.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
-#include "generic/puzzle/ZTGenPuzzleParams.h"
 #include "kelvo/ZTKelModelBoard.h"
-#include "kelvo/ZTKelPuzzleFactory.h"
 
 namespace {
 

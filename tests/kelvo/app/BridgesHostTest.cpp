@@ -27,6 +27,10 @@ protected:
         PointF window = board()->convertToWorldSpace(layerPoint);
         int x = static_cast<int>(window.x);
         int y = static_cast<int>(window.y);
+        // Off the frame (or no frame read) is no colour rather than a read past the pixels.
+        if (x < 0 || y < 0 || x >= kPhoneWidth || y >= kPhoneHeight ||
+            pixels.size() < static_cast<size_t>(kPhoneWidth) * kPhoneHeight * 4)
+            return engine::Rgb8{};
         const uint8_t* p = &pixels[(static_cast<size_t>(kPhoneHeight - 1 - y) * kPhoneWidth + x) * 4];
         return engine::Rgb8{p[0], p[1], p[2]};
     }

@@ -28,8 +28,6 @@ namespace {
 const char* const saveMarker = "\n#save\n";
 const char* const queueMarker = "\n#queue\n";
 
-const int checkedLimit = BoardInvariants::kCheckedLimit;
-
 std::string readFile(const std::string& path)
 {
     std::string text;
@@ -338,10 +336,10 @@ private:
     {
         ZTKelModelBoard* bridges = board();
         ZTGenModelBridgesMap* map = bridges->getBridgesMap();
-        const int rows = std::min(bridges->getRowsCount(), checkedLimit);
-        const int cols = std::min(bridges->getColsCount(), checkedLimit);
-        const int islands = std::min(bridges->getCellsCount(), checkedLimit);
-        const int count = std::min(map->getBridgesCount(), checkedLimit);
+        const int rows = std::min(bridges->getRowsCount(), BoardInvariants::kCheckedLimit);
+        const int cols = std::min(bridges->getColsCount(), BoardInvariants::kCheckedLimit);
+        const int islands = std::min(bridges->getCellsCount(), BoardInvariants::kCheckedLimit);
+        const int count = std::min(map->getBridgesCount(), BoardInvariants::kCheckedLimit);
         auto around = [](int size) {
             std::set<int> indices{INT_MIN, -1, 0, size, size + 1, INT_MAX};
             for (int i = 0; i < size; ++i)
@@ -423,7 +421,7 @@ private:
     void playMoves()
     {
         ZTKelModelBoard* bridges = board();
-        const int count = std::min(bridges->getBridgesMap()->getBridgesCount(), checkedLimit);
+        const int count = std::min(bridges->getBridgesMap()->getBridgesCount(), BoardInvariants::kCheckedLimit);
         // The first half as one gesture's group, the second as single steps, the last reopening
         // the group before it.
         bridges->startHistoryGroup();

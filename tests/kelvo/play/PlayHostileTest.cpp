@@ -1,6 +1,6 @@
 // The fixed-seed share of the two fuzz targets: mutated view states and random programs of host
 // actions on the whole core, and every input the targets once broke an invariant with, kept in
-// regressions/ ("gui-*" view states, "play-*" programs).
+// regressions/ ("play-*" programs; a view state the view-state target breaks goes there as "gui-*").
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -69,6 +69,8 @@ TEST_F(PlayHostileTest, RandomProgramsKeepEveryInvariant)
 
 TEST_F(PlayHostileTest, InputsThatOnceBrokeAnInvariant)
 {
+    // A folder the build lost would pass without playing anything.
+    ASSERT_FALSE(regressions("play-").empty());
     for (const std::string& path : regressions("gui-")) {
         SCOPED_TRACE(path);
         EXPECT_EQ(joinedLines(runViewState(session, PlaySession::readFile(path))), "");
