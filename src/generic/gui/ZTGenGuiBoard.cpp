@@ -407,9 +407,7 @@ PointF ZTGenGuiBoard::getCellAnchorAt(PointF point)
 
 PointF ZTGenGuiBoard::getCellCenterAt(PointF point)
 {
-    const float half = static_cast<float>(getCellSize()) / 2;
-    const PointF anchor = getCellAnchorAt(point);
-    return PointF{anchor.x + half, anchor.y + half};
+    return getCellAnchorAt(point) + getHalfCell();
 }
 
 PointF ZTGenGuiBoard::getCellAnchorByPosition(const ZTGenModelPosition* position)
@@ -452,16 +450,12 @@ PointF ZTGenGuiBoard::getCellAnchorByIndex(int index)
 
 PointF ZTGenGuiBoard::getCellCenterByPosition(const ZTGenModelPosition* position)
 {
-    const float half = static_cast<float>(getCellSize()) / 2;
-    const PointF anchor = getCellAnchorByPosition(position);
-    return PointF{anchor.x + half, anchor.y + half};
+    return getCellAnchorByPosition(position) + getHalfCell();
 }
 
 PointF ZTGenGuiBoard::getCellCenterByIndex(int index)
 {
-    const float half = static_cast<float>(getCellSize()) / 2;
-    const PointF anchor = getCellAnchorByIndex(index);
-    return PointF{anchor.x + half, anchor.y + half};
+    return getCellAnchorByIndex(index) + getHalfCell();
 }
 
 bool ZTGenGuiBoard::getIsPointOnBoard(PointF point)
@@ -591,6 +585,12 @@ void ZTGenGuiBoard::resetGuiDataAndSaveToXML()
 {
     resetGuiData();
     saveGuiDataToXML();
+}
+
+PointF ZTGenGuiBoard::getHalfCell()
+{
+    const float half = static_cast<float>(getCellSize()) / 2;
+    return PointF{half, half};
 }
 
 float ZTGenGuiBoard::getDefaultZoomForWinSize(SizeF size)

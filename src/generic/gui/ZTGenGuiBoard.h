@@ -198,6 +198,8 @@ protected:
     std::string getGuiDataPath() const;
     // The zoom a board takes when it is reset: the minimum when solved, else the initial one.
     float getDefaultZoomForWinSize(engine::SizeF size);
+    // From a cell's lower-left corner to its centre.
+    engine::PointF getHalfCell();
     // Seconds of an animated zoom or pan: longer into the solved square.
     float getAnimationSeconds() const;
     // Solved, and the scale within 0.001 of the minimum zoom.
