@@ -176,7 +176,12 @@ public final class HeadlessPlayer implements Session.View {
 
     // A finger from `from` to `to` over that many frames, then up, and a frame for the core to follow.
     private void stroke(Point2D.Float from, Point2D.Float to, int steps) {
-        fingers.press(from.x, from.y, MouseFingers.Mode.FINGER);
+        stroke(MouseFingers.Mode.FINGER, from, to, steps);
+    }
+
+    // The same with the fingers the mouse makes in that mode (two for a pinch or a pan).
+    private void stroke(MouseFingers.Mode mode, Point2D.Float from, Point2D.Float to, int steps) {
+        fingers.press(from.x, from.y, mode);
         frames(1);
         for (int i = 1; i <= steps; ++i) {
             fingers.drag(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
@@ -188,15 +193,7 @@ public final class HeadlessPlayer implements Session.View {
 
     // Two fingers as the mouse makes them, the pointer going from `at` by (dx, dy).
     private void twoFingers(MouseFingers.Mode mode, Point2D.Float at, float dx, float dy) {
-        fingers.press(at.x, at.y, mode);
-        frames(1);
-        int steps = 8;
-        for (int i = 1; i <= steps; ++i) {
-            fingers.drag(at.x + dx * i / steps, at.y + dy * i / steps);
-            frames(1);
-        }
-        fingers.release(at.x + dx, at.y + dy);
-        frames(2);
+        stroke(mode, at, new Point2D.Float(at.x + dx, at.y + dy), 8);
     }
 
     private void moves(Path file) throws ScriptException, IOException {
