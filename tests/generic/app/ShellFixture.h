@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,10 +67,9 @@ protected:
     }
     static std::string read(const std::string& path)
     {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        std::string text;
+        engine::FileUtils::shared().getStringFromFile(path, &text);
+        return text;
     }
     // The 7 x 7 sample puzzle with serial number "07" + serial, so its id is "KelvoB07" + serial;
     // installed under the host id given, or under its own id. Returns the host id.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -60,10 +59,9 @@ bool PlaySession::start(const std::string& directory)
 
 std::string PlaySession::readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    engine::FileUtils::shared().getStringFromFile(path, &text);
+    return text;
 }
 
 PlaySession& PlaySession::shared()
