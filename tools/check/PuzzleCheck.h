@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "BridgesSolver.h"
-#include "IslandGrid.h"
+#include "kelvo/solver/BridgesSolver.h"
+#include "kelvo/solver/IslandGrid.h"
 
 struct CheckReport {
     // The first fault that breaks the file for players, in the core's words where the core finds

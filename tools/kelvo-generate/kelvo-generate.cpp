@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "BridgesSolver.h"
-#include "IslandGrid.h"
+#include "kelvo/solver/BridgesSolver.h"
+#include "kelvo/solver/IslandGrid.h"
 #include "PuzzleCheck.h"
-#include "PuzzleHeader.h"
+#include "kelvo/solver/PuzzleHeader.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {

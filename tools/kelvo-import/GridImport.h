@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "IslandGrid.h"
+#include "kelvo/solver/IslandGrid.h"
 
 class GridImport {
 public:

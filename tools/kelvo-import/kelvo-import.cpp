@@ -8,10 +8,10 @@
 #include <iostream>
 #include <string>
 
-#include "BridgesSolver.h"
+#include "kelvo/solver/BridgesSolver.h"
 #include "GridImport.h"
 #include "PuzzleCheck.h"
-#include "PuzzleHeader.h"
+#include "kelvo/solver/PuzzleHeader.h"
 
 namespace {
 

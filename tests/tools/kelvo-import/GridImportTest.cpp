@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BridgesSolver.h"
+#include "kelvo/solver/BridgesSolver.h"
 
 #include "GridImport.h"
 

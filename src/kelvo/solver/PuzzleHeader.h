@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "IslandGrid.h"
+#include "kelvo/solver/IslandGrid.h"
 
 struct PuzzleHeader {
     std::string guid;

@@ -1,7 +1,7 @@
 // BridgesSolver: narrowing each candidate's interval of values by the island counts, the
 // crossings and the connection rule, then searching by branching on one candidate; the grading
 // ladder on top of the same deductions. C++ standard library only.
-#include "BridgesSolver.h"
+#include "kelvo/solver/BridgesSolver.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 // gives, the difficulty grades, the candidates and crossings it finds, and its work limit.
 #include <gtest/gtest.h>
 
-#include "BridgesSolver.h"
+#include "kelvo/solver/BridgesSolver.h"
 #include "GridImport.h"
 
 namespace {

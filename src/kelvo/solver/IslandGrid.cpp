@@ -1,6 +1,6 @@
 // IslandGrid: finding the candidate pairs and their crossings by walking the cells, and the board
 // as text. C++ standard library only.
-#include "IslandGrid.h"
+#include "kelvo/solver/IslandGrid.h"
 
 #include <algorithm>
 

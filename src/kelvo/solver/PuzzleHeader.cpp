@@ -1,6 +1,6 @@
 // PuzzleHeader: writing a puzzle file as text, laid out with tabs like the samples.
 // C++ standard library only.
-#include "PuzzleHeader.h"
+#include "kelvo/solver/PuzzleHeader.h"
 
 #include <sstream>
 

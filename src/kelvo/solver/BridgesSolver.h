@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "IslandGrid.h"
+#include "kelvo/solver/IslandGrid.h"
 
 struct SolveResult {
     enum class Verdict { none, unique, several, stopped };
