@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite twice: as built, and built again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (in <build>-sanitize). Arguments go to ctest.
-# KELVO_NO_SANITIZE=1 skips the second run, for a quick look while working.
+# KELVO_NO_SANITIZE=1 skips the second run, for a quick look while working. Warnings in our own
+# code are errors here; KELVO_JOBS caps the parallel jobs (tools/jobs.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build="${KELVO_BUILD_DIR:-$root/build}"
-jobs=$(nproc)
+# shellcheck source=tools/jobs.sh
+. "$root/tools/jobs.sh"
+options="-DKELVO_WERROR=ON ${KELVO_CMAKE_OPTIONS:-}"
 
-KELVO_BUILD_DIR="$build" "$root/tools/setup.sh"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
+KELVO_BUILD_DIR="$build" KELVO_CMAKE_OPTIONS="$options" "$root/tools/setup.sh"
+ctest --test-dir "$build" --output-on-failure --parallel "$KELVO_JOBS" "$@"
 
 [ "${KELVO_NO_SANITIZE:-0}" = 1 ] && exit 0
 sanitized="$build-sanitize"
-KELVO_BUILD_DIR="$sanitized" KELVO_CMAKE_OPTIONS="-DKELVO_SANITIZE=ON" "$root/tools/setup.sh"
+KELVO_BUILD_DIR="$sanitized" KELVO_CMAKE_OPTIONS="$options -DKELVO_SANITIZE=ON" "$root/tools/setup.sh"
 # Leaks of the GL driver are not ours; the JVM uses SIGSEGV itself, and its own allocations
 # (also those of its compiled code, which have no library to name) live as long as the process.
 LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0" \
-  ctest --test-dir "$sanitized" --output-on-failure --parallel "$jobs" --label-exclude jvm "$@"
+  ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-exclude jvm "$@"
 ASAN_OPTIONS="handle_segv=0:allow_user_segv_handler=1:detect_leaks=0" \
-  ctest --test-dir "$sanitized" --output-on-failure --parallel "$jobs" --label-regex jvm "$@"
+  ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-regex jvm "$@"

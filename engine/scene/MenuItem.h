@@ -55,6 +55,7 @@ public:
     }
     // The images become children at the origin with anchor point (0, 0); the item takes the
     // normal image's content size. Fails without a normal image.
+    using MenuItem::init;
     bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
 
     Node* getNormalImage() const { return normal_; }

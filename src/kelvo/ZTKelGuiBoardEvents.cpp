@@ -7,6 +7,7 @@
 #include "generic/host/HostCalls.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
+#include "kelvo/KelvoHostCalls.h"
 
 using engine::PointF;
 

@@ -188,10 +188,10 @@ std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* data)
     return problem.empty() ? check.checkSolution(data->getSolution()) : problem;
 }
 
-bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
+bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleSave)
 {
-    auto* bridgesData = dynamic_cast<ZTKelFormatData*>(data);
-    auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(save);
+    auto* bridgesData = dynamic_cast<ZTKelFormatData*>(puzzleData);
+    auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(puzzleSave);
     // Data never read (the puzzle file was missing or failed before its data) has nothing to check
     // or load; the reader's failure was reported already.
     if (bridgesData && isUnread(bridgesData))
@@ -200,10 +200,10 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     if (!problem.empty()) {
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s", problem.c_str());
         // The board then holds no island and no bridge, its data says so, and the save is not read.
-        data = ZTKelFormatData::create();
+        puzzleData = ZTKelFormatData::create();
         bridgesData = nullptr;
     }
-    if (!ZTGenModelBoard::init(data, save))
+    if (!ZTGenModelBoard::init(puzzleData, puzzleSave))
         return false;
     // Nor is the stored history of a puzzle left without cells (rejected, unread or of another
     // kind) touched: its board keeps none, so no undo or restart can rewrite the stored queue.
@@ -220,19 +220,19 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     return true;
 }
 
-void ZTKelModelBoard::initCells(ZTKelFormatData* data, ZTKelFormatSave* save)
+void ZTKelModelBoard::initCells(ZTKelFormatData* bridgesData, ZTKelFormatSave* bridgesSave)
 {
-    engine::Array* rows = data->getPlacement()->getRows();
-    for (int r = 0; r < data->getDimensions()->getHeight(); ++r) {
+    engine::Array* rows = bridgesData->getPlacement()->getRows();
+    for (int r = 0; r < bridgesData->getDimensions()->getHeight(); ++r) {
         auto* row = dynamic_cast<ZTGenFormatRow*>(rows->objectAtIndex(r));
         if (!row)
             continue;
-        for (int c = 0; c < data->getDimensions()->getWidth(); ++c)
+        for (int c = 0; c < bridgesData->getDimensions()->getWidth(); ++c)
             if (auto* token = dynamic_cast<engine::String*>(row->getCells()->objectAtIndex(c)))
                 setCellIndex(token->intValue(), r, c);
     }
 
-    engine::Array* solution = data->getSolution();
+    engine::Array* solution = bridgesData->getSolution();
     for (int t = 0; t + 2 < solution->count(); t += 3) {
         int bridge = bridgesMap->addBridge(tokenAt(solution, t), tokenAt(solution, t + 1), this);
         storeInteger(solutionValues, bridge, tokenAt(solution, t + 2));
@@ -242,12 +242,12 @@ void ZTKelModelBoard::initCells(ZTKelFormatData* data, ZTKelFormatSave* save)
         currentValues->addObject(ZTGenModelUtils::integerObject(0));
     }
 
-    if (save->getSolved())
+    if (bridgesSave->getSolved())
         currentValues = engine::Array::createWithArray(solutionValues);
     else
-        loadSavedBridges(save->getSolution());
+        loadSavedBridges(bridgesSave->getSolution());
 
-    islandClues->addObjectsFromArray(data->getSource());
+    islandClues->addObjectsFromArray(bridgesData->getSource());
     calculateIslandsCurrentCount();
     calculateCrossingsCurrentCount();
 }
@@ -321,7 +321,7 @@ void ZTKelModelBoard::calculateSolvedCellsCount()
     ZTGenModelBoard::calculateSolvedCellsCount();
 }
 
-void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data)
+void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* attachment)
 {
     auto* old = dynamic_cast<engine::Integer*>(getCellCurrentObject(index));
     auto* next = dynamic_cast<engine::Integer*>(value);
@@ -339,7 +339,7 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
         if (old->value() == 0)
             addCrossingsToBridge(+1, index);
         addValueToBridgeIslands(-old->value(), index);
-        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
+        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, attachment);
         if (next->value() == 0)
             addCrossingsToBridge(-1, index);
         addValueToBridgeIslands(next->value(), index);
@@ -494,7 +494,7 @@ void ZTKelModelBoard::setBridgeCurrent(int bridge, int value)
     setCellCurrent(bridge, value, true, nullptr);
 }
 
-void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data)
+void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* attachment)
 {
-    setCellCurrent(bridge, value, recordHistory, data);
+    setCellCurrent(bridge, value, recordHistory, attachment);
 }

@@ -64,7 +64,7 @@ public:
     // end island is filled only a bridge already there may change.
     bool canBridge(int bridge) const;
     void setBridgeCurrent(int bridge, int value);
-    void setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data);
+    void setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* attachment);
 
     // Why the puzzle data cannot be played (placement, islands, candidate pairs), or the empty
     // text when it holds together. Every number is checked against what the data really holds.
@@ -73,7 +73,7 @@ public:
 private:
     // Nothing at all in the data: no dimensions, islands, rows or pairs.
     static bool isUnread(const ZTKelFormatData* data);
-    void initCells(ZTKelFormatData* data, ZTKelFormatSave* save);
+    void initCells(ZTKelFormatData* bridgesData, ZTKelFormatSave* bridgesSave);
     void loadSavedBridges(const engine::Array* tokens);
     int bridgesCount() const { return bridgesMap->getBridgesCount(); }
     int countFilledIslands() const;

@@ -20,6 +20,7 @@ public:
     // Alpha included: a colour never set is fully transparent.
     virtual const engine::RgbaF& getColor() const { return color; }
     virtual void setColor(const engine::RgbaF& value) { engine::DisplayRevision::assign(color, value); }
+    using engine::Node::init;  // the base form stays callable beside this one
     virtual bool init(const engine::RectF& value);
     // Before the scale factors.
     void setWidth(float value) { engine::DisplayRevision::assign(width, value); }

@@ -25,7 +25,10 @@ class PuzzleScene {
 public:
     // Where the opened puzzle stands in its volume, as the host tells it.
     struct Volume {
-        Volume(int index = 3, int size = 10, const char* id = "vol") : index(index), size(size), id(id) {}
+        Volume(int puzzleIndex = 3, int volumeSize = 10, const char* volumeId = "vol")
+            : index(puzzleIndex), size(volumeSize), id(volumeId)
+        {
+        }
         int index;
         int size;
         const char* id;

@@ -1,4 +1,4 @@
-// The host calls of the puzzle activities, and the orientation's correction by the window.
+// The host calls of the generic puzzle activity, and the orientation's correction by the window.
 #include "generic/host/HostCalls.h"
 
 #include "engine/platform/Window.h"
@@ -7,7 +7,6 @@
 namespace {
 
 const char* const activityClass = "com/zentoria/generic/GenPuzzleActivity";
-const char* const kelvoActivityClass = "com/zentoria/kelvo/KelPuzzleActivity";
 
 }  // namespace
 
@@ -60,9 +59,4 @@ void playPrevPuzzle()
 void playNextPuzzle()
 {
     HostMethod(activityClass, "onNativePlayNextPuzzle", "()V").callVoid();
-}
-
-void alertNotAllIslandsConnectedJNI()
-{
-    HostMethod(kelvoActivityClass, "onNativeAlertNotAllIslandsConnected", "()V").callVoid();
 }

@@ -1,6 +1,6 @@
-// The host calls of the puzzle activities: callbacks that tell the host what happened and
-// queries of its appearance, orientation, colours and texts. Each answers its fallback (and
-// logs) when the host lacks the method or it throws.
+// The host calls of the generic puzzle activity: callbacks that tell the host what happened and
+// queries of its appearance, orientation, colours and texts. Each answers its fallback (and logs)
+// when the host lacks the method or it throws. A product's own activity has its calls beside it.
 #pragma once
 
 #include <string>
@@ -20,4 +20,3 @@ engine::String* localizedString(const std::string& key);
 void exitPuzzle();
 void playPrevPuzzle();
 void playNextPuzzle();
-void alertNotAllIslandsConnectedJNI();

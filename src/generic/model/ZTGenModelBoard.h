@@ -123,9 +123,9 @@ protected:
     // that a suppression inside another does not turn events back on too early.
     class EventSuppression {
     public:
-        explicit EventSuppression(ZTGenModelBoard& board) : board(board), wasSuppressed(board.eventsSuppressed)
+        explicit EventSuppression(ZTGenModelBoard& owner) : board(owner), wasSuppressed(owner.eventsSuppressed)
         {
-            board.eventsSuppressed = true;
+            owner.eventsSuppressed = true;
         }
         ~EventSuppression() { board.eventsSuppressed = wasSuppressed; }
         EventSuppression(const EventSuppression&) = delete;

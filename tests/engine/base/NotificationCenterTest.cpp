@@ -17,7 +17,7 @@ using engine::Object;
 std::vector<std::string> calls;
 
 struct Observer : Object {
-    explicit Observer(std::string label) : label(std::move(label)) {}
+    explicit Observer(std::string name) : label(std::move(name)) {}
     ~Observer() override { NotificationCenter::shared().removeAllObservers(this); }
     void onEvent(Object* object)
     {

@@ -11,6 +11,7 @@
 #include "engine/base/Geometry.h"
 #include "generic/host/HostCalls.h"
 #include "generic/host/ZTAppUtils.h"
+#include "kelvo/KelvoHostCalls.h"
 
 // A result as text, so that one table holds every kind.
 inline std::string show(bool value) { return value ? "true" : "false"; }

@@ -16,7 +16,7 @@ Calls calls;
 
 // Records its calls under its name, and its end.
 struct Recorder : engine::Object {
-    explicit Recorder(std::string name) : name(std::move(name)) {}
+    explicit Recorder(std::string label) : name(std::move(label)) {}
     ~Recorder() override { calls.push_back(name + " freed"); }
     void plain() { calls.push_back(name); }
     void withObject(engine::Object* object)

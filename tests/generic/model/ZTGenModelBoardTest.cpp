@@ -35,9 +35,9 @@ public:
     {
         return engine::createObject<TestBoard>(grid, solution, save);
     }
-    bool init(const std::vector<std::vector<int>>& grid, const std::vector<int>& solution, ZTGenFormatSave* save)
+    bool init(const std::vector<std::vector<int>>& grid, const std::vector<int>& solution, ZTGenFormatSave* puzzleSave)
     {
-        if (!ZTGenModelBoard::init(nullptr, save))
+        if (!ZTGenModelBoard::init(nullptr, puzzleSave))
             return false;
         for (int row = 0; row < static_cast<int>(grid.size()); ++row)
             for (int col = 0; col < static_cast<int>(grid[row].size()); ++col)
@@ -50,10 +50,10 @@ public:
         calculateSolvedCellsCount();
         return true;
     }
-    void setCellCurrentObject(int index, Object* value, bool recordHistory, ZTGenObjectXml* data) override
+    void setCellCurrentObject(int index, Object* value, bool recordHistory, ZTGenObjectXml* attachment) override
     {
         applied.push_back(index);
-        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
+        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, attachment);
     }
     void suppressEvents(bool suppressed) { eventsSuppressed = suppressed; }
     std::vector<int> values() const
@@ -82,7 +82,7 @@ const char* const modelEvents[] = {
 // flag the board shows meanwhile, selection as "selected i", the others by name.
 class Recorder : public Object {
 public:
-    explicit Recorder(ZTGenModelBoard* board) : board(board)
+    explicit Recorder(ZTGenModelBoard* observed) : board(observed)
     {
         for (const char* name : modelEvents)
             engine::NotificationCenter::shared().addObserver(this, name,

@@ -141,7 +141,7 @@ const Gesture gestures[] = {
      {"begin 20,100", "multiBegin 60,60", "end 60,60", "multiEnd 60,60", "end 60,60"}},
 };
 INSTANTIATE_TEST_SUITE_P(Gestures, SingleFingerTest, testing::ValuesIn(gestures),
-                         [](const testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Gesture>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ZTGenGuiBoardTouchesTest, LongPressFiresFromTheSchedulerOnTheFixedClock)
 {

@@ -42,9 +42,9 @@ constexpr float u = 1.5f;
 class SolvedModel : public ZTGenModelBoard {
 public:
     using ZTGenModelBoard::init;
-    bool init(ZTGenFormatData* data, ZTGenFormatSave* save) override
+    bool init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleSave) override
     {
-        if (!ZTGenModelBoard::init(data, save))
+        if (!ZTGenModelBoard::init(puzzleData, puzzleSave))
             return false;
         for (int index = 0; index < 9; ++index) {
             setCellIndex(index, index / 3, index % 3);
