@@ -288,7 +288,7 @@ TEST_F(ZTGenGuiBoardTouchesTest, ASolvedPuzzleSwallowsTouchesWithoutGestures)
     model()->solve();
     show();
     board->clearCongratulations();
-    engine::RefPtr<engine::Touch> finger = engine::autoreleased(new engine::Touch(1, PointF{Ax, Ay}));
+    engine::RefPtr<engine::Touch> finger = engine::Touch::create(1, PointF{Ax, Ay});
     EXPECT_TRUE(board->touchBegan(finger.get()));
     finger->moveTo(PointF{Ax + 50, Ay});
     board->touchMoved(finger.get());
