@@ -190,7 +190,7 @@ TEST_F(ZTKelGuiBoardEventsTest, FingerHeldThroughTheSolvedZoomEndsThereSoARestar
     post(NOTIFY_ACTION_SHOW_SOLUTION);
     wait(0.6);
     ASSERT_TRUE(overlay());
-    EXPECT_FALSE(board->getIsGestureActive());
+    EXPECT_FALSE(board->getTouches().getIsGestureActive());
 
     post(NOTIFY_ACTION_RESTART);
     ASSERT_TRUE(board->isTouchEnabled());
