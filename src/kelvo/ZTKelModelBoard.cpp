@@ -149,11 +149,11 @@ private:
 
 }  // namespace
 
-bool ZTKelModelBoard::isUnread(const ZTKelFormatData* data)
+bool ZTKelModelBoard::isUnread(const ZTKelFormatData* bridgesData)
 {
-    const ZTGenFormatDimensions* dimensions = data->getDimensions();
-    return dimensions->getWidth() == 0 && dimensions->getHeight() == 0 && data->getSource()->count() == 0 &&
-           data->getPlacement()->getRows()->count() == 0 && data->getSolution()->count() == 0;
+    const ZTGenFormatDimensions* dimensions = bridgesData->getDimensions();
+    return dimensions->getWidth() == 0 && dimensions->getHeight() == 0 && bridgesData->getSource()->count() == 0 &&
+           bridgesData->getPlacement()->getRows()->count() == 0 && bridgesData->getSolution()->count() == 0;
 }
 
 ZTKelModelBoard* ZTKelModelBoard::create()
@@ -181,17 +181,17 @@ int ZTKelModelBoard::emptyValue() const
     return 0;
 }
 
-std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* data)
+std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* bridgesData)
 {
     PlacementCheck check;
-    std::string problem = check.read(data);
-    return problem.empty() ? check.checkSolution(data->getSolution()) : problem;
+    std::string problem = check.read(bridgesData);
+    return problem.empty() ? check.checkSolution(bridgesData->getSolution()) : problem;
 }
 
-bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
+bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleSave)
 {
-    auto* bridgesData = dynamic_cast<ZTKelFormatData*>(data);
-    auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(save);
+    auto* bridgesData = dynamic_cast<ZTKelFormatData*>(puzzleData);
+    auto* bridgesSave = dynamic_cast<ZTKelFormatSave*>(puzzleSave);
     // Data never read (the puzzle file was missing or failed before its data) has nothing to check
     // or load; the reader's failure was reported already.
     if (bridgesData && isUnread(bridgesData))
@@ -200,15 +200,13 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     if (!problem.empty()) {
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s", problem.c_str());
         // The board then holds no island and no bridge, its data says so, and the save is not read.
-        data = ZTKelFormatData::create();
+        puzzleData = ZTKelFormatData::create();
         bridgesData = nullptr;
     }
-    if (!ZTGenModelBoard::init(data, save))
+    if (!ZTGenModelBoard::init(puzzleData, puzzleSave))
         return false;
-    // Nor is the stored history of a puzzle left without cells (rejected, unread or of another
-    // kind) touched: its board keeps none, so no undo or restart can rewrite the stored queue.
     if (!bridgesData || !bridgesSave)
-        history = nullptr;
+        dropHistory();
     filledIslandsCount = 0;
     bridgesMap = ZTGenModelMutableBridgesMap::create();
     islandClues = engine::Array::create();
@@ -220,39 +218,42 @@ bool ZTKelModelBoard::init(ZTGenFormatData* data, ZTGenFormatSave* save)
     return true;
 }
 
-void ZTKelModelBoard::initCells(ZTKelFormatData* data, ZTKelFormatSave* save)
+void ZTKelModelBoard::initCells(ZTKelFormatData* bridgesData, ZTKelFormatSave* bridgesSave)
 {
-    engine::Array* rows = data->getPlacement()->getRows();
-    for (int r = 0; r < data->getDimensions()->getHeight(); ++r) {
+    engine::Array* rows = bridgesData->getPlacement()->getRows();
+    for (int r = 0; r < bridgesData->getDimensions()->getHeight(); ++r) {
         auto* row = dynamic_cast<ZTGenFormatRow*>(rows->objectAtIndex(r));
         if (!row)
             continue;
-        for (int c = 0; c < data->getDimensions()->getWidth(); ++c)
+        for (int c = 0; c < bridgesData->getDimensions()->getWidth(); ++c)
             if (auto* token = dynamic_cast<engine::String*>(row->getCells()->objectAtIndex(c)))
                 setCellIndex(token->intValue(), r, c);
     }
 
-    engine::Array* solution = data->getSolution();
-    for (int t = 0; t + 2 < solution->count(); t += 3) {
-        int bridge = bridgesMap->addBridge(tokenAt(solution, t), tokenAt(solution, t + 1), this);
-        storeInteger(solutionValues, bridge, tokenAt(solution, t + 2));
+    engine::Array* solution = engine::Array::create();
+    engine::Array* tokens = bridgesData->getSolution();
+    for (int t = 0; t + 2 < tokens->count(); t += 3) {
+        int bridge = bridgesMap->addBridge(tokenAt(tokens, t), tokenAt(tokens, t + 1), this);
+        storeInteger(solution, bridge, tokenAt(tokens, t + 2));
     }
+    engine::Array* cleared = engine::Array::create();
+    engine::Array* current = engine::Array::create();
     for (int bridge = 0; bridge < bridgesCount(); ++bridge) {
-        clearedValues->addObject(ZTGenModelUtils::integerObject(0));
-        currentValues->addObject(ZTGenModelUtils::integerObject(0));
+        cleared->addObject(ZTGenModelUtils::integerObject(0));
+        current->addObject(ZTGenModelUtils::integerObject(0));
     }
-
-    if (save->getSolved())
-        currentValues = engine::Array::createWithArray(solutionValues);
+    if (bridgesSave->getSolved())
+        current = engine::Array::createWithArray(solution);
     else
-        loadSavedBridges(save->getSolution());
+        loadSavedBridges(bridgesSave->getSolution(), current);
+    initValueCells(solution, cleared, current);
 
-    islandClues->addObjectsFromArray(data->getSource());
+    islandClues->addObjectsFromArray(bridgesData->getSource());
     calculateIslandsCurrentCount();
     calculateCrossingsCurrentCount();
 }
 
-void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
+void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens, engine::Array* current) const
 {
     for (int t = 0; tokens && t + 2 < tokens->count(); t += 3) {
         int a = tokenAt(tokens, t), b = tokenAt(tokens, t + 1), count = tokenAt(tokens, t + 2);
@@ -264,14 +265,14 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
             problem = "holds no possible number of bridges";
         else if (count > 0)
             for (int other : *bridgesMap->getBridgeCrossings(bridge))
-                if (bridgeCurrent(other) > 0)
+                if (integerAt(current, other, 0) > 0)
                     problem = "crosses a saved bridge";
         if (problem) {
             engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Saved bridge %d %d %d %s; skipped", a, b,
                                count, problem);
             continue;
         }
-        currentValues->replaceObjectAtIndex(bridge, ZTGenModelUtils::integerObject(count));
+        current->replaceObjectAtIndex(bridge, ZTGenModelUtils::integerObject(count));
     }
 }
 
