@@ -56,7 +56,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
         if (phase == TouchPhase::Began) {
             if (found != touches_.end())
                 dispatch(TouchPhase::Cancelled, {{id, found->second->getLocationInView()}});
-            RefPtr<Touch> touch = Touch::create(id, location);
+            RefPtr<Touch> touch = makeObject<Touch>(id, location);
             touches_[id] = touch;
             began(touch);
             continue;
