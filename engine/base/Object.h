@@ -90,6 +90,14 @@ public:
         if (old) old->release();
     }
 
+    // Takes over the object's first reference instead of adding one.
+    static RefPtr adopt(T* object)
+    {
+        RefPtr handle;
+        handle.object_ = object;
+        return handle;
+    }
+
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
@@ -99,5 +107,17 @@ public:
 private:
     T* object_ = nullptr;
 };
+
+// As createObject, but the handle holds the only reference: no autorelease pool keeps the object
+// beyond it. None (and the object freed) when init fails.
+template <class T, class... Args>
+RefPtr<T> makeObject(Args&&... args)
+{
+    T* object = new (std::nothrow) T();
+    if (object && object->init(std::forward<Args>(args)...))
+        return RefPtr<T>::adopt(object);
+    delete object;
+    return RefPtr<T>();
+}
 
 }  // namespace engine

@@ -86,8 +86,6 @@ void Renderer::prepareBatch(Batch batch, Texture2D* texture, GLProgram* program,
         flush();
     if (batch_ != Batch::None)
         return;
-    if (texture)
-        texture->retain();
     batch_ = batch;
     batchTexture_ = texture;
     batchProgram_ = program;
@@ -175,8 +173,6 @@ void Renderer::flush()
     vertices_.clear();
     indices_.clear();
     colorVertices_.clear();
-    if (batchTexture_)
-        batchTexture_->release();
     batchTexture_ = nullptr;
     batchProgram_ = nullptr;
     batch_ = Batch::None;

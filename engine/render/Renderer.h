@@ -92,7 +92,7 @@ private:
     std::vector<QuadVertex> vertices_;  // four per queued quad, already in world space
     std::vector<uint16_t> indices_;
     std::vector<ColorVertex> colorVertices_;  // three per triangle or two per line, no indices
-    Texture2D* batchTexture_ = nullptr;       // retained while queued
+    RefPtr<Texture2D> batchTexture_;          // kept while queued
     GLProgram* batchProgram_ = nullptr;
     BlendFunc batchBlend_;
     glm::mat4 batchProjection_{1.0f};

@@ -1,6 +1,8 @@
 // Textures: RGBA 8888 uploads, filtering, and the link to the volatile-texture list.
 #include "engine/render/Texture2D.h"
 
+#include <new>
+
 #include <algorithm>
 
 #include "engine/platform/GLView.h"
@@ -76,6 +78,12 @@ bool Texture2D::reloadFromImage(const Image* image)
 {
     return image && !image->getData().empty() &&
            upload(image->getData().data(), image->getWidth(), image->getHeight());
+}
+
+Texture2D* Texture2D::createWithString(const std::string& text, const FontDefinition& font)
+{
+    auto* texture = autoreleased(new (std::nothrow) Texture2D());
+    return texture && texture->initWithString(text, font) ? texture : nullptr;
 }
 
 bool Texture2D::initWithString(const std::string& text, const FontDefinition& font)

@@ -22,6 +22,8 @@ public:
     // Uploads the image's pixels; the premultiplied flag comes from the image. Sides beyond
     // GLView::kMaxPixelSide, or the GL limit, are refused.
     bool initWithImage(const Image* image);
+    // A new autoreleased texture of the text (initWithString); none when it cannot be made.
+    static Texture2D* createWithString(const std::string& text, const FontDefinition& font);
     // Renders the text with FreeType; the texture is registered with the volatile-texture list
     // (text and definition kept) so it survives a context loss.
     bool initWithString(const std::string& text, const FontDefinition& font);

@@ -135,7 +135,12 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
     float end = 0;
     for (FiniteTimeAction* action : actions_) {
         end += action->getDuration();
-        ends_.push_back(total > 0 ? end / total : 0);
+        // Endless, the sequence never gets past its first endless action (inf / inf would be
+        // NaN, which every comparison passes); what comes before it runs at the start.
+        if (std::isinf(total))
+            ends_.push_back(std::isinf(end) ? 1 : 0);
+        else
+            ends_.push_back(total > 0 ? end / total : 0);
     }
     if (!ends_.empty() && total > 0)
         ends_.back() = 1;

@@ -51,12 +51,17 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, const Node* target)
 {
+    // An untagged action carries the invalid tag, so no tag may find it.
+    if (tag == Action::kInvalidTag)
+        return;
     if (auto running = actions_.find(target, [&](const Running& r) { return r.action->getTag() == tag; }))
         finish(running);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
+    if (tag == Action::kInvalidTag)
+        return nullptr;
     auto running = actions_.find(target, [&](const Running& r) { return r.action->getTag() == tag; });
     return running ? running->action : nullptr;
 }

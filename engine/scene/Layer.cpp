@@ -38,7 +38,14 @@ void Layer::setTouchEnabled(bool enabled)
     if (enabled)
         dispatcher.addLayer(this, touchPriority_);
     else
-        dispatcher.removeLayer(this);
+        stopTakingTouches(dispatcher);
+}
+
+void Layer::stopTakingTouches(TouchDispatcher& dispatcher)
+{
+    // The touches it claimed end for it now: their ends will not reach it any more.
+    dispatcher.cancelClaims(this);
+    dispatcher.removeLayer(this);
 }
 
 void Layer::onEnter()
@@ -50,7 +57,7 @@ void Layer::onEnter()
 
 void Layer::onExit()
 {
-    SceneManager::shared().getTouchDispatcher().removeLayer(this);
+    stopTakingTouches(SceneManager::shared().getTouchDispatcher());
     Node::onExit();
 }
 

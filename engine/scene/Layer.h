@@ -8,6 +8,7 @@
 namespace engine {
 
 class Touch;
+class TouchDispatcher;
 
 class Layer : public Node {
 public:
@@ -18,7 +19,8 @@ public:
     // Window-sized, anchor point (0.5, 0.5), origin at the position.
     bool init() override;
 
-    // A touch-enabled layer receives touches while it is in the running scene.
+    // A touch-enabled layer receives touches while it is in the running scene. Disabled, or
+    // leaving the scene, it gets a touch-cancelled for every touch it still holds.
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled);
     // Lower priorities are asked first; takes effect at the next registration.
@@ -35,6 +37,8 @@ public:
     void onExit() override;
 
 private:
+    void stopTakingTouches(TouchDispatcher& dispatcher);
+
     bool touchEnabled_ = false;
     int touchPriority_ = kDefaultTouchPriority;
 };

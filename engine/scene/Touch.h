@@ -9,7 +9,13 @@ namespace engine {
 
 class Touch : public Object {
 public:
-    Touch(int id, PointF viewLocation) : id_(id), location_(viewLocation), previous_(viewLocation) {}
+    static Touch* create(int id, PointF viewLocation) { return createObject<Touch>(id, viewLocation); }
+    bool init(int id, PointF viewLocation)
+    {
+        id_ = id;
+        location_ = previous_ = viewLocation;
+        return true;
+    }
 
     int getId() const { return id_; }
     PointF getLocationInView() const { return location_; }
@@ -26,7 +32,7 @@ public:
     }
 
 private:
-    int id_;
+    int id_ = 0;
     PointF location_;
     PointF previous_;
 };

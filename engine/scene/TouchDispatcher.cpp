@@ -8,12 +8,6 @@
 
 namespace engine {
 
-TouchDispatcher::~TouchDispatcher()
-{
-    for (auto& entry : touches_)
-        entry.second->release();
-}
-
 void TouchDispatcher::addLayer(Layer* layer, int priority)
 {
     if (!layer || hasLayer(layer))
@@ -36,6 +30,19 @@ void TouchDispatcher::removeLayer(const Layer* layer)
                     handlers_.end());
 }
 
+void TouchDispatcher::cancelClaims(const Layer* layer)
+{
+    for (auto& handler : std::vector<std::shared_ptr<Handler>>(handlers_)) {
+        if (handler->removed || handler->layer != layer)
+            continue;
+        std::vector<RefPtr<Touch>> claimed;
+        claimed.swap(handler->claimed);
+        RefPtr<Layer> keep(handler->layer);
+        for (const RefPtr<Touch>& touch : claimed)
+            keep->touchCancelled(touch.get());
+    }
+}
+
 bool TouchDispatcher::hasLayer(const Layer* layer) const
 {
     return std::any_of(handlers_.begin(), handlers_.end(),
@@ -49,20 +56,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
         if (phase == TouchPhase::Began) {
             if (found != touches_.end())
                 dispatch(TouchPhase::Cancelled, {{id, found->second->getLocationInView()}});
-            auto* touch = new Touch(id, location);
-            touches_.emplace(id, touch);
+            RefPtr<Touch> touch = makeObject<Touch>(id, location);
+            touches_[id] = touch;
             began(touch);
             continue;
         }
         if (found == touches_.end())
             continue;
-        Touch* touch = found->second;
+        RefPtr<Touch> touch = found->second;
         touch->moveTo(location);
         if (phase != TouchPhase::Moved)
             touches_.erase(found);
         followed(phase, touch);
-        if (phase != TouchPhase::Moved)
-            touch->release();
     }
 }
 
@@ -76,7 +81,6 @@ void TouchDispatcher::cancelAll()
 
 void TouchDispatcher::began(Touch* touch)
 {
-    RefPtr<Touch> keep(touch);
     for (auto& handler : std::vector<std::shared_ptr<Handler>>(handlers_)) {
         if (handler->removed)
             continue;
@@ -92,7 +96,8 @@ void TouchDispatcher::began(Touch* touch)
 void TouchDispatcher::followed(TouchPhase phase, Touch* touch)
 {
     for (auto& handler : std::vector<std::shared_ptr<Handler>>(handlers_)) {
-        auto claim = std::find(handler->claimed.begin(), handler->claimed.end(), touch);
+        auto claim = std::find_if(handler->claimed.begin(), handler->claimed.end(),
+                                  [touch](const RefPtr<Touch>& claimed) { return claimed.get() == touch; });
         if (handler->removed || claim == handler->claimed.end())
             continue;
         if (phase != TouchPhase::Moved)

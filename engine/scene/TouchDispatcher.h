@@ -10,22 +10,23 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 
 class Layer;
-class Touch;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class TouchDispatcher {
 public:
-    ~TouchDispatcher();
-
     // A layer registered again keeps its first registration.
     void addLayer(Layer* layer, int priority);
     // The layer gets nothing more, not even for the touches it claimed.
     void removeLayer(const Layer* layer);
+    // The layer gets a touch-cancelled for each touch it claimed and nothing more of them; the
+    // fingers stay down. For a layer that stops taking touches while fingers are on it.
+    void cancelClaims(const Layer* layer);
     bool hasLayer(const Layer* layer) const;
 
     // One phase for some fingers, each an id and a view location. Phases other than began for
@@ -40,14 +41,14 @@ private:
     struct Handler {
         Layer* layer;
         int priority;
-        std::vector<const Touch*> claimed;
+        std::vector<RefPtr<Touch>> claimed;
         bool removed = false;
     };
     void began(Touch* touch);
     void followed(TouchPhase phase, Touch* touch);
 
     std::vector<std::shared_ptr<Handler>> handlers_;
-    std::map<int, Touch*> touches_;  // fingers that are down, retained
+    std::map<int, RefPtr<Touch>> touches_;  // fingers that are down
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
@@ -42,21 +41,6 @@ ZTKelGuiBoard::Palette palette = lightPalette;
 bool paletteIsDark = false;
 
 const char* const kLabelFont = "fonts/Arial.ttf";
-
-// Degrees that turn the numbers with the device, so that they stay upright on screen.
-float orientationAngle(int orientation)
-{
-    switch (orientation) {
-    case 2:
-        return 180;
-    case 1:
-        return -90;
-    case 3:
-        return 90;
-    default:
-        return 0;
-    }
-}
 
 // Whether the application is on screen, which decides if a rotation animates. Without an
 // application object (a tool driving the core) the board counts as on screen.
@@ -110,11 +94,34 @@ void ZTKelGuiBoard::updateColors(bool darkMode)
     paletteIsDark = darkMode;
 }
 
+int ZTKelGuiBoard::cellSizeForZoomFactor()
+{
+    return static_cast<int>(32 * ZTGenGuiUtils::getZoomFactor());
+}
+
 int ZTKelGuiBoard::getCellSize()
 {
     if (cellSize <= 0)
-        cellSize = static_cast<int>(32 * ZTGenGuiUtils::getZoomFactor());
+        cellSize = cellSizeForZoomFactor();
     return cellSize;
+}
+
+BoardTuning ZTKelGuiBoard::tuning() const
+{
+    BoardTuning tuned;
+    const float cs = static_cast<float>(cellSizeForZoomFactor());
+    tuned.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
+    // At the maximum zoom a tablet shows ten cells across the shorter usable side, a phone six.
+    const SizeF window = engine::SceneManager::shared().getWinSize();
+    const float usableWidth = window.width - 2 * tuned.margin;
+    const float usableHeight = window.height - 2 * tuned.margin;
+    tuned.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
+    tuned.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
+    tuned.longPressDelay = 0.5;
+    tuned.tapTime = 0.49;
+    tuned.tapSlop = 10;
+    tuned.pressSlop = 8;
+    return tuned;
 }
 
 bool ZTKelGuiBoard::init()
@@ -125,22 +132,9 @@ bool ZTKelGuiBoard::init()
     bridgesModel = dynamic_cast<ZTKelModelBoard*>(getModelBoard());
     if (!bridgesModel)
         return false;
-    orientation = getDeviceOrientation();
-    const float zoomFactor = ZTGenGuiUtils::getZoomFactor();
-    const bool tablet = ZTAppUtils::isDeviceTablet();
+    setOrientation(Orientation(getDeviceOrientation()));
     const float cs = static_cast<float>(getCellSize());
-    margin = (tablet ? 8 : 4) * zoomFactor;
-    cellsOffset = tablet ? PointF{cs / 4, cs / 4} : PointF{cs / 8, cs / 8};
-    SizeF window = getWinSize();
-    float usableWidth = window.width - 2 * margin;
-    float usableHeight = window.height - 2 * margin;
-    maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
-    maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
-    const float density = ZTAppUtils::getDeviceDensity();
-    longPressDelay = 0.5;
-    tapTime = 0.49;
-    tapSlop = 10 * density;
-    pressSlop = 8 * density;
+    setCellsOffset(ZTAppUtils::isDeviceTablet() ? PointF{cs / 4, cs / 4} : PointF{cs / 8, cs / 8});
     labelScale = 0;
     labelTextureCache = engine::IntDictionary::create();
     errorBridges = ZTGenModelIntSet::create();
@@ -170,9 +164,10 @@ SizeF ZTKelGuiBoard::getBoardSize()
     float cs = static_cast<float>(getCellSize());
     float rows = board ? static_cast<float>(board->getRowsCount()) : 0;
     float cols = board ? static_cast<float>(board->getColsCount()) : 0;
-    if (orientation == 1 || orientation == 3)
+    if (getOrientation().getIsTurned())
         std::swap(rows, cols);
-    return SizeF{cols * cs + 2 * cellsOffset.x, rows * cs + 2 * cellsOffset.y};
+    const PointF offset = getCellsOffset();
+    return SizeF{cols * cs + 2 * offset.x, rows * cs + 2 * offset.y};
 }
 
 float ZTKelGuiBoard::getInitialZoomForWinSize(SizeF size)
@@ -182,8 +177,8 @@ float ZTKelGuiBoard::getInitialZoomForWinSize(SizeF size)
     SizeF board = getBoardSize();
     float cells = ZTAppUtils::isDeviceTablet() ? 12 : 7;
     float cs = static_cast<float>(getCellSize());
-    float usableWidth = size.width - 2 * margin;
-    float usableHeight = size.height - 2 * margin;
+    float usableWidth = size.width - 2 * getMargin();
+    float usableHeight = size.height - 2 * getMargin();
     return std::min({usableWidth / board.width, usableHeight / board.height, usableHeight / cells / cs,
                      usableWidth / cells / cs});
 }
@@ -197,7 +192,7 @@ float ZTKelGuiBoard::getMinZoomForWinSize(SizeF size)
 
 float ZTKelGuiBoard::getMaxZoomForWinSize(SizeF)
 {
-    return ZTAppUtils::isDeviceTablet() ? maxZoomTablet : maxZoomPhone;
+    return ZTAppUtils::isDeviceTablet() ? getTuning().maxZoomTablet : getTuning().maxZoomPhone;
 }
 
 void ZTKelGuiBoard::updatePreferences()
@@ -219,8 +214,7 @@ Sprite* ZTKelGuiBoard::makeIslandSprite(engine::Texture2D* texture, float scale,
 void ZTKelGuiBoard::initializeGui()
 {
     ZTKelModelBoard* board = hasBoard();
-    const bool tablet = ZTAppUtils::isDeviceTablet();
-    const float scale = tablet ? maxZoomTablet : maxZoomPhone;
+    const float scale = getMaxZoomForWinSize(getWinSize());
     const float cs = static_cast<float>(getCellSize());
     const float zoomFactor = ZTGenGuiUtils::getZoomFactor();
     const float radius = 0.45f * scale * cs;
@@ -256,7 +250,7 @@ void ZTKelGuiBoard::initializeGui()
     xNodes.assign(islands, nullptr);
     isGuiBuilt = true;
 
-    cursor = ZTGenGuiCursor::create();
+    setCursor(ZTGenGuiCursor::create());
     ZTGenGuiBoard::initializeGui();
 
     engine::Node* bridgesContainer = getChildByTag(BridgesTag);
@@ -293,7 +287,7 @@ void ZTKelGuiBoard::initializeGui()
     rotateBoardToOrientation();
     if (!board->getIsSolved() && board->getIsFilled())
         highlightPathsAndErrors();
-    addChild(cursor, 100);
+    addChild(getCursor(), 100);
     refreshCursorLocation(PointF{});
 }
 
@@ -334,10 +328,7 @@ engine::Texture2D* ZTKelGuiBoard::makeLabelTexture(int number, float scale)
     const float side = scale * getCellSize();
     engine::FontDefinition font = labelFont(getLabelFontSize(number, side));
     font.dimensions = SizeF{side, side};
-    engine::Texture2D* texture = engine::autoreleased(new (std::nothrow) engine::Texture2D());
-    if (!texture || !texture->initWithString(numberText(number), font))
-        return nullptr;
-    return texture;
+    return engine::Texture2D::createWithString(numberText(number), font);
 }
 
 void ZTKelGuiBoard::buildHintsWithScale(float scale)
@@ -394,9 +385,9 @@ void ZTKelGuiBoard::rotateBoardToOrientation()
     // The zoom into the solved square of the old window would end there; the re-layout below
     // zooms into the new one's.
     stopActionByTag(kSolvedAnimationTag);
-    const float oldAngle = orientationAngle(orientation);
-    orientation = getDeviceOrientation();
-    const float delta = orientationAngle(orientation) - oldAngle;
+    const float oldAngle = getOrientation().getAngle();
+    setOrientation(Orientation(getDeviceOrientation()));
+    const float delta = getOrientation().getAngle() - oldAngle;
     if (delta == 0 && getActionByTag(kRotationTag))
         return;
     const bool animate = isApplicationInForeground();

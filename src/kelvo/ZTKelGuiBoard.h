@@ -46,6 +46,8 @@ public:
     float getInitialZoomForWinSize(engine::SizeF size) override;
     // The same for every window size.
     float getMaxZoomForWinSize(engine::SizeF size) override;
+    // The margin, the maximum zooms for the window at init and the touch thresholds.
+    BoardTuning tuning() const override;
     void updatePreferences() override;
     void initializeGui() override;
     // Shows the X marks again.
@@ -132,6 +134,8 @@ public:
     engine::Texture2D* getCachedLabelTexture(float scale, int number) const;
 
 private:
+    // (int)(32 x zoom factor): the zoom factor does not change during a run.
+    static int cellSizeForZoomFactor();
     int islandsCount() const;
     int bridgesCount() const;
     bool isIsland(int index) const { return index >= 0 && index < islandsCount(); }

@@ -56,6 +56,9 @@ void ZTKelGuiBoard::onDataUpdated(engine::Object*)
 {
     updateAll();
     if (hasBoard()->getIsSolved()) {
+        // Hidden first: a running animation (a rotation) may end in the overlay by itself.
+        if (engine::Node* marks = getChildByTag(XMarksTag))
+            marks->setVisible(false);
         if (getNumberOfRunningActions() > 0)
             return;
         engine::Array* actions = engine::Array::create();
@@ -64,8 +67,6 @@ void ZTKelGuiBoard::onDataUpdated(engine::Object*)
             {engine::Spawn::createWithArray(actions), engine::CallBack::create(this, &ZTKelGuiBoard::onSolvedAnimationEnded)});
         animation->setTag(kSolvedAnimationTag);
         runAction(animation);
-        if (engine::Node* marks = getChildByTag(XMarksTag))
-            marks->setVisible(false);
         return;
     }
     // A restart during the solved zoom: the zoom would go on below the limits of an unsolved

@@ -24,27 +24,6 @@ float distance(PointF a, PointF b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-struct GridStep {
-    int dRow;
-    int dCol;
-};
-
-// The grid neighbour the finger's movement points at: the grid is turned on screen with the device.
-GridStep stepForDrag(PointF d, int orientation)
-{
-    const bool alongX = std::fabs(d.x) > std::fabs(d.y);
-    switch (orientation) {
-    case 1:
-        return alongX ? GridStep{d.x >= 0 ? 1 : -1, 0} : GridStep{0, d.y > 0 ? 1 : -1};
-    case 2:
-        return alongX ? GridStep{0, d.x > 0 ? -1 : 1} : GridStep{d.y >= 0 ? 1 : -1, 0};
-    case 3:
-        return alongX ? GridStep{d.x >= 0 ? -1 : 1, 0} : GridStep{0, d.y > 0 ? -1 : 1};
-    default:
-        return alongX ? GridStep{0, d.x > 0 ? 1 : -1} : GridStep{d.y >= 0 ? -1 : 1, 0};
-    }
-}
-
 }  // namespace
 
 int ZTKelGuiBoard::nearestCellIndexAt(PointF point, float radius)
@@ -79,9 +58,9 @@ int ZTKelGuiBoard::connectingCellIndexAt(PointF point, int island, PointF fromPo
     if (!isIsland(island))
         return -1;
     ZTKelModelBoard* board = hasBoard();
-    const GridStep step = stepForDrag(point - fromPoint, orientation);
+    const Orientation::GridCell step = getOrientation().stepToward(point - fromPoint);
     ZTGenModelBridgesMap* map = board->getBridgesMap();
-    const int bridge = map->getBridgeIndex(island, board->getCellPosition(island)->offset(step.dRow, step.dCol));
+    const int bridge = map->getBridgeIndex(island, board->getCellPosition(island)->offset(step.row, step.col));
     int other = -1;
     if (board->canBridge(bridge)) {
         if (map->getBridgeStart(bridge) == island)
@@ -254,10 +233,11 @@ bool ZTKelGuiBoard::getIsPointOnBoard(PointF)
 
 void ZTKelGuiBoard::refreshCursorLocation(PointF delta)
 {
+    ZTGenGuiCursor* cursor = getCursor();
     if (!cursor)
         return;
     cursor->setVisible(false);
     if (dragStartIsland >= 0 && delta != PointF{})
         cursor->setPosition(cursor->getPosition() + delta);
-    modelBoard->setSelectedCell(getCellPositionAt(cursor->getPosition()));
+    getModelBoard()->setSelectedCell(getCellPositionAt(cursor->getPosition()));
 }

@@ -149,11 +149,11 @@ private:
 
 }  // namespace
 
-bool ZTKelModelBoard::isUnread(const ZTKelFormatData* data)
+bool ZTKelModelBoard::isUnread(const ZTKelFormatData* bridgesData)
 {
-    const ZTGenFormatDimensions* dimensions = data->getDimensions();
-    return dimensions->getWidth() == 0 && dimensions->getHeight() == 0 && data->getSource()->count() == 0 &&
-           data->getPlacement()->getRows()->count() == 0 && data->getSolution()->count() == 0;
+    const ZTGenFormatDimensions* dimensions = bridgesData->getDimensions();
+    return dimensions->getWidth() == 0 && dimensions->getHeight() == 0 && bridgesData->getSource()->count() == 0 &&
+           bridgesData->getPlacement()->getRows()->count() == 0 && bridgesData->getSolution()->count() == 0;
 }
 
 ZTKelModelBoard* ZTKelModelBoard::create()
@@ -181,11 +181,11 @@ int ZTKelModelBoard::emptyValue() const
     return 0;
 }
 
-std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* data)
+std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* bridgesData)
 {
     PlacementCheck check;
-    std::string problem = check.read(data);
-    return problem.empty() ? check.checkSolution(data->getSolution()) : problem;
+    std::string problem = check.read(bridgesData);
+    return problem.empty() ? check.checkSolution(bridgesData->getSolution()) : problem;
 }
 
 bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleSave)
@@ -205,10 +205,8 @@ bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleS
     }
     if (!ZTGenModelBoard::init(puzzleData, puzzleSave))
         return false;
-    // Nor is the stored history of a puzzle left without cells (rejected, unread or of another
-    // kind) touched: its board keeps none, so no undo or restart can rewrite the stored queue.
     if (!bridgesData || !bridgesSave)
-        history = nullptr;
+        dropHistory();
     filledIslandsCount = 0;
     bridgesMap = ZTGenModelMutableBridgesMap::create();
     islandClues = engine::Array::create();
@@ -232,27 +230,30 @@ void ZTKelModelBoard::initCells(ZTKelFormatData* bridgesData, ZTKelFormatSave* b
                 setCellIndex(token->intValue(), r, c);
     }
 
-    engine::Array* solution = bridgesData->getSolution();
-    for (int t = 0; t + 2 < solution->count(); t += 3) {
-        int bridge = bridgesMap->addBridge(tokenAt(solution, t), tokenAt(solution, t + 1), this);
-        storeInteger(solutionValues, bridge, tokenAt(solution, t + 2));
+    engine::Array* solution = engine::Array::create();
+    engine::Array* tokens = bridgesData->getSolution();
+    for (int t = 0; t + 2 < tokens->count(); t += 3) {
+        int bridge = bridgesMap->addBridge(tokenAt(tokens, t), tokenAt(tokens, t + 1), this);
+        storeInteger(solution, bridge, tokenAt(tokens, t + 2));
     }
+    engine::Array* cleared = engine::Array::create();
+    engine::Array* current = engine::Array::create();
     for (int bridge = 0; bridge < bridgesCount(); ++bridge) {
-        clearedValues->addObject(ZTGenModelUtils::integerObject(0));
-        currentValues->addObject(ZTGenModelUtils::integerObject(0));
+        cleared->addObject(ZTGenModelUtils::integerObject(0));
+        current->addObject(ZTGenModelUtils::integerObject(0));
     }
-
     if (bridgesSave->getSolved())
-        currentValues = engine::Array::createWithArray(solutionValues);
+        current = engine::Array::createWithArray(solution);
     else
-        loadSavedBridges(bridgesSave->getSolution());
+        loadSavedBridges(bridgesSave->getSolution(), current);
+    initValueCells(solution, cleared, current);
 
     islandClues->addObjectsFromArray(bridgesData->getSource());
     calculateIslandsCurrentCount();
     calculateCrossingsCurrentCount();
 }
 
-void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
+void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens, engine::Array* current) const
 {
     for (int t = 0; tokens && t + 2 < tokens->count(); t += 3) {
         int a = tokenAt(tokens, t), b = tokenAt(tokens, t + 1), count = tokenAt(tokens, t + 2);
@@ -264,14 +265,14 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens)
             problem = "holds no possible number of bridges";
         else if (count > 0)
             for (int other : *bridgesMap->getBridgeCrossings(bridge))
-                if (bridgeCurrent(other) > 0)
+                if (integerAt(current, other, 0) > 0)
                     problem = "crosses a saved bridge";
         if (problem) {
             engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Saved bridge %d %d %d %s; skipped", a, b,
                                count, problem);
             continue;
         }
-        currentValues->replaceObjectAtIndex(bridge, ZTGenModelUtils::integerObject(count));
+        current->replaceObjectAtIndex(bridge, ZTGenModelUtils::integerObject(count));
     }
 }
 
@@ -321,7 +322,7 @@ void ZTKelModelBoard::calculateSolvedCellsCount()
     ZTGenModelBoard::calculateSolvedCellsCount();
 }
 
-void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* attachment)
+void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data)
 {
     auto* old = dynamic_cast<engine::Integer*>(getCellCurrentObject(index));
     auto* next = dynamic_cast<engine::Integer*>(value);
@@ -339,7 +340,7 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
         if (old->value() == 0)
             addCrossingsToBridge(+1, index);
         addValueToBridgeIslands(-old->value(), index);
-        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, attachment);
+        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
         if (next->value() == 0)
             addCrossingsToBridge(-1, index);
         addValueToBridgeIslands(next->value(), index);
@@ -494,7 +495,7 @@ void ZTKelModelBoard::setBridgeCurrent(int bridge, int value)
     setCellCurrent(bridge, value, true, nullptr);
 }
 
-void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* attachment)
+void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data)
 {
-    setCellCurrent(bridge, value, recordHistory, attachment);
+    setCellCurrent(bridge, value, recordHistory, data);
 }

@@ -30,7 +30,7 @@ public:
     // Puzzle data that does not hold together gives a board without islands, bridges and history
     // (logged), which leaves the stored save and queue alone; so do data never read and documents
     // of another kind. True either way.
-    bool init(ZTGenFormatData* data, ZTGenFormatSave* save) override;
+    bool init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleSave) override;
     // Also appends the built bridges to a bridges save.
     void update(ZTGenFormatSave* newSave) override;
     void clear() override;
@@ -64,17 +64,19 @@ public:
     // end island is filled only a bridge already there may change.
     bool canBridge(int bridge) const;
     void setBridgeCurrent(int bridge, int value);
-    void setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* attachment);
+    void setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data);
 
     // Why the puzzle data cannot be played (placement, islands, candidate pairs), or the empty
     // text when it holds together. Every number is checked against what the data really holds.
-    static std::string checkPuzzleData(const ZTKelFormatData* data);
+    static std::string checkPuzzleData(const ZTKelFormatData* bridgesData);
 
 private:
     // Nothing at all in the data: no dimensions, islands, rows or pairs.
-    static bool isUnread(const ZTKelFormatData* data);
+    static bool isUnread(const ZTKelFormatData* bridgesData);
     void initCells(ZTKelFormatData* bridgesData, ZTKelFormatSave* bridgesSave);
-    void loadSavedBridges(const engine::Array* tokens);
+    // The saved triples into the current values being loaded; a triple that is no candidate
+    // pair, holds no possible count or crosses a bridge loaded before it is skipped (logged).
+    void loadSavedBridges(const engine::Array* tokens, engine::Array* current) const;
     int bridgesCount() const { return bridgesMap->getBridgesCount(); }
     int countFilledIslands() const;
     void calculateIslandsCurrentCount();

@@ -45,10 +45,10 @@ void GenericApplication::didEnterBackground()
     // Written even when nothing changed: the host may never bring the application back. The
     // event's object goes with the post rather than with the frame, as its sender, the
     // application, need not outlive the frame.
-    auto* closing = new ZTGenModelUpdateNotification();
-    if (closing->init(NOTIFY_SYSTEM_APP_CLOSING, this, -1, nullptr, nullptr))
+    engine::RefPtr<ZTGenModelUpdateNotification> closing =
+        engine::makeObject<ZTGenModelUpdateNotification>(NOTIFY_SYSTEM_APP_CLOSING, this, -1, nullptr, nullptr);
+    if (closing)
         engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_APP_CLOSING, closing);
-    closing->release();
     isForeground = false;
 }
 

@@ -1,6 +1,6 @@
 // ZTGenGuiBoard: initialisation and first layout, zoom and pan within their limits, the cell
-// mapping, the solved overlay's entry points and the view state "gui.xml". The touch recogniser
-// lives in ZTGenGuiBoardTouches.cpp. On the engine's scene, the open puzzle, the host calls and pugixml.
+// mapping, the solved overlay's entry points, the view state "gui.xml", and the hand-over of
+// touches to the recogniser. On the engine's scene, the open puzzle, the host calls and pugixml.
 #include "generic/gui/ZTGenGuiBoard.h"
 
 #include <algorithm>
@@ -82,11 +82,7 @@ bool ZTGenGuiBoard::init()
     if (!modelBoard)
         return false;
 
-    margin = 20;
-    maxZoomPhone = 2.4f;
-    maxZoomTablet = 3;
-    minCellSizePhone = 17;
-    minCellSizeTablet = 23;
+    tuned = tuning();
     bottomInset = 0;
 
     auto& center = engine::NotificationCenter::shared();
@@ -102,16 +98,9 @@ bool ZTGenGuiBoard::init()
     cellsOffset = PointF{};
 
     setTouchEnabled(false);
-    isZooming = false;
-    isPanning = false;
-    isGestureActive = false;
+    touches.setCursorBounds(cursorBounds);
+    touches.start(modelBoard, cs, tuned, ZTAppUtils::getDeviceDensity());
     setAnchorPoint(PointF{0, 0});
-
-    const float density = ZTAppUtils::getDeviceDensity();
-    pressSlop = 10 * density;
-    tapTime = 0.3;
-    tapSlop = 20 * density;
-    longPressDelay = 0.35;
 
     center.addObserver(this, &ZTGenGuiBoard::onPuzzleChanged, NOTIFY_CELL_CHANGED);
     center.addObserver(this, &ZTGenGuiBoard::onPuzzleChanged, NOTIFY_HINT_CHANGED);
@@ -199,7 +188,7 @@ float ZTGenGuiBoard::getMinZoomForWinSize(SizeF size)
         const RectF square = getBoardCongratulationsBoundsForWinSize(size);
         return std::min({0.5f * getMaxZoom(), square.size.width / board.width, square.size.height / board.height});
     }
-    const float smallestCell = ZTAppUtils::isDeviceTablet() ? minCellSizeTablet : minCellSizePhone;
+    const float smallestCell = ZTAppUtils::isDeviceTablet() ? tuned.minCellSizeTablet : tuned.minCellSizePhone;
     return std::min(getInitialZoomForWinSize(size),
                     getZoomFactorForWinSize(size) * smallestCell / static_cast<float>(getCellSize()));
 }
@@ -207,12 +196,12 @@ float ZTGenGuiBoard::getMinZoomForWinSize(SizeF size)
 float ZTGenGuiBoard::getInitialZoomForWinSize(SizeF size)
 {
     const SizeF board = getBoardSize();
-    return std::min((size.width - 2 * margin) / board.width, (size.height - 2 * margin) / board.height);
+    return std::min((size.width - 2 * tuned.margin) / board.width, (size.height - 2 * tuned.margin) / board.height);
 }
 
 float ZTGenGuiBoard::getMaxZoomForWinSize(SizeF size)
 {
-    return (ZTAppUtils::isDeviceTablet() ? maxZoomTablet : maxZoomPhone) * getZoomFactorForWinSize(size);
+    return (ZTAppUtils::isDeviceTablet() ? tuned.maxZoomTablet : tuned.maxZoomPhone) * getZoomFactorForWinSize(size);
 }
 
 RectF ZTGenGuiBoard::getBoardCongratulationsBoundsForWinSize(SizeF size)
@@ -332,8 +321,8 @@ void ZTGenGuiBoard::pan(PointF position, engine::Array* actions, float scale, Si
         const RectF square = getBoardCongratulationsBoundsForWinSize(winSize);
         target = PointF{square.minX() + square.size.width / 2 - w / 2, square.maxY() - h};
     } else {
-        const float mx = std::max(margin, (W - w) / 2);
-        const float my = std::min(mx, std::max(margin, (H - h) / 2));
+        const float mx = std::max(tuned.margin, (W - w) / 2);
+        const float my = std::min(mx, std::max(tuned.margin, (H - h) / 2));
         target = PointF{std::max(W - w - mx, std::min(mx, position.x)), std::max(H - h - my, std::min(my, position.y))};
     }
     if (actions)
@@ -371,20 +360,10 @@ bool ZTGenGuiBoard::handleMultiEndGesture(PointF)
 ZTGenModelPosition* ZTGenGuiBoard::getCellPositionAt(PointF point)
 {
     const float cs = static_cast<float>(getCellSize());
-    const int i = cellCoordinate(point.x - cellsOffset.x, cs);
-    const int j = cellCoordinate(point.y - cellsOffset.y, cs);
-    const int rows = modelBoard->getRowsCount();
-    const int cols = modelBoard->getColsCount();
-    switch (orientation) {
-    case 1:
-        return ZTGenModelPosition::create(i, j);
-    case 2:
-        return ZTGenModelPosition::create(j, cols - 1 - i);
-    case 3:
-        return ZTGenModelPosition::create(rows - 1 - i, cols - 1 - j);
-    default:
-        return ZTGenModelPosition::create(rows - 1 - j, i);
-    }
+    const Orientation::GridCell cell =
+        orientation.cellAt(cellCoordinate(point.x - cellsOffset.x, cs), cellCoordinate(point.y - cellsOffset.y, cs),
+                           modelBoard->getRowsCount(), modelBoard->getColsCount());
+    return ZTGenModelPosition::create(cell.row, cell.col);
 }
 
 ZTGenModelPosition* ZTGenGuiBoard::getCursorPositionAt(PointF point)
@@ -416,31 +395,9 @@ PointF ZTGenGuiBoard::getCellAnchorByPosition(const ZTGenModelPosition* position
         return cellsOffset;
     // In double: a null position's row and column are the smallest int.
     const double cs = getCellSize();
-    const double row = position->getRow();
-    const double col = position->getCol();
-    const double lastRow = modelBoard->getRowsCount() - 1;
-    const double lastCol = modelBoard->getColsCount() - 1;
-    double x = 0;
-    double y = 0;
-    switch (orientation) {
-    case 1:
-        x = row;
-        y = col;
-        break;
-    case 2:
-        x = lastCol - col;
-        y = row;
-        break;
-    case 3:
-        x = lastRow - row;
-        y = lastCol - col;
-        break;
-    default:
-        x = col;
-        y = lastRow - row;
-        break;
-    }
-    return PointF{static_cast<float>(x * cs) + cellsOffset.x, static_cast<float>(y * cs) + cellsOffset.y};
+    const Orientation::Square square =
+        orientation.squareOf(position->getRow(), position->getCol(), modelBoard->getRowsCount(), modelBoard->getColsCount());
+    return PointF{static_cast<float>(square.x * cs) + cellsOffset.x, static_cast<float>(square.y * cs) + cellsOffset.y};
 }
 
 PointF ZTGenGuiBoard::getCellAnchorByIndex(int index)
@@ -477,10 +434,7 @@ void ZTGenGuiBoard::onClosing(engine::Object*)
     // stored view with an unloaded one, and stopping the schedule would cancel that layout for good.
     if (!isGuiInitialized)
         return;
-    if (secondTouch)
-        touchCancelled(engine::RefPtr<engine::Touch>(secondTouch).get());
-    if (firstTouch)
-        touchCancelled(engine::RefPtr<engine::Touch>(firstTouch).get());
+    touches.cancelTouches();
     if (getNumberOfRunningActions() > 0)
         zoom(getMinZoom(), PointF{});
     stopAllActions();
@@ -606,6 +560,61 @@ float ZTGenGuiBoard::getAnimationSeconds() const
 bool ZTGenGuiBoard::getIsShrunkIntoSolvedSquare()
 {
     return modelBoard->getIsSolved() && std::fabs(getScale() - getMinZoom()) < 0.001f;
+}
+
+void ZTGenGuiBoard::setCursor(ZTGenGuiCursor* newCursor)
+{
+    cursor = newCursor;
+    touches.setCursor(newCursor);
+}
+
+bool ZTGenGuiBoard::touchBegan(engine::Touch* touch)
+{
+    return touches.touchBegan(touch);
+}
+
+void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
+{
+    touches.touchMoved(touch);
+}
+
+void ZTGenGuiBoard::touchEnded(engine::Touch* touch)
+{
+    touches.touchEnded(touch);
+}
+
+void ZTGenGuiBoard::touchCancelled(engine::Touch* touch)
+{
+    touches.touchEnded(touch);
+}
+
+bool ZTGenGuiBoard::handleZoomGesture(PointF, float factor)
+{
+    if (factor != 1)
+        zoom(getScale() * factor, touches.getZoomAnchor());
+    return true;
+}
+
+bool ZTGenGuiBoard::handlePanGesture(PointF, PointF delta)
+{
+    pan(PointF{getPosition().x + delta.x, getPosition().y + delta.y}, nullptr);
+    return true;
+}
+
+bool ZTGenGuiBoard::handleTapZoomGesture(PointF, float scale)
+{
+    if (scale == getScale() || getNumberOfRunningActions() > 0)
+        return true;
+    engine::Array* actions = engine::Array::create();
+    zoom(scale, touches.getZoomAnchor(), actions);
+    runAction(engine::Sequence::create(
+        {engine::Spawn::createWithArray(actions), engine::CallBack::create(this, &ZTGenGuiBoard::onTapZoomAnimationEnded)}));
+    return true;
+}
+
+void ZTGenGuiBoard::onTapZoomAnimationEnded()
+{
+    stopAllActions();
 }
 
 void ZTGenGuiBoard::placeCursor(PointF point)

@@ -1,7 +1,8 @@
 // ZTGenGuiBoard: the genre-independent board layer of the open puzzle: cells to layer points in
-// four orientations, zoom and pan within their limits, the touch recogniser, the solved overlay's
-// entry points and the per-puzzle view state "gui.xml". Abstract: the product board supplies the
-// cell size, the drawing and the gesture hooks. On the engine's scene, the open puzzle and pugixml.
+// four orientations, zoom and pan within their limits, the solved overlay's entry points and the
+// per-puzzle view state "gui.xml"; its TouchRecogniser calls the gesture hooks. Abstract: the
+// product board supplies the cell size, its tuning, the drawing and the gesture hooks. On the
+// engine's scene, the open puzzle and pugixml.
 #pragma once
 
 #include <string>
@@ -12,16 +13,17 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Touch.h"
+#include "generic/gui/BoardTuning.h"
+#include "generic/gui/Orientation.h"
+#include "generic/gui/TouchRecogniser.h"
 #include "generic/gui/ZTGenGuiCursor.h"
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelPosition.h"
 
 class ZTGenPuzzle;
 
-class ZTGenGuiBoard : public engine::Layer {
+class ZTGenGuiBoard : public engine::Layer, private TouchRecogniser::Delegate {
 public:
-    // Classification of the latest two-finger movement.
-    enum MultiTouchKind { None = 0, Pan = 1, Pinch = 2, Rotate = 3 };
     // The least of every zoom limit: a window narrower than the margins, or a solved square
     // smaller than its spacing, puts the limits at or below zero, where the board would vanish
     // or turn over.
@@ -56,7 +58,7 @@ public:
     // Integer points at zoom 1.
     virtual int getCellSize() = 0;
     virtual float getMinZoom();
-    virtual float getInitialZoom();
+    virtual float getInitialZoom() override;
     virtual float getMaxZoom();
     virtual float getZoomFactorForWinSize(engine::SizeF size);
     virtual float getMinZoomForWinSize(engine::SizeF size);
@@ -93,26 +95,26 @@ public:
     virtual void pan(engine::PointF position, engine::Array* actions, float scale);
     virtual void pan(engine::PointF position, engine::Array* actions, float scale, engine::SizeF winSize);
     // Moves the cursor by delta within the cell centres and selects the cell under it.
-    virtual void refreshCursorLocation(engine::PointF delta);
+    virtual void refreshCursorLocation(engine::PointF delta) override;
     virtual void snapCursor() {}
     // Gesture hooks, called by the recogniser with layer points.
-    virtual bool handleBeginGesture(engine::PointF point) = 0;
-    virtual bool handleDragGesture(engine::PointF point) = 0;
-    virtual bool handlePressGesture(engine::PointF point) = 0;
-    virtual bool handleTapGesture(engine::PointF point) = 0;
-    virtual bool handleEndGesture(engine::PointF point) = 0;
+    virtual bool handleBeginGesture(engine::PointF point) override = 0;
+    virtual bool handleDragGesture(engine::PointF point) override = 0;
+    virtual bool handlePressGesture(engine::PointF point) override = 0;
+    virtual bool handleTapGesture(engine::PointF point) override = 0;
+    virtual bool handleEndGesture(engine::PointF point) override = 0;
     // False refuses the second finger.
-    virtual bool handleMultiBeginGesture(engine::PointF point);
+    virtual bool handleMultiBeginGesture(engine::PointF point) override;
     // Zooms by the factor around the pinch's anchor.
-    virtual bool handleZoomGesture(engine::PointF point, float factor);
+    virtual bool handleZoomGesture(engine::PointF point, float factor) override;
     // Pans by the movement in window points.
-    virtual bool handlePanGesture(engine::PointF point, engine::PointF delta);
+    virtual bool handlePanGesture(engine::PointF point, engine::PointF delta) override;
     // Animates the zoom to the scale around the pinch's anchor, unless an animation runs.
     virtual bool handleTapZoomGesture(engine::PointF point, float scale);
-    virtual bool handleMultiEndGesture(engine::PointF point);
-    virtual void detectedTapGesture(engine::PointF) {}
-    virtual void detectedPressGesture(engine::PointF) {}
-    virtual void detectedDragGesture(engine::PointF) {}
+    virtual bool handleMultiEndGesture(engine::PointF point) override;
+    virtual void detectedTapGesture(engine::PointF) override {}
+    virtual void detectedPressGesture(engine::PointF) override {}
+    virtual void detectedDragGesture(engine::PointF) override {}
     // The cell under a layer point, a new autoreleased position; outside the grid off the board.
     virtual ZTGenModelPosition* getCellPositionAt(engine::PointF point);
     virtual ZTGenModelPosition* getCursorPositionAt(engine::PointF point);
@@ -120,12 +122,12 @@ public:
     virtual int getCellIndexAt(engine::PointF point);
     // The lower-left corner of the cell square under the point, the same in every orientation.
     virtual engine::PointF getCellAnchorAt(engine::PointF point);
-    virtual engine::PointF getCellCenterAt(engine::PointF point);
+    virtual engine::PointF getCellCenterAt(engine::PointF point) override;
     virtual engine::PointF getCellAnchorByPosition(const ZTGenModelPosition* position);
     virtual engine::PointF getCellAnchorByIndex(int index);
     virtual engine::PointF getCellCenterByPosition(const ZTGenModelPosition* position);
     virtual engine::PointF getCellCenterByIndex(int index);
-    virtual bool getIsPointOnBoard(engine::PointF point);
+    virtual bool getIsPointOnBoard(engine::PointF point) override;
     virtual void onPuzzleReloading(engine::Object* sender);
 
     // Observers of the notification centre.
@@ -138,62 +140,29 @@ public:
     // Writes "gui.xml" atomically; a failed write keeps the old file and is logged.
     void saveGuiDataToXML();
     void resetGuiDataAndSaveToXML();
-    // Classifies the latest two-finger movement into multiTouchKind.
-    void analyzeTouches();
-    // The long-press timer fired.
-    void longPressEnded(float dt);
     void onTapZoomAnimationEnded();
 
+    // The product board's tuning, asked once by init; the layer's defaults unless overridden.
+    virtual BoardTuning tuning() const { return BoardTuning{}; }
+    const BoardTuning& getTuning() const { return tuned; }
+    float getMargin() const { return tuned.margin; }
+
     ZTGenGuiCursor* getCursor() const { return cursor; }
-    // Retains the cursor; adding it to the layer is the caller's.
-    void setCursor(ZTGenGuiCursor* newCursor) { cursor = newCursor; }
+    // Keeps the cursor, for the board and its recogniser; adding it to the layer is the caller's.
+    void setCursor(ZTGenGuiCursor* newCursor);
     const engine::RectF& getCursorBounds() const { return cursorBounds; }
-    void setCursorBounds(const engine::RectF& bounds) { cursorBounds = bounds; }
     engine::PointF getCellsOffset() const { return cellsOffset; }
     void setCellsOffset(engine::PointF offset) { cellsOffset = offset; }
-    int getOrientation() const { return orientation; }
-    void setOrientation(int value) { orientation = value; }
+    Orientation getOrientation() const { return orientation; }
+    void setOrientation(Orientation value) { orientation = value; }
     bool getShowTime() const { return showTime; }
     bool getIsAtDefaultZoom() const { return isAtDefaultZoom; }
-
-    // Tuning, which the product board sets after the layer's init.
-    float getMargin() const { return margin; }
-    void setMargin(float value) { margin = value; }
-    void setMaxZoom(float phone, float tablet)
-    {
-        maxZoomPhone = phone;
-        maxZoomTablet = tablet;
-    }
-    void setMinCellSize(float phone, float tablet)
-    {
-        minCellSizePhone = phone;
-        minCellSizeTablet = tablet;
-    }
-    float getPressSlop() const { return pressSlop; }
-    void setPressSlop(float value) { pressSlop = value; }
-    float getTapSlop() const { return tapSlop; }
-    void setTapSlop(float value) { tapSlop = value; }
-    double getTapTime() const { return tapTime; }
-    void setTapTime(double seconds) { tapTime = seconds; }
-    double getLongPressDelay() const { return longPressDelay; }
-    // 0 or less disables the long press.
-    void setLongPressDelay(double seconds) { longPressDelay = seconds; }
-
-    // Read-only views of the recogniser's state, for the product board and for tests.
-    bool getIsGestureActive() const { return isGestureActive; }
-    bool getIsZooming() const { return isZooming; }
-    bool getIsPanning() const { return isPanning; }
-    bool getIsLongPressPending() const { return isLongPressPending; }
-    int getMultiTouchKind() const { return multiTouchKind; }
-    float getPinchFactor() const { return pinchFactor; }
-    engine::PointF getGestureAnchor() const { return gestureAnchor; }
-    engine::PointF getZoomAnchor() const { return zoomAnchor; }
+    // The recogniser's state and thresholds.
+    const TouchRecogniser& getTouches() const { return touches; }
 
 protected:
     ZTGenGuiBoard() = default;
 
-    // A view point as a layer point.
-    engine::PointF layerPointOfView(engine::PointF viewPoint) const;
     // The path of "gui.xml" of the open puzzle; empty when it has no data directory.
     std::string getGuiDataPath() const;
     // The zoom a board takes when it is reset: the minimum when solved, else the initial one.
@@ -204,55 +173,22 @@ protected:
     float getAnimationSeconds() const;
     // Solved, and the scale within 0.001 of the minimum zoom.
     bool getIsShrunkIntoSolvedSquare();
-    void cancelLongPress();
     // Puts the cursor at the point, if there is one.
     void placeCursor(engine::PointF point);
     engine::PointF getCursorPosition() const;
 
+private:
     engine::RefPtr<ZTGenGuiCursor> cursor;
     engine::RectF cursorBounds;
     engine::PointF cellsOffset;
-    int orientation = 0;
+    Orientation orientation;
     bool showTime = true;
     bool isAtDefaultZoom = true;
-    float margin = 20;
-    float maxZoomPhone = 2.4f;
-    float maxZoomTablet = 3;
-    float minCellSizePhone = 17;
-    float minCellSizeTablet = 23;
+    BoardTuning tuned;
     engine::RefPtr<ZTGenModelBoard> modelBoard;
     engine::PointF cellsOrigin;
     int bottomInset = 0;
-
-    engine::RefPtr<engine::Touch> firstTouch;
-    engine::RefPtr<engine::Touch> secondTouch;
-    double firstTouchTime = 0;
-    double secondTouchTime = 0;
-    engine::PointF firstTouchStart;
-    engine::PointF secondTouchStart;
-    engine::PointF firstTouchLast;
-    engine::PointF secondTouchLast;
-    float firstTouchSlop = 0;
-    float secondTouchSlop = 0;
-    engine::PointF gestureAnchor;
-    engine::PointF zoomAnchor;
-    bool isGestureActive = false;
-    bool isTapCandidate = false;
-    bool isZooming = false;
-    bool isPanning = false;
-    int multiTouchKind = None;
-    float smoothedTranslation = 0;
-    float smoothedRadial = 0;
-    float smoothedRotation = 0;
-    float pinchBaseDistance = 0;
-    float pinchFactor = 1;
-    bool isLongPressPending = false;
-    float pressSlop = 0;
-    float tapSlop = 0;
-    double tapTime = 0;
-    double longPressDelay = 0;
-
-private:
+    TouchRecogniser touches{*this, *this};
     // The first layout has run.
     bool isGuiInitialized = false;
 };

@@ -1,5 +1,5 @@
 // The drawing primitives' GL side: vertices from the stack queued in the engine's batch renderer,
-// or, for comparing frames, drawn at once from client-side arrays. The one place outside the
+// or, while a DirectPrimitiveDrawing lives, drawn at once from client-side arrays. The one place outside the
 // engine that calls OpenGL ES directly.
 #include "generic/gui/ZTGenGuiPrimitives.h"
 
@@ -20,6 +20,22 @@
 using engine::PointF;
 using engine::RgbaF;
 
+// Where the shapes' vertices go.
+class PrimitiveOutput {
+public:
+    // Before an anti-aliased line's strip; false draws nothing of it.
+    virtual bool beginColoredLine() = 0;
+    // Vertices with a colour each.
+    virtual void colored(engine::Primitive primitive, const PointF* positions, const RgbaF* colors, GLsizei count) = 0;
+    // Vertices in one colour, filled.
+    virtual void filled(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color) = 0;
+    // Separate segments in one colour.
+    virtual void lines(const PointF* points, uint32_t count, const RgbaF& color) = 0;
+
+protected:
+    ~PrimitiveOutput() = default;
+};
+
 namespace {
 
 // Direct drawing: the program drawLineAA or drawLines selected last, and the uniform-colour
@@ -35,8 +51,6 @@ ModuleState& moduleState()
     static ModuleState state;
     return state;
 }
-
-bool directDrawing = false;
 
 GLenum glMode(engine::Primitive primitive)
 {
@@ -64,30 +78,6 @@ void submit(GLenum mode, const PointF* positions, const RgbaF* colors, GLsizei c
     engine::Renderer::shared().addDrawCalls(1);
 }
 
-// Vertices with a colour each: queued, or drawn with the program already set.
-void drawColored(engine::Primitive primitive, const PointF* positions, const RgbaF* colors, GLsizei count)
-{
-    if (directDrawing)
-        submit(glMode(primitive), positions, colors, count);
-    else
-        engine::Renderer::shared().drawColored(primitive, positions, colors, static_cast<size_t>(count),
-                                               engine::GLStateCache::currentBlendFunc());
-}
-
-void queueInOneColor(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color)
-{
-    engine::Renderer::shared().drawColored(primitive, points, count, color, engine::GLStateCache::currentBlendFunc());
-}
-
-// Vertices in one colour: queued, or drawn with the platform's uniform-colour polygon fill.
-void fillColored(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color)
-{
-    if (directDrawing)
-        engine::DrawPrimitives::drawSolidPoly(points, count, color, primitive == engine::Primitive::TriangleStrip);
-    else
-        queueInOneColor(primitive, points, count, color);
-}
-
 // Selects, enables and uses a program with its built-in matrices; none without a context.
 engine::GLProgram* selectProgram(const char* key, unsigned attributes)
 {
@@ -99,6 +89,82 @@ engine::GLProgram* selectProgram(const char* key, unsigned attributes)
     program->use();
     program->setUniformsForBuiltins();
     return program;
+}
+
+// Queued in the batch renderer with the blend function set when they are drawn.
+class BatchedOutput final : public PrimitiveOutput {
+public:
+    bool beginColoredLine() override { return true; }
+    void colored(engine::Primitive primitive, const PointF* positions, const RgbaF* colors, GLsizei count) override
+    {
+        engine::Renderer::shared().drawColored(primitive, positions, colors, static_cast<size_t>(count),
+                                               engine::GLStateCache::currentBlendFunc());
+    }
+    void filled(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color) override
+    {
+        engine::Renderer::shared().drawColored(primitive, points, count, color, engine::GLStateCache::currentBlendFunc());
+    }
+    void lines(const PointF* points, uint32_t count, const RgbaF& color) override
+    {
+        filled(engine::Primitive::Lines, points, count, color);
+    }
+};
+
+// Straight to OpenGL ES, one draw call a shape, with the program and attributes left by the
+// calls before: the lines select theirs, the plain shapes use what is set.
+class DirectOutput final : public PrimitiveOutput {
+public:
+    bool beginColoredLine() override
+    {
+        engine::GLProgram* program =
+            selectProgram(engine::ShaderPositionColor, engine::VertexAttribFlagPosition | engine::VertexAttribFlagColor);
+        if (!program)
+            return false;
+        moduleState().program = program->getProgram();
+        return true;
+    }
+    void colored(engine::Primitive primitive, const PointF* positions, const RgbaF* colors, GLsizei count) override
+    {
+        submit(glMode(primitive), positions, colors, count);
+    }
+    // The platform's uniform-colour polygon fill.
+    void filled(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color) override
+    {
+        engine::DrawPrimitives::drawSolidPoly(points, count, color, primitive == engine::Primitive::TriangleStrip);
+    }
+    void lines(const PointF* points, uint32_t count, const RgbaF& color) override
+    {
+        engine::DrawPrimitives::init();
+        engine::GLProgram* program = engine::ShaderCache::shared().getProgram(engine::ShaderPosition_uColor);
+        if (!program || !points || count == 0)
+            return;
+        ModuleState& state = moduleState();
+        if (program->getProgram() != state.program) {
+            state.program = program->getProgram();
+            state.colorLocation = program->getUniformLocation("u_color");
+            state.pointSizeLocation = program->getUniformLocation("u_pointSize");
+        }
+        engine::GLStateCache::enableVertexAttribs(engine::VertexAttribFlagPosition);
+        program->use();
+        program->setUniformsForBuiltins();
+        program->setUniform4f(state.colorLocation, color.r, color.g, color.b, color.a);
+        submit(GL_LINES, points, nullptr, static_cast<GLsizei>(std::min<uint32_t>(count, INT32_MAX)));
+    }
+};
+
+BatchedOutput batched;
+DirectOutput direct;
+// The batch renderer, but while a DirectPrimitiveDrawing lives.
+PrimitiveOutput* output = &batched;
+
+void drawColored(engine::Primitive primitive, const PointF* positions, const RgbaF* colors, GLsizei count)
+{
+    output->colored(primitive, positions, colors, count);
+}
+
+void fillColored(engine::Primitive primitive, const PointF* points, uint32_t count, const RgbaF& color)
+{
+    output->filled(primitive, points, count, color);
 }
 
 float contentScale()
@@ -125,10 +191,16 @@ void fillPolygons(const PointF* points, uint32_t count, float size, const RgbaF&
 
 }  // namespace
 
-void setDirectPrimitiveDrawing(bool direct)
+DirectPrimitiveDrawing::DirectPrimitiveDrawing() : previous(output)
 {
+    // What is queued so far goes first, in its order.
     engine::Renderer::shared().flush();
-    directDrawing = direct;
+    output = &direct;
+}
+
+DirectPrimitiveDrawing::~DirectPrimitiveDrawing()
+{
+    output = previous;
 }
 
 void beginWorldDraw(engine::Node* node)
@@ -150,13 +222,8 @@ void useBlendFunc(const engine::BlendFunc& blend)
 
 void drawLineAA(const PointF& p1, const PointF& p2, float width, ZTGenGuiLineCap cap, const RgbaF& color)
 {
-    if (directDrawing) {
-        engine::GLProgram* program = selectProgram(engine::ShaderPositionColor,
-                                                   engine::VertexAttribFlagPosition | engine::VertexAttribFlagColor);
-        if (!program)
-            return;
-        moduleState().program = program->getProgram();
-    }
+    if (!output->beginColoredLine())
+        return;
     ZTGenGuiLineStrip strip = lineStripAA(p1, p2, width, cap, color);
     if (strip.count > 0)
         drawColored(engine::Primitive::TriangleStrip, strip.positions, strip.colors, strip.count);
@@ -200,25 +267,7 @@ void drawTriangle(const PointF& p1, const PointF& p2, const PointF& p3, const Rg
 
 void drawLines(const PointF* points, uint32_t count, RgbaF color)
 {
-    if (!directDrawing) {
-        queueInOneColor(engine::Primitive::Lines, points, count, color);
-        return;
-    }
-    engine::DrawPrimitives::init();
-    engine::GLProgram* program = engine::ShaderCache::shared().getProgram(engine::ShaderPosition_uColor);
-    if (!program || !points || count == 0)
-        return;
-    ModuleState& state = moduleState();
-    if (program->getProgram() != state.program) {
-        state.program = program->getProgram();
-        state.colorLocation = program->getUniformLocation("u_color");
-        state.pointSizeLocation = program->getUniformLocation("u_pointSize");
-    }
-    engine::GLStateCache::enableVertexAttribs(engine::VertexAttribFlagPosition);
-    program->use();
-    program->setUniformsForBuiltins();
-    program->setUniform4f(state.colorLocation, color.r, color.g, color.b, color.a);
-    submit(GL_LINES, points, nullptr, static_cast<GLsizei>(std::min<uint32_t>(count, INT32_MAX)));
+    output->lines(points, count, color);
 }
 
 void drawOctoPoints(const PointF* points, uint32_t count, float size, const RgbaF& color)

@@ -14,10 +14,21 @@ namespace engine {
 class Node;
 }
 
-// Off (the default), shapes are queued in the batch renderer with the blend function set when
-// they are drawn. On, each call draws at once straight to OpenGL ES 2.0, one draw call a shape,
-// with the program and attributes left by the calls before; kept only to compare frames of both.
-void setDirectPrimitiveDrawing(bool direct);
+// Shapes are queued in the batch renderer with the blend function set when they are drawn. While
+// one of these lives, each call draws at once straight to OpenGL ES 2.0, one draw call a shape,
+// with the program and attributes left by the calls before: the frames the batched ones are
+// compared with. Scopes nest; each restores the drawing it found.
+class PrimitiveOutput;
+class DirectPrimitiveDrawing {
+public:
+    DirectPrimitiveDrawing();
+    ~DirectPrimitiveDrawing();
+    DirectPrimitiveDrawing(const DirectPrimitiveDrawing&) = delete;
+    DirectPrimitiveDrawing& operator=(const DirectPrimitiveDrawing&) = delete;
+
+private:
+    PrimitiveOutput* previous;
+};
 
 // Between the two, vertices given in world (window) coordinates land in the right place; line
 // widths then stay in screen points whatever the node's scale.

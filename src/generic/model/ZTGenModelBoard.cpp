@@ -148,6 +148,13 @@ bool ZTGenModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleS
     return true;
 }
 
+void ZTGenModelBoard::initValueCells(Array* solution, Array* cleared, Array* current)
+{
+    solutionValues = solution ? solution : Array::create();
+    clearedValues = cleared ? cleared : Array::create();
+    currentValues = current ? current : Array::create();
+}
+
 void ZTGenModelBoard::update(ZTGenFormatSave* newSave)
 {
     if (!newSave)

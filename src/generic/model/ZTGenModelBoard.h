@@ -136,6 +136,13 @@ protected:
         bool wasSuppressed;
     };
 
+    // Installs the value cells a product board has read in its init, after this class's: one
+    // solution, cleared and current value object per cell in each array, in cell order.
+    void initValueCells(engine::Array* solution, engine::Array* cleared, engine::Array* current);
+    // For a board its product left without cells (data rejected, unread or of another kind): it
+    // keeps no history, so that no undo or restart can rewrite the stored queue.
+    void dropHistory() { history = nullptr; }
+
     engine::RefPtr<ZTGenFormatData> data;
     engine::RefPtr<ZTGenFormatSave> save;
     int solvedCellsCount;

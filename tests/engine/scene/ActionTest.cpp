@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,9 @@ TEST_F(ActionTest, TagsCountsAndStopping)
     EXPECT_EQ(node->getActionByTag(8), nullptr);
     EXPECT_EQ(node->getActionByTag(-1), nullptr);  // the untagged move is found by no tag
     EXPECT_EQ(node->getActionByTag(0), nullptr);
+    EXPECT_EQ(node->getActionByTag(Action::kInvalidTag), nullptr);
+    node->stopActionByTag(Action::kInvalidTag);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3);
 
     node->stopActionByTag(7);  // only the first with the tag
     EXPECT_EQ(node->getNumberOfRunningActions(), 2);
@@ -161,6 +165,17 @@ TEST_F(ActionTest, TagsCountsAndStopping)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
     advance({1});
     EXPECT_EQ(node->getPosition().x, 0);
+}
+
+TEST_F(ActionTest, AnEndlessSequenceNeverGetsPastItsEndlessPart)
+{
+    const float endless = std::numeric_limits<float>::infinity();
+    std::vector<std::string> calls;
+    auto call = [&](const char* name) { return CallBack::create([&calls, name] { calls.push_back(name); }); };
+    node->runAction(Sequence::create({call("before"), Delay::create(endless), call("after"), Delay::create(1)}));
+    advance({0.025f, 1, 3600, 1e9f});
+    EXPECT_EQ(calls, (std::vector<std::string>{"before"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1);
 }
 
 TEST_F(ActionTest, ActionsRunOnlyInTheRunningSceneUnlessResumed)

@@ -1,5 +1,6 @@
 // Touch dispatch: conversion of host pixels, claiming in touch-began, swallowing, priorities,
 // and layers that come and go while touches are down.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,32 @@ TEST_F(TouchDispatcherTest, EqualPrioritiesInOrderOfRegistrationAndOnlyWhileRunn
     EXPECT_EQ(log, (std::vector<std::string>{"idle:began:2"}));
 }
 
-TEST_F(TouchDispatcherTest, RemovedLayerGetsNothingMoreEvenForItsClaims)
+TEST_F(TouchDispatcherTest, LayerThatStopsTakingTouchesHasItsClaimsCancelledAndGetsNothingMore)
 {
-    auto* layer = Recorder::create("layer", {1});
-    scene->addChild(layer);
-    touch(TouchPhase::Began, 1);
-    runScene();  // the layer's scene is covered
-    touch(TouchPhase::Moved, 1);
-    touch(TouchPhase::Ended, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"layer:began:1"}));
+    struct Case {
+        const char* name;
+        std::function<void(Recorder*)> stop;
+    } cases[] = {
+        {"disabled", [](Recorder* layer) { layer->setTouchEnabled(false); }},
+        {"its scene covered", [this](Recorder*) { runScene(); }},
+        {"removed from its scene", [](Recorder* layer) { layer->removeFromParent(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        scene = runScene();
+        auto* layer = Recorder::create("layer", {1, 2});
+        scene->addChild(layer);
+        touch(TouchPhase::Began, 1);
+        touch(TouchPhase::Began, 2);
+        touch(TouchPhase::Ended, 2);
+        c.stop(layer);
+        EXPECT_EQ(log, (std::vector<std::string>{"layer:began:1", "layer:began:2", "layer:ended:2", "layer:cancelled:1"}));
+        touch(TouchPhase::Moved, 1);
+        touch(TouchPhase::Ended, 1);
+        EXPECT_EQ(log.size(), 4u);
+        touch(TouchPhase::Cancelled, 1);
+    }
 }
 
 TEST_F(TouchDispatcherTest, LayerRemovedByAnEarlierHandlerIsNotAsked)

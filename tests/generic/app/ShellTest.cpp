@@ -252,7 +252,7 @@ TEST_F(ShellTest, ARotationTurnsTheBridgesBoardWithTheWindow)
     } cases[] = {{kHeight, kWidth, 1}, {kWidth, kHeight, 0}};
     for (const Case& c : cases) {
         HostEntries::surfaceChanged(c.width, c.height);
-        EXPECT_EQ(board->getOrientation(), c.orientation) << c.width << "x" << c.height;
+        EXPECT_EQ(board->getOrientation().getValue(), c.orientation) << c.width << "x" << c.height;
         const engine::SizeF window{static_cast<float>(c.width), static_cast<float>(c.height)};
         EXPECT_EQ(engine::SceneManager::shared().getWinSize(), window);
         EXPECT_EQ(background->getContentSize(), window);

@@ -238,11 +238,6 @@ struct Palette {
 class PrimitivePathsTest : public PixelTest {
 protected:
     PrimitivePathsTest() : PixelTest(160, 160) {}
-    void TearDown() override
-    {
-        setDirectPrimitiveDrawing(false);
-        PixelTest::TearDown();
-    }
 
     engine::Node* buildScene(const Palette& palette)
     {
@@ -300,11 +295,14 @@ TEST_F(PrimitivePathsTest, BatchedFramesMatchDirectFramesInFewDrawCalls)
     for (const Palette& palette : palettes) {
         SCOPED_TRACE(palette.name);
         engine::Node* scene = buildScene(palette);
-        setDirectPrimitiveDrawing(true);
-        render([&] { scene->visit(); });
-        std::vector<uint8_t> direct = pixels_;
-        unsigned directCalls = engine::Renderer::shared().getLastFrameDrawCalls();
-        setDirectPrimitiveDrawing(false);
+        std::vector<uint8_t> direct;
+        unsigned directCalls = 0;
+        {
+            DirectPrimitiveDrawing drawnDirectly;
+            render([&] { scene->visit(); });
+            direct = pixels_;
+            directCalls = engine::Renderer::shared().getLastFrameDrawCalls();
+        }
         render([&] { scene->visit(); });
         EXPECT_TRUE(framesMatch(direct, 1));
         EXPECT_EQ(directCalls, 73u);  // one a shape, a side, a dot, a sprite and the background

@@ -1,5 +1,8 @@
 // Deferred calls of the application utilities: run by the engine's frames on its fixed clock,
-// keeping their target and object alive, and cancelled by tag.
+// keeping their target and object alive, and cancelled by tag; an endless delay never runs, and
+// no tag cancels an untagged call.
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,30 @@ TEST_F(ZTAppUtilsDeferredTest, CancellingStopsTheFirstPendingCallOfTheTag)
     calls.clear();
     frameAt(0.5);
     EXPECT_EQ(calls, (Calls{"untagged", "untagged freed", "second", "second freed", "other", "other freed"}));
+}
+
+TEST_F(ZTAppUtilsDeferredTest, AnEndlessDelayNeverRunsUntilCancelled)
+{
+    const float endless = std::numeric_limits<float>::infinity();
+    ZTAppUtils::performSelector(recorder("endless"), &Recorder::plain, endless, 5);
+    ZTAppUtils::performSelector(recorder("o endless"), &Recorder::withObject, endless, recorder("o"), 6);
+    engine::AutoreleasePool::shared().drain();
+    for (double seconds : {0.0, 0.025, 1.0, 3600.0, 1e9})
+        frameAt(seconds);
+    EXPECT_EQ(calls, Calls{});
+    ZTAppUtils::cancelPerformSelector(5);
+    ZTAppUtils::cancelPerformSelector(6);
+    EXPECT_EQ(calls, (Calls{"endless freed", "o freed", "o endless freed"}));
+}
+
+TEST_F(ZTAppUtilsDeferredTest, NoTagCancelsAnUntaggedCall)
+{
+    ZTAppUtils::performSelector(recorder("untagged"), &Recorder::plain, 0.5f, 0);
+    engine::AutoreleasePool::shared().drain();
+    for (int tag : {0, INT_MIN, -1, INT_MAX})
+        ZTAppUtils::cancelPerformSelector(tag);
+    frameAt(0.5);
+    EXPECT_EQ(calls, (Calls{"untagged", "untagged freed"}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(BridgesHostTest, FlicksBuildBridgesInEveryOrientation)
     // Turned a quarter: the window follows, the board animates into its new layout.
     TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", "1");
     HostEntries::surfaceChanged(kPhoneHeight, kPhoneWidth);
-    EXPECT_EQ(board()->getOrientation(), 1);
+    EXPECT_EQ(board()->getOrientation().getValue(), 1);
     for (int k = 0; k < 20; ++k)
         frame();
     EXPECT_FALSE(board()->getActionByTag(ZTKelGuiBoard::kRotationTag));

@@ -1,6 +1,7 @@
 // The bridges board's reactions to model events and host actions: the last island filled without
 // the solution, errors at the moment of a change, a reload into dark mode, undo and redo, the
-// solved animation and a restart, and change events the board must not act on.
+// solved animation and a restart (with a finger held through it, or during a rotation), and
+// change events the board must not act on.
 #include <string>
 #include <vector>
 
@@ -178,6 +179,51 @@ TEST_F(ZTKelGuiBoardEventsTest, SolvingZoomsIntoTheOverlayAndRestartComesBack)
     for (int bridge = 0; bridge < 10; ++bridge)
         EXPECT_EQ(board->getBridgeNode(bridge)->getCount(), 0);
     EXPECT_TRUE(board->isTouchEnabled());
+}
+
+TEST_F(ZTKelGuiBoardEventsTest, FingerHeldThroughTheSolvedZoomEndsThereSoARestartTapsAgain)
+{
+    ASSERT_TRUE(open(ringPuzzle()));
+    ASSERT_TRUE(show());
+    touch(engine::TouchPhase::Began, centre(0));
+    frame();
+    post(NOTIFY_ACTION_SHOW_SOLUTION);
+    wait(0.6);
+    ASSERT_TRUE(overlay());
+    EXPECT_FALSE(board->getTouches().getIsGestureActive());
+
+    post(NOTIFY_ACTION_RESTART);
+    ASSERT_TRUE(board->isTouchEnabled());
+    // Another finger, while the first is still down: a first finger again, so it taps.
+    const PointF at = viewPoint(centre(5));
+    scene.touch(engine::TouchPhase::Began, 2, at.x, at.y);
+    frame(0.1);
+    scene.touch(engine::TouchPhase::Ended, 2, at.x, at.y);
+    frame();
+    EXPECT_EQ(board->getTappedIsland(), 5);
+    EXPECT_TRUE(board->getBridgeNode(B35)->getShowBg());
+    // The first finger's late end is nobody's.
+    touch(engine::TouchPhase::Ended, centre(0));
+    frame();
+    EXPECT_EQ(model()->getBridgesMap()->getBridgesCount(), 10);
+    for (int bridge = 0; bridge < 10; ++bridge)
+        EXPECT_EQ(model()->bridgeCurrent(bridge), 0);
+}
+
+TEST_F(ZTKelGuiBoardEventsTest, SolvedDuringTheRotationShowsTheOverlayWithoutXMarks)
+{
+    // Islands 0, 1 and 2 filled, so their X marks are on before the solution.
+    ASSERT_TRUE(open(ringPuzzle(), "0 1 1 1 2 1 0 3 1 2 4 1"));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(board->getXNode(1)->isVisible());
+    TestHost::setAnswer("GenPuzzleActivity.getNativeDeviceOrientation", "1");
+    scene.setWindow(engine::SizeF{kHeight, kWidth});
+    board->rotateBoardToOrientation();
+    ASSERT_TRUE(board->getActionByTag(ZTKelGuiBoard::kRotationTag));
+    post(NOTIFY_ACTION_SHOW_SOLUTION);
+    wait(1);
+    ASSERT_TRUE(overlay());
+    EXPECT_FALSE(board->getChildByTag(ZTKelGuiBoard::XMarksTag)->isVisible());
 }
 
 TEST_F(ZTKelGuiBoardEventsTest, ChangeEventsOfNoBridgeAreIgnored)

@@ -20,12 +20,6 @@ using engine::PointF;
 
 class ZTKelGuiBoardFramesTest : public BoardSceneFixture {
 protected:
-    void TearDown() override
-    {
-        setDirectPrimitiveDrawing(false);
-        BoardSceneFixture::TearDown();
-    }
-
     // A frame a frame interval after the last; whether the engine wants another.
     bool step() { return scene.frame(); }
 
@@ -82,11 +76,14 @@ TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
         c.arrange();
         ASSERT_EQ(board->getNumberOfRunningActions(), 0);
 
-        setDirectPrimitiveDrawing(true);
-        renderFrame();
-        std::vector<uint8_t> direct = pixels_;
-        unsigned directCalls = engine::Renderer::shared().getLastFrameDrawCalls();
-        setDirectPrimitiveDrawing(false);
+        std::vector<uint8_t> direct;
+        unsigned directCalls = 0;
+        {
+            DirectPrimitiveDrawing drawnDirectly;
+            renderFrame();
+            direct = pixels_;
+            directCalls = engine::Renderer::shared().getLastFrameDrawCalls();
+        }
         renderFrame();
         EXPECT_TRUE(framesMatch(direct, 1));
         unsigned batchedCalls = engine::Renderer::shared().getLastFrameDrawCalls();

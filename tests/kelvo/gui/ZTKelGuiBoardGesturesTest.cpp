@@ -124,7 +124,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, DirectionFollowsTheTurnedGrid)
         scene.setWindow(c.orientation % 2 ? engine::SizeF{kHeight, kWidth} : engine::SizeF{kWidth, kHeight});
         ASSERT_TRUE(open(ringPuzzle()));
         ASSERT_TRUE(show());
-        ASSERT_EQ(board->getOrientation(), c.orientation);
+        ASSERT_EQ(board->getOrientation().getValue(), c.orientation);
         flick(c.from, offCentre(c.from, 2, 0));
         for (int bridge = 0; bridge < 10; ++bridge)
             EXPECT_EQ(model()->bridgeCurrent(bridge), bridge == c.bridge ? 1 : 0) << "bridge " << bridge;

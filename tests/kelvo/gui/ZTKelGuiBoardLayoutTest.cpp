@@ -76,10 +76,10 @@ TEST_F(ZTKelGuiBoardLayoutTest, SevenBySevenOnAPhoneAtZoomFactorOne)
     EXPECT_FLOAT_EQ(board->getMinZoom(), board->getInitialZoom());
     // The whole board with the margin, but no cell wider than a seventh of the usable width.
     EXPECT_FLOAT_EQ(board->getInitialZoom(), std::min(312.0f / 232, 312.0f / 7 / 32));
-    EXPECT_DOUBLE_EQ(board->getTapTime(), 0.49);
-    EXPECT_DOUBLE_EQ(board->getLongPressDelay(), 0.5);
-    EXPECT_FLOAT_EQ(board->getTapSlop(), 20);    // 10 x density 2
-    EXPECT_FLOAT_EQ(board->getPressSlop(), 16);  // 8 x density 2
+    EXPECT_DOUBLE_EQ(board->getTouches().getTapTime(), 0.49);
+    EXPECT_DOUBLE_EQ(board->getTouches().getLongPressDelay(), 0.5);
+    EXPECT_FLOAT_EQ(board->getTouches().getTapSlop(), 20);    // 10 x density 2
+    EXPECT_FLOAT_EQ(board->getTouches().getPressSlop(), 16);  // 8 x density 2
     // The numbers are rendered for the maximum zoom, one texture per number.
     EXPECT_FLOAT_EQ(board->getLabelScale(), maxZoom);
     engine::Texture2D* two = board->getCachedLabelTexture(maxZoom, 2);
@@ -206,7 +206,7 @@ TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheForegroundAnimatesNumbersAndZoom)
     engine::RefPtr<KelvoApplication> application = launchApplication();
     const PointF before = board->getPosition();
     turnTo(1);
-    EXPECT_EQ(board->getOrientation(), 1);
+    EXPECT_EQ(board->getOrientation().getValue(), 1);
     EXPECT_EQ(board->getPosition(), (PointF{before.y, before.x}));
     engine::Action* animation = board->getActionByTag(ZTKelGuiBoard::kRotationTag);
     ASSERT_TRUE(animation);

@@ -155,8 +155,8 @@ void checkView(ZTKelGuiBoard* view, const std::string& stage, std::vector<std::s
     }
     // Animations and pinches pass through places between the limits of two window sizes; the
     // layer is hidden until its first layout.
-    if (!view->isVisible() || view->getNumberOfRunningActions() > 0 || view->getIsZooming() ||
-        view->getIsPanning())
+    if (!view->isVisible() || view->getNumberOfRunningActions() > 0 || view->getTouches().getIsZooming() ||
+        view->getTouches().getIsPanning())
         return;
     const engine::SizeF window = view->getWinSize();
     const float low = std::max(ZTGenGuiBoard::kLeastZoom, view->getMinZoomForWinSize(window));

@@ -58,15 +58,15 @@ protected:
     }
     ZTGenModelBoard* model() const { return ZTGenPuzzle::mainPuzzle()->getBoard(); }
     // Runs the puzzle scene with a new test board, before its first layout.
-    void run()
+    void run(const BoardTuning& tuning = BoardTuning{})
     {
-        board = TestBoard::create();
+        board = TestBoard::create(tuning);
         scene.run(engine::Rgb8{0, 0, 0}, board.get());
     }
     // The puzzle scene with the board, after its first layout.
-    TestBoard* show()
+    TestBoard* show(const BoardTuning& tuning = BoardTuning{})
     {
-        run();
+        run(tuning);
         frame();
         return board.get();
     }

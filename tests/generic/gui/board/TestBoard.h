@@ -1,5 +1,5 @@
-// A board layer for tests of the generic layer: a fixed cell size, a plain cursor, and gesture
-// hooks that record their calls ("tap 20,100") and answer what the test sets.
+// A board layer for tests of the generic layer: a fixed cell size, the tuning it was made with, a
+// plain cursor, and gesture hooks that record their calls ("tap 20,100") and answer what the test sets.
 #pragma once
 
 #include <cstdio>
@@ -13,9 +13,17 @@ class TestBoard : public ZTGenGuiBoard {
 public:
     static constexpr int kCellSize = 40;
 
-    static TestBoard* create() { return engine::createObject<TestBoard>(); }
+    // With the tuning it answers (the layer's defaults unless given).
+    static TestBoard* create(const BoardTuning& tuning = BoardTuning{}) { return engine::createObject<TestBoard>(tuning); }
+    using ZTGenGuiBoard::init;
+    bool init(const BoardTuning& tuning)
+    {
+        tuned = tuning;
+        return init();
+    }
 
     int getCellSize() override { return kCellSize; }
+    BoardTuning tuning() const override { return tuned; }
     // Makes the cursor first, as a product board does.
     void initializeGui() override
     {
@@ -76,4 +84,5 @@ private:
     }
 
     std::vector<std::string> calls;
+    BoardTuning tuned;
 };

@@ -36,8 +36,8 @@ TEST_F(ZTGenGuiBoardGeometryTest, FirstLayoutComesOneFrameLaterAtTheInitialZoom)
     EXPECT_EQ(board->getCursor(), nullptr);
     EXPECT_EQ(board->getCursorBounds(), (engine::RectF{{20, 20}, {120, 80}}));
     expectPoint(board->getCellsOrigin(), {0, 120});
-    EXPECT_EQ(board->getPressSlop(), 20);  // density 2
-    EXPECT_EQ(board->getTapSlop(), 40);
+    EXPECT_EQ(board->getTouches().getPressSlop(), 20);  // density 2
+    EXPECT_EQ(board->getTouches().getTapSlop(), 40);
     EXPECT_EQ(loaded, 0);
 
     frame();
@@ -79,7 +79,7 @@ TEST_F(ZTGenGuiBoardGeometryTest, CellsOfLayerPointsInFourOrientations)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << " at " << c.point.x << "," << c.point.y);
-        board->setOrientation(c.orientation);
+        board->setOrientation(Orientation(c.orientation));
         ZTGenModelPosition* cell = board->getCellPositionAt(c.point);
         EXPECT_EQ(cell->getRow(), c.row);
         EXPECT_EQ(cell->getCol(), c.col);
@@ -124,7 +124,9 @@ TEST_F(ZTGenGuiBoardGeometryTest, ZoomKeepsItsAnchorAndStaysInItsLimits)
     EXPECT_TRUE(board->getIsAtDefaultZoom());
 
     // With the maximum below the minimum, every request ends at the maximum.
-    board->setMaxZoom(0.3f, 0.3f);
+    BoardTuning lowCeiling;
+    lowCeiling.maxZoomPhone = lowCeiling.maxZoomTablet = 0.3f;
+    show(lowCeiling);
     for (float scale : {0.1f, 1.0f, 5.0f})
         EXPECT_FLOAT_EQ(board->zoom(scale, PointF{}), 0.3f);
 }

@@ -90,9 +90,9 @@ TEST_P(SingleFingerTest, CallsTheHooks)
     play(gesture.steps);
     EXPECT_EQ(board->takeCalls(), gesture.calls);
     // Every end leaves the recogniser idle.
-    EXPECT_FALSE(board->getIsGestureActive());
-    EXPECT_FALSE(board->getIsLongPressPending());
-    EXPECT_FALSE(board->getIsPanning());
+    EXPECT_FALSE(board->getTouches().getIsGestureActive());
+    EXPECT_FALSE(board->getTouches().getIsLongPressPending());
+    EXPECT_FALSE(board->getTouches().getIsPanning());
 }
 
 const Gesture gestures[] = {
@@ -149,13 +149,13 @@ TEST_F(ZTGenGuiBoardTouchesTest, LongPressFiresFromTheSchedulerOnTheFixedClock)
     show();
     touch(TouchPhase::Began, 1, Ax, Ay);
     board->takeCalls();
-    EXPECT_TRUE(board->getIsLongPressPending());
+    EXPECT_TRUE(board->getTouches().getIsLongPressPending());
     frame(0.2);
     frame(0.14);
     EXPECT_TRUE(board->takeCalls().empty());
     frame(0.01);
     EXPECT_EQ(board->takeCalls(), (std::vector<std::string>{"detectedPress 20,100", "press 20,100"}));
-    EXPECT_TRUE(board->getIsGestureActive());
+    EXPECT_TRUE(board->getTouches().getIsGestureActive());
     EXPECT_EQ(board->getCursor()->getPosition(), (PointF{20, 100}));
     frame(1);
     EXPECT_TRUE(board->takeCalls().empty());  // once
@@ -173,21 +173,21 @@ TEST_F(ZTGenGuiBoardTouchesTest, ParallelFingersPanByTheirMovementWithoutZooming
     board->takeCalls();
     moveBoth(PointF{96, 200}, PointF{196, 200});
     moveBoth(PointF{92, 204}, PointF{192, 204});
-    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Pan);
+    EXPECT_EQ(board->getTouches().getMultiTouchKind(), TouchRecogniser::Pan);
     EXPECT_EQ(board->takeCalls(), (std::vector<std::string>{"pan -2,0", "pan -2,0", "pan -2,-2", "pan -2,-2"}));
     EXPECT_FLOAT_EQ(board->getScale(), 2.4f);
-    EXPECT_FALSE(board->getIsZooming());
+    EXPECT_FALSE(board->getTouches().getIsZooming());
     EXPECT_NEAR(board->getPosition().x, 12, 1e-3);
 
     // The finger left keeps panning.
     touch(TouchPhase::Ended, 2, 192, 204);
     EXPECT_EQ(board->takeCalls(), (std::vector<std::string>{"multiEnd 60,60"}));
-    EXPECT_TRUE(board->getIsPanning());
+    EXPECT_TRUE(board->getTouches().getIsPanning());
     touch(TouchPhase::Moved, 1, 72, 204);
     EXPECT_EQ(board->takeCalls(), (std::vector<std::string>{"pan -20,0"}));
     EXPECT_NEAR(board->getPosition().x, -8, 1e-3);
     touch(TouchPhase::Ended, 1, 72, 204);
-    EXPECT_FALSE(board->getIsPanning());
+    EXPECT_FALSE(board->getTouches().getIsPanning());
 }
 
 TEST_F(ZTGenGuiBoardTouchesTest, PinchZoomsBeyondTheDeadZoneAndHoldsItsFactorWhileNotPinching)
@@ -198,14 +198,14 @@ TEST_F(ZTGenGuiBoardTouchesTest, PinchZoomsBeyondTheDeadZoneAndHoldsItsFactorWhi
     touch(TouchPhase::Began, 2, 200, 200);
     // 8 points further apart: at the edge of the dead zone, not beyond.
     moveBoth(PointF{96, 200}, PointF{204, 200});
-    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Pinch);
-    EXPECT_FALSE(board->getIsZooming());
+    EXPECT_EQ(board->getTouches().getMultiTouchKind(), TouchRecogniser::Pinch);
+    EXPECT_FALSE(board->getTouches().getIsZooming());
     EXPECT_FLOAT_EQ(board->getScale(), 1.75f);
 
     // 20 apart: the zoom starts from the dead zone's edge, 108, so the factor is 120 / 108.
     moveBoth(PointF{90, 200}, PointF{210, 200});
-    EXPECT_TRUE(board->getIsZooming());
-    EXPECT_NEAR(board->getPinchFactor(), 120.0 / 108, 1e-5);
+    EXPECT_TRUE(board->getTouches().getIsZooming());
+    EXPECT_NEAR(board->getTouches().getPinchFactor(), 120.0 / 108, 1e-5);
     const float zoomed = board->getScale();
     EXPECT_NEAR(zoomed, 1.75 * 120 / 108, 1e-4);
 
@@ -213,22 +213,22 @@ TEST_F(ZTGenGuiBoardTouchesTest, PinchZoomsBeyondTheDeadZoneAndHoldsItsFactorWhi
     // on the way is no pinch: the factor holds.
     for (int step = 1; step <= 4; ++step)
         moveBoth(PointF{90, 200.0f + 4 * step}, PointF{210, 200.0f + 4 * step});
-    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Pan);
+    EXPECT_EQ(board->getTouches().getMultiTouchKind(), TouchRecogniser::Pan);
     for (int step = 1; step <= 6; ++step)
         moveBoth(PointF{90, 216.0f + 4 * step}, PointF{210.0f + step, 216.0f + 4 * step});
-    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Pan);
+    EXPECT_EQ(board->getTouches().getMultiTouchKind(), TouchRecogniser::Pan);
     EXPECT_NEAR(board->getScale(), zoomed, zoomed * 0.002);
-    const float held = board->getPinchFactor();
+    const float held = board->getTouches().getPinchFactor();
     EXPECT_NEAR(held, 120.0 / 108, 0.002);
 
     // Pinching again goes on from the held factor: 20 points more make 146 / 126 of it.
     moveBoth(PointF{84, 240}, PointF{220, 240});
     moveBoth(PointF{80, 240}, PointF{226, 240});
-    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Pinch);
-    EXPECT_NEAR(board->getPinchFactor(), held * 146 / 126, 1e-3);
+    EXPECT_EQ(board->getTouches().getMultiTouchKind(), TouchRecogniser::Pinch);
+    EXPECT_NEAR(board->getTouches().getPinchFactor(), held * 146 / 126, 1e-3);
 
     touch(TouchPhase::Ended, 1, 80, 240);
-    EXPECT_FALSE(board->getIsZooming());
+    EXPECT_FALSE(board->getTouches().getIsZooming());
 }
 
 TEST_F(ZTGenGuiBoardTouchesTest, TurningFingersRotateWithoutZooming)
@@ -244,8 +244,8 @@ TEST_F(ZTGenGuiBoardTouchesTest, TurningFingersRotateWithoutZooming)
         const float dy = 50 * std::sin(angle);
         moveBoth(PointF{150 - dx, 200 + dy}, PointF{150 + dx, 200 - dy});
     }
-    EXPECT_EQ(board->getMultiTouchKind(), ZTGenGuiBoard::Rotate);
-    EXPECT_FALSE(board->getIsZooming());
+    EXPECT_EQ(board->getTouches().getMultiTouchKind(), TouchRecogniser::Rotate);
+    EXPECT_FALSE(board->getTouches().getIsZooming());
     EXPECT_FLOAT_EQ(board->getScale(), 1.75f);
 }
 
@@ -288,7 +288,7 @@ TEST_F(ZTGenGuiBoardTouchesTest, ASolvedPuzzleSwallowsTouchesWithoutGestures)
     model()->solve();
     show();
     board->clearCongratulations();
-    engine::RefPtr<engine::Touch> finger = engine::autoreleased(new engine::Touch(1, PointF{Ax, Ay}));
+    engine::RefPtr<engine::Touch> finger = engine::Touch::create(1, PointF{Ax, Ay});
     EXPECT_TRUE(board->touchBegan(finger.get()));
     finger->moveTo(PointF{Ax + 50, Ay});
     board->touchMoved(finger.get());

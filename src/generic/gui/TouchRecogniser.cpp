@@ -1,6 +1,6 @@
-// ZTGenGuiBoard's touch recogniser: one finger makes begin, drag, long press and tap for the
-// product board's hooks; two fingers pan and pinch-zoom the layer. Times come from the engine's
-// clock, the long press from the layer's scheduler. On the engine's touches, scheduler and actions.
+// TouchRecogniser: one finger makes begin, drag, long press and tap for the board's hooks; two
+// fingers pan and pinch-zoom through the zoom and pan hooks. Times come from the engine's clock,
+// the long press from the layer's scheduler. On the engine's touches, scheduler and actions.
 //
 // The dispatcher hands over one touch at a time, so the recogniser keeps the two fingers it
 // claimed itself. A finger's first move re-bases its start point and its length (the platform's
@@ -12,9 +12,8 @@
 #include <cmath>
 
 #include "engine/platform/Clock.h"
-#include "engine/scene/Action.h"
 #include "engine/scene/SceneManager.h"
-#include "generic/gui/ZTGenGuiBoard.h"
+#include "generic/gui/TouchRecogniser.h"
 #include "generic/gui/ZTGenGuiUtils.h"
 
 using engine::PointF;
@@ -58,22 +57,53 @@ PointF windowPointOfView(PointF viewPoint)
 
 }  // namespace
 
-PointF ZTGenGuiBoard::layerPointOfView(PointF viewPoint) const
+void TouchRecogniser::start(ZTGenModelBoard* board, float cellSizeAtOne, const BoardTuning& tuning, float density)
 {
-    return convertToNodeSpace(windowPointOfView(viewPoint));
+    model = board;
+    cellSize = cellSizeAtOne;
+    pressSlop = tuning.pressSlop * density;
+    tapSlop = tuning.tapSlop * density;
+    tapTime = tuning.tapTime;
+    longPressDelay = tuning.longPressDelay;
+    isZooming = false;
+    isPanning = false;
+    isGestureActive = false;
 }
 
-void ZTGenGuiBoard::cancelLongPress()
+bool TouchRecogniser::isSolved() const
 {
-    unschedule(kLongPressKey);
+    return model->getIsSolved();
+}
+
+PointF TouchRecogniser::layerPointOfView(PointF viewPoint) const
+{
+    return layer.convertToNodeSpace(windowPointOfView(viewPoint));
+}
+
+PointF TouchRecogniser::getCursorPosition() const
+{
+    return cursor ? cursor->getPosition() : PointF{};
+}
+
+void TouchRecogniser::placeCursor(PointF point)
+{
+    if (cursor)
+        cursor->setPosition(point);
+}
+
+void TouchRecogniser::cancelLongPress()
+{
+    layer.unschedule(kLongPressKey);
     isLongPressPending = false;
 }
 
-bool ZTGenGuiBoard::touchBegan(engine::Touch* touch)
+bool TouchRecogniser::touchBegan(engine::Touch* touch)
 {
-    if (modelBoard->getIsSolved())
+    if (!model)
+        return false;
+    if (isSolved())
         return true;
-    if (secondTouch || touch == firstTouch.get() || getNumberOfRunningActions() > 0)
+    if (secondTouch || touch == firstTouch.get() || layer.getNumberOfRunningActions() > 0)
         return false;
     const double now = engine::Clock::now();
     if (!firstTouch) {
@@ -82,13 +112,13 @@ bool ZTGenGuiBoard::touchBegan(engine::Touch* touch)
         firstTouchTime = now;
         firstTouchStart = firstTouchLast = touch->getLocationInView();
         firstTouchSlop = 0;
-        isGestureActive = handleBeginGesture(layerPointOfView(firstTouchStart));
+        isGestureActive = delegate.handleBeginGesture(layerPointOfView(firstTouchStart));
         if (longPressDelay > 0) {
-            scheduleOnce(kLongPressKey, [this](float dt) { longPressEnded(dt); }, static_cast<float>(longPressDelay));
+            layer.scheduleOnce(kLongPressKey, [this](float dt) { longPressEnded(dt); }, static_cast<float>(longPressDelay));
             isLongPressPending = true;
         }
     } else {
-        if (!handleMultiBeginGesture(getCursorPosition()))
+        if (!delegate.handleMultiBeginGesture(getCursorPosition()))
             return false;
         firstTouchTime = now;
         firstTouchStart = firstTouch->getLocationInView();
@@ -103,24 +133,24 @@ bool ZTGenGuiBoard::touchBegan(engine::Touch* touch)
         smoothedTranslation = smoothedRadial = smoothedRotation = 0;
         pinchFactor = 1;
         pinchBaseDistance = distance(firstTouchStart, secondTouchStart);
-        const bool ended = handleEndGesture(getCursorPosition());
+        const bool ended = delegate.handleEndGesture(getCursorPosition());
         isGestureActive = isGestureActive && !ended;
     }
     gestureAnchor = layerPointOfView(firstTouchStart);
     return true;
 }
 
-void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
+void TouchRecogniser::touchMoved(engine::Touch* touch)
 {
     // Touches swallowed while solved, or cut off by a closing, are not tracked.
-    if (modelBoard->getIsSolved() || !firstTouch || (touch != firstTouch.get() && touch != secondTouch.get()))
+    if (!model || isSolved() || !firstTouch || (touch != firstTouch.get() && touch != secondTouch.get()))
         return;
     const PointF c1 = firstTouch->getLocationInView();
     const PointF p1 = firstTouch->getPreviousLocationInView();
-    const auto cs = static_cast<float>(getCellSize());
+    const float cs = cellSize;
     if (isTapCandidate)
-        isTapCandidate =
-            distance(c1, firstTouchStart) < std::min(pressSlop, cs * kTapCandidateCells * getScale()) - firstTouchSlop;
+        isTapCandidate = distance(c1, firstTouchStart) <
+                         std::min(pressSlop, cs * kTapCandidateCells * layer.getScale()) - firstTouchSlop;
     if (isLongPressPending && distance(c1, firstTouchStart) > pressSlop)
         cancelLongPress();
 
@@ -130,19 +160,19 @@ void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
             firstTouchStart = c1;
         }
         if (isPanning) {
-            handlePanGesture(getCursorPosition(), difference(windowPointOfView(c1), windowPointOfView(p1)));
+            delegate.handlePanGesture(getCursorPosition(), difference(windowPointOfView(c1), windowPointOfView(p1)));
         } else {
             const PointF d = difference(layerPointOfView(c1), layerPointOfView(p1));
             const PointF old = getCursorPosition();
-            const bool dragging = isGestureActive && !modelBoard->getIsSolved();
+            const bool dragging = isGestureActive && !isSolved();
             if (dragging) {
                 const PointF clamped = ZTGenGuiUtils::boundPoint(PointF{old.x + d.x, old.y + d.y}, cursorBounds);
                 if (clamped != old)
-                    detectedDragGesture(clamped);
+                    delegate.detectedDragGesture(clamped);
             }
-            refreshCursorLocation(d);
-            if (!isTapCandidate && isGestureActive && !modelBoard->getIsSolved() && getCursorPosition() != old)
-                isGestureActive = handleDragGesture(getCursorPosition());
+            delegate.refreshCursorLocation(d);
+            if (!isTapCandidate && isGestureActive && !isSolved() && getCursorPosition() != old)
+                isGestureActive = delegate.handleDragGesture(getCursorPosition());
         }
         firstTouchLast = c1;
         return;
@@ -168,8 +198,8 @@ void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
             pinchBaseDistance += pinchBaseDistance > spread ? -deadZone : deadZone;
         }
     }
-    if (isGestureActive && !modelBoard->getIsSolved())
-        isGestureActive = !handleEndGesture(getCursorPosition());
+    if (isGestureActive && !isSolved())
+        isGestureActive = !delegate.handleEndGesture(getCursorPosition());
     // Fingers on one spot leave the factor as it is rather than collapse it to 0.
     const float spread = distance(c1, c2);
     if (isZooming && spread > 0 && pinchBaseDistance > 0) {
@@ -179,19 +209,19 @@ void ZTGenGuiBoard::touchMoved(engine::Touch* touch)
             pinchFactor = spread / pinchBaseDistance;
         else
             pinchBaseDistance = spread / pinchFactor;
-        handleZoomGesture(getCursorPosition(), pinchFactor / old);
+        delegate.handleZoomGesture(getCursorPosition(), pinchFactor / old);
     }
-    if (isPanning && getScale() >= getInitialZoom()) {
+    if (isPanning && layer.getScale() >= delegate.getInitialZoom()) {
         // Measured from the locations last processed: the dispatcher moves one finger at a time,
         // and the other finger's previous location would count its last move once more.
         const PointF moved = difference(midpoint(c1, c2), midpoint(firstTouchLast, secondTouchLast));
-        handlePanGesture(getCursorPosition(), PointF{moved.x, 0 - moved.y});
+        delegate.handlePanGesture(getCursorPosition(), PointF{moved.x, 0 - moved.y});
     }
     secondTouchLast = c2;
     firstTouchLast = c1;
 }
 
-void ZTGenGuiBoard::analyzeTouches()
+void TouchRecogniser::analyzeTouches()
 {
     if (!firstTouch || !secondTouch)
         return;
@@ -225,22 +255,22 @@ void ZTGenGuiBoard::analyzeTouches()
         multiTouchKind = None;
 }
 
-void ZTGenGuiBoard::touchEnded(engine::Touch* touch)
+void TouchRecogniser::touchEnded(engine::Touch* touch)
 {
     const double now = engine::Clock::now();
     const PointF end = touch->getLocationInView();
     if (firstTouch && touch == firstTouch.get()) {
-        if (!secondTouch && !modelBoard->getIsSolved()) {
-            const auto cs = static_cast<float>(getCellSize());
+        if (!secondTouch && !isSolved()) {
+            const float cs = cellSize;
             if (now - firstTouchTime <= tapTime &&
-                distance(firstTouchStart, end) < std::min(tapSlop, cs * kTapCells * getScale()) - firstTouchSlop) {
-                detectedTapGesture(gestureAnchor);
-                if (getIsPointOnBoard(gestureAnchor)) {
-                    placeCursor(getCellCenterAt(gestureAnchor));
-                    handleTapGesture(gestureAnchor);
+                distance(firstTouchStart, end) < std::min(tapSlop, cs * kTapCells * layer.getScale()) - firstTouchSlop) {
+                delegate.detectedTapGesture(gestureAnchor);
+                if (delegate.getIsPointOnBoard(gestureAnchor)) {
+                    placeCursor(delegate.getCellCenterAt(gestureAnchor));
+                    delegate.handleTapGesture(gestureAnchor);
                 }
             }
-            handleEndGesture(getCursorPosition());
+            delegate.handleEndGesture(getCursorPosition());
         }
         const bool hadSecond = secondTouch;
         firstTouch = secondTouch;
@@ -250,10 +280,10 @@ void ZTGenGuiBoard::touchEnded(engine::Touch* touch)
         firstTouchTime = 0;
         secondTouch = nullptr;
         if (hadSecond)
-            handleMultiEndGesture(getCursorPosition());
+            delegate.handleMultiEndGesture(getCursorPosition());
     } else if (secondTouch && touch == secondTouch.get()) {
-        if (!modelBoard->getIsSolved())
-            handleMultiEndGesture(getCursorPosition());
+        if (!isSolved())
+            delegate.handleMultiEndGesture(getCursorPosition());
         firstTouchTime = 0;
         secondTouch = nullptr;
     }
@@ -263,46 +293,21 @@ void ZTGenGuiBoard::touchEnded(engine::Touch* touch)
     isPanning = isPanning && firstTouch;
 }
 
-void ZTGenGuiBoard::touchCancelled(engine::Touch* touch)
+void TouchRecogniser::cancelTouches()
 {
-    touchEnded(touch);
+    // Each held while it ends: the end releases the recogniser's own reference.
+    if (secondTouch)
+        touchEnded(engine::RefPtr<engine::Touch>(secondTouch).get());
+    if (firstTouch)
+        touchEnded(engine::RefPtr<engine::Touch>(firstTouch).get());
 }
 
-void ZTGenGuiBoard::longPressEnded(float)
+void TouchRecogniser::longPressEnded(float)
 {
-    detectedPressGesture(gestureAnchor);
-    if (!getIsPointOnBoard(gestureAnchor))
+    delegate.detectedPressGesture(gestureAnchor);
+    if (!delegate.getIsPointOnBoard(gestureAnchor))
         return;
-    placeCursor(getCellCenterAt(gestureAnchor));
+    placeCursor(delegate.getCellCenterAt(gestureAnchor));
     isLongPressPending = false;
-    isGestureActive = handlePressGesture(gestureAnchor);
-}
-
-bool ZTGenGuiBoard::handleZoomGesture(PointF, float factor)
-{
-    if (factor != 1)
-        zoom(getScale() * factor, zoomAnchor);
-    return true;
-}
-
-bool ZTGenGuiBoard::handlePanGesture(PointF, PointF delta)
-{
-    pan(PointF{getPosition().x + delta.x, getPosition().y + delta.y}, nullptr);
-    return true;
-}
-
-bool ZTGenGuiBoard::handleTapZoomGesture(PointF, float scale)
-{
-    if (scale == getScale() || getNumberOfRunningActions() > 0)
-        return true;
-    engine::Array* actions = engine::Array::create();
-    zoom(scale, zoomAnchor, actions);
-    runAction(engine::Sequence::create(
-        {engine::Spawn::createWithArray(actions), engine::CallBack::create(this, &ZTGenGuiBoard::onTapZoomAnimationEnded)}));
-    return true;
-}
-
-void ZTGenGuiBoard::onTapZoomAnimationEnded()
-{
-    stopAllActions();
+    isGestureActive = delegate.handlePressGesture(gestureAnchor);
 }
