@@ -29,7 +29,8 @@ struct Sample {
 inline std::string readFile(const std::string& path)
 {
     std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
+    // A file that is not there reads as the empty text.
+    static_cast<void>(engine::FileUtils::shared().getStringFromFile(path, &text));
     return text;
 }
 
@@ -55,9 +56,12 @@ inline bool startCore()
     return started;
 }
 
+// The sample's data directory; the samples' ids always name one.
 inline std::string dataDirectory(const Sample& sample)
 {
-    return ZTAppUtils::getDataDir(sample.id)->text();
+    std::string directory;
+    static_cast<void>(ZTAppUtils::getDataDir(sample.id, &directory));
+    return directory;
 }
 
 inline ZTGenPuzzleParams* paramsFor(const Sample& sample)
@@ -84,7 +88,7 @@ inline ZTKelModelBoard* openPlayed(benchmark::State& state, const Sample& sample
     auto& files = engine::FileUtils::shared();
     const std::string directory = dataDirectory(sample);
     files.createDirectories(directory);
-    files.writeFileAtomically(directory + "/pzf.xml", readFile(std::string(sample.directory) + "/" + sample.id + ".pzf.xml"));
+    static_cast<void>(files.writeFileAtomically(directory + "/pzf.xml", readFile(std::string(sample.directory) + "/" + sample.id + ".pzf.xml")));
     files.removeFile(directory + "/save.xml");
     files.removeFile(directory + "/queue.xml");
     files.removeFile(directory + "/gui.xml");

@@ -67,6 +67,13 @@ public:
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
     ~RefPtr() { if (object_) object_->release(); }
+    // Takes over the reference that a new object starts with, instead of adding one.
+    static RefPtr adopt(T* created)
+    {
+        RefPtr held;
+        held.object_ = created;
+        return held;
+    }
 
     RefPtr& operator=(T* object) { reset(object); return *this; }
     RefPtr& operator=(const RefPtr& other) { reset(other.object_); return *this; }

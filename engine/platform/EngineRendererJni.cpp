@@ -150,7 +150,8 @@ JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetBoolForK
         return;
     engine::UserDefaults& defaults = engine::UserDefaults::shared();
     defaults.setBoolForKey(*name, value != JNI_FALSE);
-    defaults.flush();
+    // A setting that cannot be written still holds for this run.
+    static_cast<void>(defaults.flush());
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeGetBoolForKey(JNIEnv* env, jclass, jstring key,

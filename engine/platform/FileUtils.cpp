@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <sstream>
 
 namespace engine {
@@ -44,6 +44,31 @@ bool writeAll(int fd, const std::string& contents)
         left -= static_cast<size_t>(written);
     }
     return true;
+}
+
+Result failure(Result::Status status, const std::string& what, int error)
+{
+    return Result::failure(status, what + ": " + std::strerror(error));
+}
+
+// Reads what is left of the file into text, failing once it holds more than limit bytes.
+Result readAll(int fd, const std::string& path, size_t limit, std::string* text)
+{
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure(Result::Status::readError, "cannot read " + path, errno);
+        }
+        if (got == 0)
+            return Result::success();
+        if (static_cast<size_t>(got) > limit - std::min(limit, text->size()))
+            return Result::failure(Result::Status::tooLarge,
+                                   path + " is larger than " + std::to_string(limit) + " bytes");
+        text->append(buffer, static_cast<size_t>(got));
+    }
 }
 
 }  // namespace
@@ -101,27 +126,25 @@ bool FileUtils::isDirectoryExist(const std::string& path) const
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool FileUtils::getStringFromFile(const std::string& path, std::string* text) const
+Result FileUtils::getStringFromFile(const std::string& path, std::string* text, size_t limit) const
 {
-    std::vector<unsigned char> data;
-    if (!text || !getDataFromFile(path, &data))
-        return false;
-    text->assign(data.begin(), data.end());
-    return true;
-}
-
-bool FileUtils::getDataFromFile(const std::string& path, std::vector<unsigned char>* data) const
-{
-    if (!data || !isFileExist(path))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<unsigned char> read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    data->swap(read);
-    return true;
+    if (!isFileExist(path))
+        return Result::failure(Result::Status::notFound, "File not found " + path);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failure(Result::Status::readError, "cannot read " + path, errno);
+    // A file that says it is too large is refused unread; one that grows while it is read stops
+    // at the limit all the same.
+    struct stat info {};
+    std::string read;
+    Result result = ::fstat(fd, &info) == 0 && static_cast<unsigned long long>(info.st_size) > limit
+                        ? Result::failure(Result::Status::tooLarge,
+                                          path + " is larger than " + std::to_string(limit) + " bytes")
+                        : readAll(fd, path, limit, &read);
+    ::close(fd);
+    if (result && text)
+        text->swap(read);
+    return result;
 }
 
 bool FileUtils::removeFile(const std::string& path) const
@@ -149,19 +172,20 @@ bool FileUtils::createDirectories(const std::string& path) const
     return isDirectoryExist(path);
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& contents) const
+Result FileUtils::writeFileAtomically(const std::string& path, const std::string& contents) const
 {
     if (path.empty() || path.back() == '/')
-        return false;
+        return Result::failure(Result::Status::writeError, "cannot write \"" + path + "\": no file name");
     std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return failure(Result::Status::writeError, "cannot write " + path, errno);
     bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.c_str());
-        return false;
+        return failure(Result::Status::writeError, "cannot write " + path, error);
     }
     // The rename itself is durable only once the directory entry is on disk.
     int directory = ::open(parentDirectory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -169,7 +193,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::fsync(directory);
         ::close(directory);
     }
-    return true;
+    return Result::success();
 }
 
 }  // namespace engine

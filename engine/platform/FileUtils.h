@@ -1,9 +1,12 @@
 // File utilities: the writable directory, the asset search path, and whole-file reads and writes.
-// Every operation reports failure as a value; none throws.
+// Every operation reports failure as a value; none throws. On POSIX.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "engine/base/Result.h"
 
 namespace engine {
 
@@ -25,14 +28,20 @@ public:
 
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
-    // Whole-file reads; false (and nothing stored) when the file cannot be read.
-    bool getStringFromFile(const std::string& path, std::string* text) const;
-    bool getDataFromFile(const std::string& path, std::vector<unsigned char>* data) const;
+    // The bound of the core's own reads. Far above any file the core reads (the puzzle file of the
+    // largest board, its save, queue and view state take a few megabytes at most), it only keeps
+    // something that is no document of ours from taking the memory of the process.
+    static constexpr size_t kReadLimit = size_t{256} << 20;
+
+    // Reads the whole regular file into text, or fails and stores nothing: notFound without one,
+    // tooLarge (read no further) when it holds more than limit bytes, readError otherwise.
+    Result getStringFromFile(const std::string& path, std::string* text, size_t limit = kReadLimit) const;
     bool removeFile(const std::string& path) const;
     bool createDirectories(const std::string& path) const;
     // Replaces the file so that a crash at any moment leaves either the old or the new content:
     // write a temporary file in the same directory, flush it to disk, rename it over the old one.
-    bool writeFileAtomically(const std::string& path, const std::string& contents) const;
+    // Fails with writeError, and leaves the old file, when any step fails.
+    Result writeFileAtomically(const std::string& path, const std::string& contents) const;
 
 private:
     FileUtils();

@@ -97,7 +97,7 @@ void UserDefaults::setStringForKey(const std::string& key, const std::string& va
     values_[key] = value;
 }
 
-bool UserDefaults::flush()
+Result UserDefaults::flush()
 {
     load();
     pugi::xml_document document;

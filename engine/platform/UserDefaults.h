@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Result.h"
+
 namespace engine {
 
 class UserDefaults {
@@ -21,8 +23,8 @@ public:
     void setFloatForKey(const std::string& key, float value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Writes the store to its file; false when it cannot be written.
-    bool flush();
+    // Writes the store to its file; fails when it cannot be written.
+    Result flush();
     // Forgets what was read, so the next access reads the file again (a new process, in tests).
     void reset();
     // "UserDefaults.xml" in the writable directory.

@@ -7,22 +7,22 @@ namespace {
 const char* const source = "kelvo/ZTKelFormatData";
 }
 
-bool ZTKelFormatData::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTKelFormatData::fromXML(const pugi::xml_node& node)
 {
-    if (!ZTGenFormatData::fromXML(node, error))
-        return false;
+    if (engine::Result read = ZTGenFormatData::fromXML(node); !read)
+        return read;
     pugi::xml_node sourceNode = node.child("source");
     if (!sourceNode)
-        return ZTGenFormatUtils::missing(error, source, "source");
+        return ZTGenFormatUtils::missing(source, "source");
     source_ = ZTGenFormatUtils::tokensOf(sourceNode);
     pugi::xml_node placement = node.child("placement");
     if (!placement)
-        return ZTGenFormatUtils::missing(error, source, "placement");
-    if (!placement_->fromXML(placement, error))
-        return false;
+        return ZTGenFormatUtils::missing(source, "placement");
+    if (engine::Result read = placement_->fromXML(placement); !read)
+        return read;
     pugi::xml_node solution = node.child("solution");
     if (!solution)
-        return ZTGenFormatUtils::missing(error, source, "solution");
+        return ZTGenFormatUtils::missing(source, "solution");
     solution_ = ZTGenFormatUtils::tokensOf(solution);
-    return true;
+    return engine::Result::success();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
+#include "engine/base/Result.h"
 #include "generic/format/ZTGenFormatData.h"
 #include "generic/format/ZTGenFormatGrid.h"
 
@@ -18,7 +19,7 @@ public:
     // Token k: the number of island k.
     virtual engine::Array* getSource() const { return source_; }
     // Requires dimensions, source, placement and solution, read in that order.
-    bool fromXML(const pugi::xml_node& node, engine::String** error) override;
+    engine::Result fromXML(const pugi::xml_node& node) override;
 
 private:
     engine::RefPtr<engine::Array> solution_ = engine::Array::create();

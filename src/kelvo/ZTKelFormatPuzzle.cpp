@@ -3,12 +3,12 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTKelFormatPuzzle::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTKelFormatPuzzle::fromXML(const pugi::xml_node& node)
 {
-    if (!ZTGenFormatPuzzle::fromXML(node, error))
-        return false;
+    if (engine::Result read = ZTGenFormatPuzzle::fromXML(node); !read)
+        return read;
     pugi::xml_node data = node.child("data");
     if (!data)
-        return ZTGenFormatUtils::missing(error, "kelvo/ZTKelFormatPuzzle", "data");
-    return data_->fromXML(data, error);
+        return ZTGenFormatUtils::missing("kelvo/ZTKelFormatPuzzle", "data");
+    return data_->fromXML(data);
 }

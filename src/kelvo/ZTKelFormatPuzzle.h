@@ -2,6 +2,7 @@
 // On ZTGenFormatPuzzle and ZTKelFormatData.
 #pragma once
 
+#include "engine/base/Result.h"
 #include "generic/format/ZTGenFormatPuzzle.h"
 #include "kelvo/ZTKelFormatData.h"
 
@@ -11,5 +12,5 @@ public:
     ZTKelFormatPuzzle() { data_ = ZTKelFormatData::create(); }
 
     // Requires the header and the child "data".
-    bool fromXML(const pugi::xml_node& node, engine::String** error) override;
+    engine::Result fromXML(const pugi::xml_node& node) override;
 };

@@ -8,20 +8,20 @@ namespace {
 const char* const source = "kelvo/ZTKelFormatSave";
 }
 
-bool ZTKelFormatSave::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTKelFormatSave::fromXML(const pugi::xml_node& node)
 {
     if (!node)
-        return true;
-    if (!ZTGenFormatSave::fromXML(node, error))
-        return false;
+        return engine::Result::success();
+    if (engine::Result read = ZTGenFormatSave::fromXML(node); !read)
+        return read;
     pugi::xml_node data = node.child("data");
     if (!data)
-        return ZTGenFormatUtils::missing(error, source, "data");
+        return ZTGenFormatUtils::missing(source, "data");
     pugi::xml_node solution = data.child("solution");
     if (!solution)
-        return ZTGenFormatUtils::missing(error, source, "solution");
+        return ZTGenFormatUtils::missing(source, "solution");
     solution_ = ZTGenFormatUtils::tokensOf(solution);
-    return true;
+    return engine::Result::success();
 }
 
 bool ZTKelFormatSave::toXML(pugi::xml_node node)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
+#include "engine/base/Result.h"
 #include "generic/format/ZTGenFormatSave.h"
 
 class ZTKelFormatSave : public ZTGenFormatSave {
@@ -12,7 +13,7 @@ public:
 
     // Given the save's root; after the generic header requires "data" and "data/solution", so a
     // save of a solved puzzle, written without a solution, reads its header and then fails.
-    bool fromXML(const pugi::xml_node& node, engine::String** error) override;
+    engine::Result fromXML(const pugi::xml_node& node) override;
     // Writes "data/solution" unless the puzzle is solved.
     bool toXML(pugi::xml_node node) override;
     virtual engine::Array* getSolution() const { return solution_; }

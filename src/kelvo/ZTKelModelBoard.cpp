@@ -40,42 +40,42 @@ void storeInteger(engine::Array* array, int index, int value)
                                            ZTGenModelUtils::integerObject(0));
 }
 
-// A rejection reason, printf-style (checked by the compiler).
-std::string format(const char* text, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* text, ...)
+// A rejection with its reason, printf-style (checked by the compiler).
+engine::Result rejected(const char* text, ...) __attribute__((format(printf, 1, 2)));
+engine::Result rejected(const char* text, ...)
 {
     va_list arguments;
     va_start(arguments, text);
     std::string reason = engine::formatText(text, arguments);
     va_end(arguments);
-    return reason;
+    return engine::Result::failure(engine::Result::Status::invalid, reason);
 }
 
 // The puzzle's placement as a plain grid, checked against the rows and tokens really given.
 class PlacementCheck {
 public:
-    std::string read(const ZTKelFormatData* data)
+    engine::Result read(const ZTKelFormatData* data)
     {
         width_ = data->getDimensions()->getWidth();
         height_ = data->getDimensions()->getHeight();
         islands_ = data->getSource()->count();
         if (width_ <= 0 || height_ <= 0)
-            return format("the dimensions %d x %d hold no cell", width_, height_);
+            return rejected("the dimensions %d x %d hold no cell", width_, height_);
         if (islands_ == 0)
-            return "the source lists no island";
+            return rejected("the source lists no island");
         engine::Array* rows = data->getPlacement()->getRows();
         if (rows->count() < height_)
-            return format("the placement holds %d rows for a height of %d", rows->count(), height_);
+            return rejected("the placement holds %d rows for a height of %d", rows->count(), height_);
         for (int r = 0; r < height_; ++r) {
             auto* row = dynamic_cast<ZTGenFormatRow*>(rows->objectAtIndex(r));
             int cells = row && row->getCells() ? row->getCells()->count() : 0;
             if (cells < width_)
-                return format("placement row %d holds %d cells for a width of %d", r, cells, width_);
+                return rejected("placement row %d holds %d cells for a width of %d", r, cells, width_);
         }
         // The board's grid would drop what lies beyond its reach, and with it the crossings there.
         if (width_ > ZTGenModelBoard::maxGridNumber || height_ > ZTGenModelBoard::maxGridNumber ||
             islands_ > ZTGenModelBoard::maxGridNumber)
-            return format("the dimensions %d x %d or the %d islands exceed the grid", width_, height_, islands_);
+            return rejected("the dimensions %d x %d or the %d islands exceed the grid", width_, height_, islands_);
         // Now width x height is bounded by the tokens of the file.
         grid_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), -1);
         places_.assign(islands_, {-1, -1});
@@ -87,54 +87,54 @@ public:
                 if (island < 0)
                     continue;
                 if (island >= islands_)
-                    return format("placement row %d column %d names island %d of %d", r, c, island, islands_);
+                    return rejected("placement row %d column %d names island %d of %d", r, c, island, islands_);
                 if (places_[island].first >= 0)
-                    return format("island %d is placed twice", island);
+                    return rejected("island %d is placed twice", island);
                 places_[island] = {r, c};
                 grid_[cellAt(r, c)] = island;
             }
         }
         for (int k = 0; k < islands_; ++k)
             if (places_[k].first < 0)
-                return format("island %d has no place on the grid", k);
-        return std::string();
+                return rejected("island %d has no place on the grid", k);
+        return engine::Result::success();
     }
 
     // Each pair once, two distinct islands in one row or column with no island between them, 0 to
     // 2 bridges, and no two bridges of the solution crossing.
-    std::string checkSolution(const engine::Array* solution)
+    engine::Result checkSolution(const engine::Array* solution)
     {
         if (solution->count() < 3)
-            return "the solution lists no pair of islands";
+            return rejected("the solution lists no pair of islands");
         std::set<std::pair<int, int>> pairs;
         std::vector<char> lines(grid_.size(), 0);
         for (int t = 0; t + 2 < solution->count(); t += 3) {
             int a = tokenAt(solution, t), b = tokenAt(solution, t + 1), count = tokenAt(solution, t + 2);
             if (a < 0 || a >= islands_ || b < 0 || b >= islands_)
-                return format("the solution pairs islands %d and %d of %d", a, b, islands_);
+                return rejected("the solution pairs islands %d and %d of %d", a, b, islands_);
             if (a == b)
-                return format("the solution pairs island %d with itself", a);
+                return rejected("the solution pairs island %d with itself", a);
             auto [ra, ca] = places_[a];
             auto [rb, cb] = places_[b];
             if (ra != rb && ca != cb)
-                return format("the solution pair %d %d shares neither row nor column", a, b);
+                return rejected("the solution pair %d %d shares neither row nor column", a, b);
             if (!pairs.insert({std::min(a, b), std::max(a, b)}).second)
-                return format("the solution lists the pair %d %d twice", a, b);
+                return rejected("the solution lists the pair %d %d twice", a, b);
             if (count < 0 || count > 2)
-                return format("the solution pair %d %d holds %d bridges", a, b, count);
+                return rejected("the solution pair %d %d holds %d bridges", a, b, count);
             const char line = ra == rb ? 1 : 2;
             int dr = (rb > ra) - (rb < ra), dc = (cb > ca) - (cb < ca);
             for (int r = ra + dr, c = ca + dc; r != rb || c != cb; r += dr, c += dc) {
                 size_t cell = cellAt(r, c);
                 if (grid_[cell] >= 0)
-                    return format("the solution pair %d %d passes over island %d", a, b, grid_[cell]);
+                    return rejected("the solution pair %d %d passes over island %d", a, b, grid_[cell]);
                 if (count > 0 && lines[cell] != 0 && lines[cell] != line)
-                    return format("the solution bridge %d %d crosses another one at row %d column %d", a, b, r, c);
+                    return rejected("the solution bridge %d %d crosses another one at row %d column %d", a, b, r, c);
                 if (count > 0)
                     lines[cell] = line;
             }
         }
-        return std::string();
+        return engine::Result::success();
     }
 
 private:
@@ -181,11 +181,11 @@ int ZTKelModelBoard::emptyValue() const
     return 0;
 }
 
-std::string ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* bridgesData)
+engine::Result ZTKelModelBoard::checkPuzzleData(const ZTKelFormatData* bridgesData)
 {
     PlacementCheck check;
-    std::string problem = check.read(bridgesData);
-    return problem.empty() ? check.checkSolution(bridgesData->getSolution()) : problem;
+    engine::Result placed = check.read(bridgesData);
+    return placed ? check.checkSolution(bridgesData->getSolution()) : placed;
 }
 
 bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleSave)
@@ -196,9 +196,10 @@ bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleS
     // or load; the reader's failure was reported already.
     if (bridgesData && isUnread(bridgesData))
         bridgesData = nullptr;
-    std::string problem = bridgesData ? checkPuzzleData(bridgesData) : std::string();
-    if (!problem.empty()) {
-        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s", problem.c_str());
+    engine::Result checked = bridgesData ? checkPuzzleData(bridgesData) : engine::Result::success();
+    if (!checked) {
+        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "Puzzle data rejected: %s",
+                           checked.message().c_str());
         // The board then holds no island and no bridge, its data says so, and the save is not read.
         puzzleData = ZTKelFormatData::create();
         bridgesData = nullptr;

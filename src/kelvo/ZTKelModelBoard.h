@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Array.h"
+#include "engine/base/Result.h"
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelBridgesMap.h"
 #include "generic/model/ZTGenModelIntSet.h"
@@ -66,9 +67,9 @@ public:
     void setBridgeCurrent(int bridge, int value);
     void setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data);
 
-    // Why the puzzle data cannot be played (placement, islands, candidate pairs), or the empty
-    // text when it holds together. Every number is checked against what the data really holds.
-    static std::string checkPuzzleData(const ZTKelFormatData* bridgesData);
+    // Success when the puzzle data holds together; otherwise why it cannot be played (placement,
+    // islands, candidate pairs). Every number is checked against what the data really holds.
+    static engine::Result checkPuzzleData(const ZTKelFormatData* bridgesData);
 
 private:
     // Nothing at all in the data: no dimensions, islands, rows or pairs.

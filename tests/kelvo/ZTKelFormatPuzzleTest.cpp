@@ -84,10 +84,11 @@ TEST_F(ZTKelFormatPuzzleTest, FirstMissingPartIsNamedAndEarlierPartsStay)
 TEST_F(ZTKelFormatPuzzleTest, HeaderFailureStopsBeforeTheData)
 {
     pugi::xml_document document;
-    engine::String* error = nullptr;
     puzzle = ZTKelFormatPuzzle::create();
-    EXPECT_FALSE(puzzle->fromXML(parseXml(document, "<p><data><source>5</source></data></p>"), &error));
-    EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatPuzzle::fromXML: header empty");
+    engine::Result read = puzzle->fromXML(parseXml(document, "<p><data><source>5</source></data></p>"));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.status(), engine::Result::Status::missing);
+    EXPECT_EQ(read.message(), "generic/format/ZTGenFormatPuzzle::fromXML: header empty");
     EXPECT_EQ(data()->getSource()->count(), 0);
 }
 

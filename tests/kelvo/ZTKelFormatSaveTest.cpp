@@ -64,9 +64,9 @@ TEST_F(ZTKelFormatSaveTest, FailuresNameTheMissingPartAfterTheHeaderWasRead)
 TEST_F(ZTKelFormatSaveTest, NoSaveSucceeds)
 {
     save = ZTKelFormatSave::create();
-    engine::String* error = nullptr;
-    EXPECT_TRUE(save->fromXML(pugi::xml_node(), &error));
-    EXPECT_EQ(error, nullptr);
+    engine::Result read = save->fromXML(pugi::xml_node());
+    EXPECT_TRUE(read);
+    EXPECT_EQ(read.message(), "");
 }
 
 TEST_F(ZTKelFormatSaveTest, WritesTheBridgesUnlessSolvedAndReadsBackTheSame)

@@ -50,8 +50,8 @@ ZTKelFormatData* readData(const PuzzleText& puzzle)
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(text.str().c_str()));
     ZTKelFormatData* data = ZTKelFormatData::create();
-    engine::String* error = nullptr;
-    EXPECT_TRUE(data->fromXML(document.document_element(), &error)) << (error ? error->text() : "");
+    engine::Result read = data->fromXML(document.document_element());
+    EXPECT_TRUE(read) << read.message();
     return data;
 }
 

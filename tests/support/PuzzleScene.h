@@ -16,6 +16,7 @@
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/host/ZTAppUtils.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
 #include "generic/puzzle/ZTGenPuzzleParams.h"
@@ -37,9 +38,9 @@ public:
     // The files of the puzzle id ("KelStd0042") go in <writable>/kelvo/puzzles/KelStd00/KelStd0042,
     // where the core looks for them.
     explicit PuzzleScene(engine::SizeF window, std::string puzzleId = "KelStd0042")
-        : window_(window), puzzleId_(std::move(puzzleId)),
-          dataDir_(directory_.path() + "/kelvo/puzzles/" + puzzleId_.substr(0, puzzleId_.size() - 2) + "/" + puzzleId_)
+        : window_(window), puzzleId_(std::move(puzzleId))
     {
+        EXPECT_TRUE(ZTAppUtils::dataDirUnder(directory_.path() + "/", "kelvo", puzzleId_, &dataDir_)) << puzzleId_;
     }
 
     // For the fixture's SetUp, after its base's. No factory: the bridges one.

@@ -219,8 +219,8 @@ TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSave
                               "toValue=\"1\" class=\"CellHistoryNode\"/></history>";
     for (const auto& [pzf, line] : cases) {
         install("KelStd0042", pzf);
-        engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save);
-        engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue);
+        EXPECT_TRUE(engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/save.xml", save));
+        EXPECT_TRUE(engine::FileUtils::shared().writeFileAtomically(dataDir("KelStd0042") + "/queue.xml", queue));
         ToolRun session = play("KelStd0042", "print\nstate\ncan 0\ngroup 0\nbridges\nundo\nsolve\nclear\nclose\n");
         EXPECT_EQ(session.out, (std::vector<std::string>{"solved=0 filled=0 cleared=0 errors=0 undo=0 redo=0 time=0 "
                                                          "islands=0 bridges=0",

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/platform/TempDirectory.h"
+#include "generic/host/ZTAppUtils.h"
 
 struct ToolRun {
     // The exit status, -1 when the tool did not exit by itself.
@@ -39,7 +42,9 @@ inline std::vector<std::string> linesOf(const std::string& text)
 // The data directory of a puzzle under a writable directory, as the core computes it.
 inline std::string puzzleDataDir(const std::string& writable, const std::string& id, const std::string& family = "Kelvo")
 {
-    return writable + "/" + family + "/puzzles/" + id.substr(0, id.size() - 2) + "/" + id;
+    std::string dir;
+    EXPECT_TRUE(ZTAppUtils::dataDirUnder(writable + "/", family, id, &dir)) << id;
+    return dir;
 }
 
 // Runs the tool with the arguments (already quoted for the shell); its input, output and errors

@@ -3,14 +3,15 @@
 // On pugixml, the bridges readers and board, and the difficulty table.
 #include "PuzzleCheck.h"
 
-#include <fstream>
 #include <map>
 
 #include <pugixml.hpp>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
+#include "engine/platform/FileUtils.h"
 #include "generic/format/ZTGenFormatDifficulty.h"
+#include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelPosition.h"
 #include "kelvo/ZTKelFormatData.h"
 #include "kelvo/ZTKelFormatPuzzle.h"
@@ -19,8 +20,10 @@
 
 namespace {
 
-// The core gives a puzzle no id, and so no data directory, when a part of it is longer.
-const size_t maxIdPart = 100;
+engine::Result fault(const std::string& why)
+{
+    return engine::Result::failure(engine::Result::Status::invalid, why);
+}
 
 std::string textOf(const engine::String* text)
 {
@@ -61,52 +64,46 @@ void listHeader(const ZTGenFormatHeader* header, CheckReport* report)
     report->headerDifficulty = header->getDifficulty();
 }
 
-// The header faults that keep a player's progress from being saved.
-std::string identityFault(const ZTGenFormatHeader* header)
+// The header faults that keep a player's progress from being saved: no serial number, or no
+// puzzle id as the core composes it.
+engine::Result identityCheck(const ZTGenFormatHeader* header)
 {
     if (textOf(header->getSerialNumber()).empty())
-        return "the header has no serialNumber, so no progress on the puzzle is ever saved";
-    for (const engine::String* part : {header->getCode()->getFamily(), header->getCode()->getVariant(), header->getSerialNumber()})
-        if (textOf(part).size() > maxIdPart)
-            return "the family, variant or serialNumber is longer than " + std::to_string(maxIdPart) +
-                   " characters, so the puzzle has no id and no data directory";
-    return std::string();
+        return fault("the header has no serialNumber, so no progress on the puzzle is ever saved");
+    std::string id;
+    return ZTAppUtils::composePuzzleId(textOf(header->getCode()->getFamily()), textOf(header->getCode()->getVariant()),
+                                       textOf(header->getSerialNumber()), &id);
 }
 
 }  // namespace
 
-std::string CheckReport::problem() const
+engine::Result CheckReport::accepted() const
 {
-    if (!fault.empty())
-        return fault;
+    if (!sound)
+        return sound;
     switch (verdict) {
-    case SolveResult::Verdict::unique: return std::string();
-    case SolveResult::Verdict::several: return "the puzzle has several solutions";
-    case SolveResult::Verdict::none: return "the puzzle has no solution";
+    case SolveResult::Verdict::unique: return engine::Result::success();
+    case SolveResult::Verdict::several: return fault("the puzzle has several solutions");
+    case SolveResult::Verdict::none: return fault("the puzzle has no solution");
     case SolveResult::Verdict::stopped: break;
     }
-    return "the solver stopped at its work limit before it knew whether the solution is unique";
+    return fault("the solver stopped at its work limit before it knew whether the solution is unique");
 }
 
 CheckReport PuzzleCheck::checkFile(const std::string& path) const
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        CheckReport report;
-        report.fault = "File not found " + path;
-        return report;
-    }
     std::string text;
-    char buffer[65536];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(file.gcount()));
-        if (static_cast<int64_t>(text.size()) > maxFileSize) {
-            CheckReport report;
-            report.fault = "the file is larger than " + std::to_string(maxFileSize >> 20) + " MiB";
-            return report;
-        }
-    }
-    return checkText(text, path);
+    engine::Result read = engine::FileUtils::shared().getStringFromFile(path, &text, maxFileSize);
+    if (read)
+        return checkText(text, path);
+    CheckReport report;
+    if (read.status() == engine::Result::Status::notFound)
+        report.sound = fault("File not found " + path);
+    else if (read.status() == engine::Result::Status::tooLarge)
+        report.sound = fault("the file is larger than " + std::to_string(maxFileSize >> 20) + " MiB");
+    else
+        report.sound = read;
+    return report;
 }
 
 CheckReport PuzzleCheck::checkText(const std::string& text, const std::string& path) const
@@ -115,21 +112,16 @@ CheckReport PuzzleCheck::checkText(const std::string& text, const std::string& p
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        report.fault = "ZTGenPuzzle::injectParams -> PZF file " + path + " load error. " + parsed.description();
+        report.sound = fault("ZTGenPuzzle::injectParams -> PZF file " + path + " load error. " + parsed.description());
         return report;
     }
     engine::RefPtr<ZTKelFormatPuzzle> reader = ZTKelFormatPuzzle::create();
-    engine::String* error = nullptr;
-    bool read = reader->fromXML(document.document_element(), &error);
-    // The texts come from autoreleased strings: keep what is needed before the pool drains.
-    std::string readError = textOf(error);
     auto* data = static_cast<ZTKelFormatData*>(reader->getData());
-    std::string rejected = read ? ZTKelModelBoard::checkPuzzleData(data) : std::string();
-    if (!read)
-        report.fault = "Puzzle PZF XML parse failed: " + readError;
-    else if (!rejected.empty())
-        report.fault = "Puzzle data rejected: " + rejected;
-    if (!report.fault.empty()) {
+    if (engine::Result read = reader->fromXML(document.document_element()); !read)
+        report.sound = fault("Puzzle PZF XML parse failed: " + read.message());
+    else if (engine::Result checked = ZTKelModelBoard::checkPuzzleData(data); !checked)
+        report.sound = fault("Puzzle data rejected: " + checked.message());
+    if (!report.sound) {
         engine::AutoreleasePool::shared().drain();
         return report;
     }
@@ -162,19 +154,19 @@ CheckReport PuzzleCheck::checkText(const std::string& text, const std::string& p
         if (!listed[i])
             report.missingPairs.push_back({candidates[i].a, candidates[i].b});
 
-    for (int k = 0; k < grid.islandsCount() && report.fault.empty(); ++k) {
+    for (int k = 0; k < grid.islandsCount() && report.sound; ++k) {
         int number = grid.islands()[k].number;
         if (number < 1 || number > 8)
-            report.fault = "island " + std::to_string(k) + " shows " + std::to_string(number) + ", outside 1 to 8";
+            report.sound = fault("island " + std::to_string(k) + " shows " + std::to_string(number) + ", outside 1 to 8");
     }
     std::string violation = solver.violation(fileSolution);
     report.solutionValid = violation.empty();
-    if (report.fault.empty() && !violation.empty())
-        report.fault = "the file's solution is wrong: " + violation;
-    if (report.fault.empty() && !report.missingPairs.empty())
-        report.fault = "the solution list misses the candidate pairs " + pairsText(report.missingPairs);
-    if (report.fault.empty())
-        report.fault = identityFault(reader->getHeader());
+    if (report.sound && !violation.empty())
+        report.sound = fault("the file's solution is wrong: " + violation);
+    if (report.sound && !report.missingPairs.empty())
+        report.sound = fault("the solution list misses the candidate pairs " + pairsText(report.missingPairs));
+    if (report.sound)
+        report.sound = identityCheck(reader->getHeader());
 
     SolveResult result = solver.solve(2);
     report.verdict = result.verdict;

@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Result.h"
 #include "kelvo/solver/BridgesSolver.h"
 #include "kelvo/solver/IslandGrid.h"
 
 struct CheckReport {
-    // The first fault that breaks the file for players, in the core's words where the core finds
-    // it; empty when the file is sound (a verdict other than unique is no fault of the file).
-    std::string fault;
+    // Success when the file is sound; otherwise the first fault that breaks it for players, in the
+    // core's words where the core finds it (a verdict other than unique is no fault of the file).
+    engine::Result sound;
     // The core read the file and would open it; everything below is known only then.
     bool opened = false;
     SolveResult::Verdict verdict = SolveResult::Verdict::none;
@@ -33,9 +34,9 @@ struct CheckReport {
     Grade grade;
     int64_t work = 0;
 
-    // The first problem of any kind: the fault, or the verdict when it is not unique; empty for a
-    // sound puzzle with one solution.
-    std::string problem() const;
+    // Success for a sound puzzle with one solution; otherwise the first problem of any kind: the
+    // fault, or the verdict when it is not unique.
+    engine::Result accepted() const;
 };
 
 class PuzzleCheck {
@@ -44,7 +45,7 @@ public:
 
     // Files larger than this are refused unread: a puzzle of the largest sane size takes well
     // under a megabyte, and the board of a file is as large as the cells it lists.
-    static constexpr int64_t maxFileSize = 16 << 20;
+    static constexpr size_t maxFileSize = 16 << 20;
 
     CheckReport checkFile(const std::string& path) const;
     // The text of a puzzle file; the path only names it in messages. Both drain the engine's

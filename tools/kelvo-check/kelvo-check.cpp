@@ -1,13 +1,12 @@
 // kelvo-check: checks puzzle files as the core opens them, solves and grades each, and prints one
 // report per file, as text or as JSON. On the shared check (the core's readers) and solver.
-#include <cerrno>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PuzzleCheck.h"
+#include "ToolOptions.h"
 
 namespace {
 
@@ -27,26 +26,16 @@ struct Options {
     std::vector<std::string> files;
 };
 
-bool parse(int argc, char** argv, Options* options)
+engine::Result parse(int argc, char** argv, Options* options)
 {
-    for (int k = 1; k < argc; ++k) {
-        std::string word = argv[k];
-        if (word == "--json") {
-            options->json = true;
-        } else if (word == "--work-limit" && k + 1 < argc) {
-            errno = 0;
-            char* end = nullptr;
-            long long steps = std::strtoll(argv[++k], &end, 10);
-            if (errno != 0 || *end != '\0' || steps <= 0)
-                return false;
-            options->workLimit = steps;
-        } else if (word.rfind("--", 0) == 0) {
-            return false;
-        } else {
-            options->files.push_back(word);
-        }
-    }
-    return !options->files.empty();
+    ToolOptions reader;
+    reader.flag("--json", &options->json);
+    reader.workLimit(&options->workLimit);
+    reader.words(&options->files);
+    engine::Result read = reader.read(argc, argv);
+    if (read && options->files.empty())
+        return ToolOptions::usageError("no puzzle file given");
+    return read;
 }
 
 std::string quoted(const std::string& text)
@@ -87,8 +76,8 @@ std::vector<std::string> linesOf(const std::string& text)
 
 void printText(const std::string& file, const CheckReport& report, std::ostream& out)
 {
-    std::string problem = report.problem();
-    out << file << ": " << (problem.empty() ? "ok" : problem) << "\n";
+    const engine::Result accepted = report.accepted();
+    out << file << ": " << (accepted ? "ok" : accepted.message()) << "\n";
     if (!report.opened)
         return;
     out << "  solver: ";
@@ -131,9 +120,10 @@ void printText(const std::string& file, const CheckReport& report, std::ostream&
 
 void printJson(const std::string& file, const CheckReport& report, std::ostream& out)
 {
-    std::string problem = report.problem();
-    out << "{\"file\":" << quoted(file) << ",\"ok\":" << (problem.empty() ? "true" : "false")
-        << ",\"problem\":" << (problem.empty() ? "null" : quoted(problem)) << ",\"opened\":" << (report.opened ? "true" : "false");
+    const engine::Result accepted = report.accepted();
+    out << "{\"file\":" << quoted(file) << ",\"ok\":" << (accepted ? "true" : "false")
+        << ",\"problem\":" << (accepted ? "null" : quoted(accepted.message()))
+        << ",\"opened\":" << (report.opened ? "true" : "false");
     if (report.opened) {
         out << ",\"verdict\":" << quoted(PuzzleCheck::verdictName(report.verdict))
             << ",\"solutionValid\":" << (report.solutionValid ? "true" : "false")
@@ -164,17 +154,15 @@ void printJson(const std::string& file, const CheckReport& report, std::ostream&
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, &options)) {
-        std::cerr << usage;
-        return 2;
-    }
+    if (engine::Result parsed = parse(argc, argv, &options); !parsed)
+        return ToolOptions::reportUsageError("kelvo-check", usage, parsed);
     PuzzleCheck check(options.workLimit);
     bool allGood = true;
     if (options.json)
         std::cout << "{\"files\":[";
     for (size_t k = 0; k < options.files.size(); ++k) {
         CheckReport report = check.checkFile(options.files[k]);
-        allGood = allGood && report.problem().empty();
+        allGood = allGood && report.accepted();
         if (options.json) {
             std::cout << (k ? "," : "");
             printJson(options.files[k], report, std::cout);

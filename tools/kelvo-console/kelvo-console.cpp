@@ -1,12 +1,15 @@
 // kelvo-console: opens one puzzle with the real core on the test host (an embedded JVM) and plays
 // it from commands on standard input; the platform log goes to standard error.
 // Depends on the core, the bridges factory and the test host.
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "PuzzleConsole.h"
 #include "TestHost.h"
+#include "ToolOptions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -17,6 +20,8 @@
 
 namespace {
 
+const char* const usage = "usage: kelvo-console --writable DIR [--family NAME] [--time SECONDS] PUZZLE_ID\n";
+
 struct Options {
     std::string writable;
     std::string family = "Kelvo";
@@ -25,26 +30,28 @@ struct Options {
     std::string puzzleId;
 };
 
-bool parse(int argc, char** argv, Options* options)
+engine::Result parse(int argc, char** argv, Options* options)
 {
-    for (int k = 1; k < argc; ++k) {
-        std::string word = argv[k];
-        bool hasValue = k + 1 < argc;
-        if (word == "--writable" && hasValue) {
-            options->writable = argv[++k];
-        } else if (word == "--family" && hasValue) {
-            options->family = argv[++k];
-        } else if (word == "--time" && hasValue) {
-            if (!PuzzleConsole::parseSeconds(argv[++k], &options->time))
-                return false;
-            options->fixedTime = true;
-        } else if (word.rfind("--", 0) != 0 && options->puzzleId.empty()) {
-            options->puzzleId = word;
-        } else {
-            return false;
-        }
-    }
-    return !options->writable.empty() && !options->puzzleId.empty();
+    ToolOptions reader;
+    reader.text("--writable", &options->writable);
+    reader.text("--family", &options->family);
+    reader.option("--time", [options](const std::string& name, const std::string& value) {
+        if (!PuzzleConsole::parseSeconds(value, &options->time))
+            return ToolOptions::usageError(name + " wants seconds from 0 to " + std::to_string(static_cast<int64_t>(PuzzleConsole::maxSeconds)) +
+                                           ", not \"" + value + "\"");
+        options->fixedTime = true;
+        return engine::Result::success();
+    });
+    std::vector<std::string> words;
+    reader.words(&words, 1);
+    if (engine::Result read = reader.read(argc, argv); !read)
+        return read;
+    if (options->writable.empty())
+        return ToolOptions::usageError("no --writable directory given");
+    if (words.empty())
+        return ToolOptions::usageError("no puzzle id given");
+    options->puzzleId = words[0];
+    return engine::Result::success();
 }
 
 // Ends the process once the JVM runs. Its threads go on during an ordinary exit, and its signal
@@ -62,10 +69,8 @@ bool parse(int argc, char** argv, Options* options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, &options)) {
-        std::cerr << "usage: kelvo-console --writable DIR [--family NAME] [--time SECONDS] PUZZLE_ID\n";
-        return 2;
-    }
+    if (engine::Result parsed = parse(argc, argv, &options); !parsed)
+        return ToolOptions::reportUsageError("kelvo-console", usage, parsed);
     engine::FileUtils::shared().setWritablePath(options.writable);
     if (!TestHost::start()) {
         std::cerr << "kelvo-console: the host's virtual machine did not start\n";
@@ -77,8 +82,8 @@ int main(int argc, char** argv)
 
     ZTKelPuzzleFactory::initSharedFactory();
     // The paths the application shell builds for the host's puzzle id.
-    std::string directory = ZTAppUtils::getDataDir(options.puzzleId)->text();
-    if (directory.empty()) {
+    std::string directory;
+    if (!ZTAppUtils::getDataDir(options.puzzleId, &directory)) {
         std::cerr << "kelvo-console: no data directory for the puzzle id " << options.puzzleId << "\n";
         leave(1);
     }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -17,8 +17,10 @@
 #include "kelvo/solver/BridgesSolver.h"
 #include "kelvo/solver/IslandGrid.h"
 #include "PuzzleCheck.h"
+#include "ToolOptions.h"
 #include "kelvo/solver/PuzzleHeader.h"
 #include "engine/platform/FileUtils.h"
+#include "generic/host/ZTAppUtils.h"
 
 namespace {
 
@@ -179,67 +181,45 @@ private:
 
 bool writeFile(const std::string& path, const std::string& text)
 {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    return static_cast<bool>(file);
+    return static_cast<bool>(engine::FileUtils::shared().writeFileAtomically(path, text));
 }
 
-// "WxH" with both sides whole numbers.
-bool parseSize(const std::string& text, int* width, int* height)
+engine::Result parse(int argc, char** argv, Options* options)
 {
-    char* end = nullptr;
-    long w = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != 'x')
-        return false;
-    const char* rest = end + 1;
-    long h = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || w < 0 || w > 1000 || h < 0 || h > 1000)
-        return false;
-    *width = static_cast<int>(w);
-    *height = static_cast<int>(h);
-    return true;
-}
-
-bool parse(int argc, char** argv, Options* options)
-{
-    bool single = false, volume = false, named = false;
-    for (int k = 1; k + 1 < argc; k += 2) {
-        std::string key = argv[k], value = argv[k + 1];
-        bool forOne = key == "--width" || key == "--height" || key == "--serial" || key == "--unique" || key == "--out" ||
-                      key == "--moves";
-        bool forVolume = key == "--volume" || key == "--count" || key == "--size";
-        single = single || forOne;
-        volume = volume || forVolume;
-        named = named || key == "--name";
-        if (key == "--width") options->width = std::atoi(value.c_str());
-        else if (key == "--height") options->height = std::atoi(value.c_str());
-        else if (key == "--seed") options->seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-        else if (key == "--family") options->header.family = value;
-        else if (key == "--variant") options->header.variant = value;
-        else if (key == "--serial") options->header.serialNumber = value;
-        else if (key == "--name") options->header.name = value;
-        else if (key == "--date") options->header.creationDate = value;
-        else if (key == "--difficulty") options->header.difficulty = std::atoi(value.c_str());
-        else if (key == "--unique") options->unique = value != "0";
-        else if (key == "--out") options->out = value;
-        else if (key == "--moves") options->moves = value;
-        else if (key == "--volume") options->volume = value;
-        else if (key == "--count") options->count = std::atoi(value.c_str());
-        else if (key == "--size") {
-            if (!parseSize(value, &options->width, &options->height))
-                return false;
-        } else return false;
-    }
-    if (volume) {
-        if (single || options->volume.empty() || options->count < 1 || options->count > 9999 ||
-            options->header.difficulty < 1 || options->header.difficulty > 7)
-            return false;
-        if (!named)
-            options->header.name = PuzzleCheck::difficultyName(options->header.difficulty) + " " +
-                                   std::to_string(options->width) + "x" + std::to_string(options->height);
-    }
-    return argc % 2 == 1 && options->width >= 3 && options->height >= 3 && options->width <= 100 && options->height <= 100;
+    ToolOptions reader;
+    reader.number("--width", 3, 100, &options->width);
+    reader.number("--height", 3, 100, &options->height);
+    reader.size("--size", 3, 100, &options->width, &options->height);
+    reader.number("--seed", 0, std::numeric_limits<unsigned>::max(), &options->seed);
+    reader.text("--family", &options->header.family);
+    reader.text("--variant", &options->header.variant);
+    reader.text("--serial", &options->header.serialNumber);
+    reader.text("--name", &options->header.name);
+    reader.text("--date", &options->header.creationDate);
+    reader.number("--difficulty", 0, 7, &options->header.difficulty);
+    int unique = 1;
+    reader.number("--unique", 0, 1, &unique);
+    reader.text("--out", &options->out);
+    reader.text("--moves", &options->moves);
+    reader.text("--volume", &options->volume);
+    reader.number("--count", 1, 9999, &options->count);
+    if (engine::Result read = reader.read(argc, argv); !read)
+        return read;
+    options->unique = unique != 0;
+    auto any = [&reader](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&reader](const char* name) { return reader.given(name); });
+    };
+    const bool volume = any({"--volume", "--count", "--size"});
+    if (volume && any({"--width", "--height", "--serial", "--unique", "--out", "--moves"}))
+        return ToolOptions::usageError("a volume takes no options of a single puzzle");
+    if (volume && (options->volume.empty() || options->count < 1))
+        return ToolOptions::usageError("a volume needs --volume DIR and --count N");
+    if (volume && options->header.difficulty < 1)
+        return ToolOptions::usageError("the puzzles of a volume need a --difficulty from 1 to 7");
+    if (volume && !reader.given("--name"))
+        options->header.name = PuzzleCheck::difficultyName(options->header.difficulty) + " " +
+                               std::to_string(options->width) + "x" + std::to_string(options->height);
+    return engine::Result::success();
 }
 
 int generateOne(const Options& options)
@@ -319,12 +299,17 @@ int generateVolume(const Options& options)
         header.serialNumber = volumeSerial(options, index);
         header.name += " " + std::to_string(index);
         header.difficulty = bestLevel;
-        const std::string id = header.family + header.variant + header.serialNumber;
+        std::string id;
+        if (engine::Result named = ZTAppUtils::composePuzzleId(header.family, header.variant, header.serialNumber, &id);
+            !named) {
+            std::cerr << "kelvo-generate: " << named.message() << "\n";
+            return 1;
+        }
         const std::string path = (folder / (id + ".pzf.xml")).string();
         const std::string xml = best->xml(header, options.seed);
         CheckReport report = PuzzleCheck().checkText(xml, path);
-        if (!report.problem().empty() || report.grade.difficulty != bestLevel) {
-            std::cerr << "kelvo-generate: " << id << " fails its check: " << report.problem() << "\n";
+        if (engine::Result accepted = report.accepted(); !accepted || report.grade.difficulty != bestLevel) {
+            std::cerr << "kelvo-generate: " << id << " fails its check: " << accepted.message() << "\n";
             return 1;
         }
         if (!writeFile(path, xml)) {
@@ -349,9 +334,7 @@ int generateVolume(const Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, &options)) {
-        std::cerr << usage;
-        return 2;
-    }
+    if (engine::Result parsed = parse(argc, argv, &options); !parsed)
+        return ToolOptions::reportUsageError("kelvo-generate", usage, parsed);
     return options.volume.empty() ? generateOne(options) : generateVolume(options);
 }

@@ -1,16 +1,16 @@
 // kelvo-import: makes a puzzle file from a plain text grid or a game id: every candidate pair, the
 // solver's solution and its difficulty, the header from the options; the file is checked as the
 // core opens it before it is written. On the grid readers, the shared solver and the check.
-#include <cerrno>
-#include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <string>
 
-#include "kelvo/solver/BridgesSolver.h"
 #include "GridImport.h"
 #include "PuzzleCheck.h"
+#include "ToolOptions.h"
+#include "engine/platform/FileUtils.h"
+#include "generic/host/ZTAppUtils.h"
+#include "kelvo/solver/BridgesSolver.h"
 #include "kelvo/solver/PuzzleHeader.h"
 
 namespace {
@@ -27,7 +27,7 @@ const char* const usage =
     "  Exit status: 0 when the file was written, 1 when the grid was refused, 2 for a usage error.\n";
 
 // A grid file holds at most maxSide rows of maxSide cells; anything much larger is refused unread.
-const std::streamsize maxGridFile = 4 << 20;
+const size_t maxGridFile = 4 << 20;
 
 struct Options {
     PuzzleHeader header;
@@ -40,55 +40,43 @@ struct Options {
     std::string out;
 };
 
-bool parse(int argc, char** argv, Options* options)
+engine::Result parse(int argc, char** argv, Options* options)
 {
     options->header.name = "Imported";
     options->header.builderVersion = "kelvo-import 1";
-    for (int k = 1; k < argc; ++k) {
-        std::string word = argv[k];
-        if (word == "--allow-ambiguous") {
-            options->allowAmbiguous = true;
-            continue;
-        }
-        if (k + 1 >= argc)
-            return false;
-        std::string value = argv[++k];
-        if (word == "--family") options->header.family = value;
-        else if (word == "--variant") options->header.variant = value;
-        else if (word == "--serial") options->header.serialNumber = value, options->serialGiven = true;
-        else if (word == "--name") options->header.name = value;
-        else if (word == "--grid") options->gridFile = value;
-        else if (word == "--game-id") options->gameId = value, options->hasGameId = true;
-        else if (word == "-o") options->out = value;
-        else if (word == "--work-limit") {
-            errno = 0;
-            char* end = nullptr;
-            options->workLimit = std::strtoll(value.c_str(), &end, 10);
-            if (errno != 0 || *end != '\0' || options->workLimit <= 0)
-                return false;
-        } else {
-            return false;
-        }
-    }
-    return options->gridFile.empty() != !options->hasGameId && (!options->serialGiven || !options->header.serialNumber.empty());
+    ToolOptions reader;
+    reader.flag("--allow-ambiguous", &options->allowAmbiguous);
+    reader.text("--family", &options->header.family);
+    reader.text("--variant", &options->header.variant);
+    reader.text("--serial", &options->header.serialNumber);
+    reader.text("--name", &options->header.name);
+    reader.text("--grid", &options->gridFile);
+    reader.text("--game-id", &options->gameId);
+    reader.text("-o", &options->out);
+    reader.workLimit(&options->workLimit);
+    if (engine::Result read = reader.read(argc, argv); !read)
+        return read;
+    options->serialGiven = reader.given("--serial");
+    options->hasGameId = reader.given("--game-id");
+    if (options->gridFile.empty() == !options->hasGameId)
+        return ToolOptions::usageError("give one of --grid and --game-id");
+    if (options->serialGiven && options->header.serialNumber.empty())
+        return ToolOptions::usageError("--serial wants a serial number that is not empty");
+    return engine::Result::success();
 }
 
-bool readGridFile(const std::string& path, std::string* text, std::string* error)
+// The grid file's board, in the tool's words where the file cannot be read.
+engine::Result readGridFile(const std::string& path, IslandGrid* grid)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *error = "cannot read " + path;
-        return false;
-    }
-    text->resize(static_cast<size_t>(maxGridFile) + 1);
-    file.read(&(*text)[0], maxGridFile + 1);
-    text->resize(static_cast<size_t>(file.gcount()));
-    if (file.gcount() > maxGridFile) {
-        *error = path + " is larger than a grid of " + std::to_string(GridImport::maxSide) + " by " +
-                 std::to_string(GridImport::maxSide) + " can be";
-        return false;
-    }
-    return true;
+    std::string text;
+    engine::Result read = engine::FileUtils::shared().getStringFromFile(path, &text, maxGridFile);
+    if (read.status() == engine::Result::Status::tooLarge)
+        return engine::Result::failure(read.status(), path + " is larger than a grid of " +
+                                                          std::to_string(GridImport::maxSide) + " by " +
+                                                          std::to_string(GridImport::maxSide) + " can be");
+    if (!read)
+        return engine::Result::failure(read.status(), "cannot read " + path);
+    return GridImport::fromText(text, grid);
 }
 
 // A serial number of the layout itself (FNV-1a of its text), so that two imports of one grid
@@ -127,16 +115,13 @@ int refuse(const std::string& why)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, &options)) {
-        std::cerr << usage;
-        return 2;
-    }
+    if (engine::Result parsed = parse(argc, argv, &options); !parsed)
+        return ToolOptions::reportUsageError("kelvo-import", usage, parsed);
     IslandGrid grid(0, 0);
-    std::string text, error;
-    bool read = options.hasGameId ? GridImport::fromGameId(options.gameId, &grid, &error)
-                                  : readGridFile(options.gridFile, &text, &error) && GridImport::fromText(text, &grid, &error);
+    engine::Result read = options.hasGameId ? GridImport::fromGameId(options.gameId, &grid)
+                                            : readGridFile(options.gridFile, &grid);
     if (!read)
-        return refuse(error);
+        return refuse(read.message());
 
     BridgesSolver solver(grid, options.workLimit);
     SolveResult result = solver.solve(2);
@@ -156,23 +141,22 @@ int main(int argc, char** argv)
     PuzzleHeader& header = options.header;
     if (!options.serialGiven)
         header.serialNumber = layoutSerial(grid);
-    header.guid = header.family + header.variant + header.serialNumber;
+    if (engine::Result named = ZTAppUtils::composePuzzleId(header.family, header.variant, header.serialNumber, &header.guid);
+        !named)
+        return refuse("the puzzle file made would be refused: " + named.message());
     header.creationDate = today();
     header.difficulty = result.verdict == SolveResult::Verdict::unique ? solver.grade().difficulty : 0;
     std::string file = header.fileText(grid, solver.candidates(), result.solutions[0]);
 
     // Only a file that the core opens as it is leaves the tool.
     CheckReport report = PuzzleCheck(options.workLimit).checkText(file, options.out.empty() ? "-" : options.out);
-    if (!report.fault.empty())
-        return refuse("the puzzle file made would be refused: " + report.fault);
+    if (!report.sound)
+        return refuse("the puzzle file made would be refused: " + report.sound.message());
     if (options.out.empty()) {
         std::cout << file;
         return std::cout.flush() ? 0 : 1;
     }
-    std::ofstream out(options.out, std::ios::binary);
-    out << file;
-    out.close();
-    if (!out)
+    if (!engine::FileUtils::shared().writeFileAtomically(options.out, file))
         return refuse("cannot write " + options.out);
     return 0;
 }

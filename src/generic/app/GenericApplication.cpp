@@ -77,17 +77,16 @@ void GenericApplication::loadPuzzle(const std::string& puzzleId, const std::stri
     if (ZTGenGuiBoard* board = findGuiBoard(manager.getRunningScene()))
         board->removeAllObservers();
 
-    engine::String* dataDir = ZTAppUtils::getDataDir(puzzleId);
-    if (dataDir->text().empty()) {
+    std::string dataDir;
+    if (!ZTAppUtils::getDataDir(puzzleId, &dataDir)) {
         // getDataDir has said why.
         ZTGenPuzzle::closePuzzle();
     } else {
         ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
-            engine::String::create(puzzleId), engine::String::createWithFormat("%s/pzf.xml", dataDir->c_str()),
-            engine::String::createWithFormat("%s/save.xml", dataDir->c_str()), engine::String::create(volumeId),
-            volumeSize, puzzleIndex));
+            engine::String::create(puzzleId), engine::String::create(dataDir + "/pzf.xml"),
+            engine::String::create(dataDir + "/save.xml"), engine::String::create(volumeId), volumeSize, puzzleIndex));
         // A puzzle that did not load whole could not be saved: playing it would lose every move.
-        if (!puzzle->getIsLoaded()) {
+        if (!puzzle->getLoadResult()) {
             engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
                                "loadPuzzle: puzzle \"%s\" did not load; none is open", puzzleId.c_str());
             ZTGenPuzzle::closePuzzle();

@@ -61,7 +61,8 @@ void post(const char* event, engine::Object* object = nullptr)
 ZTGenPuzzle* guardedPuzzle()
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
-    return puzzle && puzzle->getPuzzleId()->text() == lastPuzzleId ? puzzle : nullptr;
+    std::string id;
+    return puzzle && puzzle->getPuzzleId(&id) && id == lastPuzzleId ? puzzle : nullptr;
 }
 
 ZTGenModelBoard* guardedBoard()

@@ -38,20 +38,20 @@ int ZTGenFormatBlock::blockId() const
     return blockIdWith(x_, y_, type_ ? type_->text() : std::string());
 }
 
-bool ZTGenFormatBlock::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatBlock::fromXML(const pugi::xml_node& node)
 {
     pugi::xml_attribute type = node.attribute("type");
     if (!type)
-        return ZTGenFormatUtils::missing(error, source, "type");
+        return ZTGenFormatUtils::missing(source, "type");
     type_ = ZTGenFormatUtils::textOf(type);
     pugi::xml_attribute sum = node.attribute("sum");
     readOptionalInt(sum ? sum : node.attribute("value"), &sum_);
     readOptionalInt(node.attribute("x"), &x_);
     readOptionalInt(node.attribute("y"), &y_);
     if (!*node.text().get())
-        return ZTGenFormatUtils::missing(error, source, "text()");
+        return ZTGenFormatUtils::missing(source, "text()");
     cells_ = ZTGenFormatUtils::tokensOf(node);
-    return true;
+    return engine::Result::success();
 }
 
 std::string ZTGenFormatBlock::description() const

@@ -8,6 +8,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatBlock : public engine::Object {
@@ -24,7 +25,7 @@ public:
     // String tokens; none until read.
     virtual engine::Array* getCells() const { return cells_; }
     // Needs the type and a non-empty text; sum (or, without it, value), x and y are optional.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     virtual std::string description() const;
 
     int blockId() const;

@@ -3,12 +3,12 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatCode::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatCode::fromXML(const pugi::xml_node& node)
 {
-    if (!ZTGenFormatUtils::hasAttributes(node, {"family", "variant", "model"}, "generic/format/ZTGenFormatCode", error))
-        return false;
+    if (engine::Result present = ZTGenFormatUtils::hasAttributes(node, {"family", "variant", "model"}, "generic/format/ZTGenFormatCode"); !present)
+        return present;
     family_ = ZTGenFormatUtils::textOf(node.attribute("family"));
     variant_ = ZTGenFormatUtils::textOf(node.attribute("variant"));
     model_ = ZTGenFormatUtils::textOf(node.attribute("model"));
-    return true;
+    return engine::Result::success();
 }

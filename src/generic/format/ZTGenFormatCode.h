@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatCode : public engine::Object {
@@ -14,7 +15,7 @@ public:
     virtual engine::String* getVariant() const { return variant_; }
     virtual engine::String* getModel() const { return model_; }
     // All three attributes are required; a failed read leaves the previous values.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     engine::RefPtr<engine::String> family_;

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatColor : public engine::Object {
@@ -15,7 +16,7 @@ public:
     // 0xRRGGBB.
     virtual int getRgb() const { return rgb_; }
     // Needs id and rgb; rgb is read as hexadecimal digits with an optional sign and "0x".
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     int id_ = -1;

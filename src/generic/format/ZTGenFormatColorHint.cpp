@@ -3,12 +3,12 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatColorHint::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatColorHint::fromXML(const pugi::xml_node& node)
 {
-    if (!ZTGenFormatUtils::hasAttributes(node, {"x", "y", "color"}, "generic/format/ZTGenFormatColorHint", error))
-        return false;
+    if (engine::Result present = ZTGenFormatUtils::hasAttributes(node, {"x", "y", "color"}, "generic/format/ZTGenFormatColorHint"); !present)
+        return present;
     x_ = node.attribute("x").as_int();
     y_ = node.attribute("y").as_int();
     color_ = node.attribute("color").as_int();
-    return true;
+    return engine::Result::success();
 }

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatColorHint : public engine::Object {
@@ -15,7 +16,7 @@ public:
     virtual int getY() const { return y_; }
     virtual int getColor() const { return color_; }
     // Needs x, y and color.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     int x_ = -1;

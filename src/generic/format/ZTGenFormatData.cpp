@@ -3,10 +3,10 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatData::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatData::fromXML(const pugi::xml_node& node)
 {
     pugi::xml_node dimensions = node.child("dimensions");
     if (!dimensions)
-        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatData", "dimensions");
-    return dimensions_->fromXML(dimensions, error);
+        return ZTGenFormatUtils::missing("generic/format/ZTGenFormatData", "dimensions");
+    return dimensions_->fromXML(dimensions);
 }

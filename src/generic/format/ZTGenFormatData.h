@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 #include "generic/format/ZTGenFormatDimensions.h"
 
@@ -13,7 +14,7 @@ public:
 
     virtual ZTGenFormatDimensions* getDimensions() const { return dimensions_; }
     // Requires the child "dimensions".
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     engine::RefPtr<ZTGenFormatDimensions> dimensions_ = ZTGenFormatDimensions::create();

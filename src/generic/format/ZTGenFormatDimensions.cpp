@@ -3,11 +3,11 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatDimensions::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatDimensions::fromXML(const pugi::xml_node& node)
 {
-    if (!ZTGenFormatUtils::hasAttributes(node, {"width", "height"}, "generic/format/ZTGenFormatDimensions", error))
-        return false;
+    if (engine::Result present = ZTGenFormatUtils::hasAttributes(node, {"width", "height"}, "generic/format/ZTGenFormatDimensions"); !present)
+        return present;
     width_ = node.attribute("width").as_int();
     height_ = node.attribute("height").as_int();
-    return true;
+    return engine::Result::success();
 }

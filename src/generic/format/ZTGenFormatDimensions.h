@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatDimensions : public engine::Object {
@@ -15,7 +16,7 @@ public:
     // Columns.
     virtual int getWidth() const { return width_; }
     // Both attributes are required; the first missing one is named in the error.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     int height_ = 0;

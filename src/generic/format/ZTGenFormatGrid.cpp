@@ -5,21 +5,21 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatGrid::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatGrid::fromXML(const pugi::xml_node& node)
 {
     // A row number outside 0..count cannot be an insert position; keeping the row in file order
     // keeps its cells rather than losing them.
     std::vector<ZTGenFormatUtils::Placement> rows;
-    bool ok = true;
+    engine::Result read;
     for (pugi::xml_node child : node.children("row")) {
         ZTGenFormatRow* row = ZTGenFormatRow::create();
-        ok = row->fromXML(child, error);
-        if (!ok)
+        read = row->fromXML(child);
+        if (!read)
             break;
         rows.push_back({row, row->getY()});
     }
     ZTGenFormatUtils::insertInTurn(rows_, rows);
-    return ok;
+    return read;
 }
 
 bool ZTGenFormatGrid::toXML(pugi::xml_node node)

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Array.h"
+#include "engine/base/Result.h"
 #include "generic/format/ZTGenFormatRow.h"
 
 class ZTGenFormatGrid : public engine::Object {
@@ -15,7 +16,7 @@ public:
     virtual engine::Array* getRows() const { return rows_; }
     // Reads every "row" child, inserting each at its row number. A row whose number is missing,
     // negative or beyond the rows read so far goes to the end. Reads once per object.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     // Writes one "row" per row, renumbering the rows 0, 1, 2... as it goes.
     virtual bool toXML(pugi::xml_node node);
 

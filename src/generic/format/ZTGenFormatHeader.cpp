@@ -11,7 +11,7 @@ engine::String* ZTGenFormatHeader::getDifficultyName() const
     return static_cast<engine::String*>(ZTGenFormatDifficulty::getNames()->objectAtIndex(difficulty_));
 }
 
-bool ZTGenFormatHeader::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatHeader::fromXML(const pugi::xml_node& node)
 {
     guid_ = ZTGenFormatUtils::textOf(node.child("guid"));
     serialNumber_ = ZTGenFormatUtils::textOf(node.child("serialNumber"));
@@ -19,11 +19,11 @@ bool ZTGenFormatHeader::fromXML(const pugi::xml_node& node, engine::String** err
     creationDate_ = ZTGenFormatUtils::textOf(node.child("creationDate"));
 
     formatVersion_ = ZTGenFormatVersion::create();
-    if (!formatVersion_->fromXML(node.child("formatVersion"), error))
-        return false;
+    if (engine::Result read = formatVersion_->fromXML(node.child("formatVersion")); !read)
+        return read;
     code_ = ZTGenFormatCode::create();
-    if (!code_->fromXML(node.child("code"), error))
-        return false;
+    if (engine::Result read = code_->fromXML(node.child("code")); !read)
+        return read;
 
     name_ = ZTGenFormatUtils::textOf(node.select_node("properties/text[@name='name']").node());
     difficulty_ = node.select_node("properties/numeric[@name='difficulty']/@value").attribute().as_int();
@@ -37,5 +37,5 @@ bool ZTGenFormatHeader::fromXML(const pugi::xml_node& node, engine::String** err
     }
     for (const pugi::xpath_node& text : node.select_nodes("properties/text"))
         properties_->setObject(ZTGenFormatUtils::textOf(text.node()), text.node().attribute("name").value());
-    return true;
+    return engine::Result::success();
 }

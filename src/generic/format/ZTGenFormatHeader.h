@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 #include "generic/format/ZTGenFormatCode.h"
 #include "generic/format/ZTGenFormatVersion.h"
@@ -28,7 +29,7 @@ public:
     // The level's name for levels 1 to 7; otherwise a new empty string.
     virtual engine::String* getDifficultyName() const;
     // Fails only when the format version or the code fails.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     engine::RefPtr<engine::String> guid_;

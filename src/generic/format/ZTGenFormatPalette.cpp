@@ -6,22 +6,27 @@
 #include "generic/format/ZTGenFormatColor.h"
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPalette::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatPalette::fromXML(const pugi::xml_node& node)
 {
     pugi::xml_attribute size = node.attribute("size");
     if (!size)
-        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPalette", "size");
+        return ZTGenFormatUtils::missing("generic/format/ZTGenFormatPalette", "size");
     size_ = size.as_int();
     colors_ = engine::Array::create();
     std::vector<ZTGenFormatUtils::Placement> colors;
-    bool ok = true;
-    for (pugi::xml_node child = node.child("color"); ok && child; child = child.next_sibling("color")) {
+    engine::Result read;
+    for (pugi::xml_node child = node.child("color"); read && child; child = child.next_sibling("color")) {
         ZTGenFormatColor* color = ZTGenFormatColor::create();
+        read = color->fromXML(child);
         // An id beyond the colours read so far has no place in the list.
-        ok = color->fromXML(child, error) && color->getId() >= 0 && color->getId() <= static_cast<int>(colors.size());
-        if (ok)
+        if (read && (color->getId() < 0 || color->getId() > static_cast<int>(colors.size())))
+            read = engine::Result::failure(engine::Result::Status::invalid, std::string());
+        if (read)
             colors.push_back({color, color->getId()});
     }
     ZTGenFormatUtils::insertInTurn(colors_, colors);
-    return ok && size_ == colors_->count();
+    // A size that differs from the colours read fails without a message.
+    if (read && size_ != colors_->count())
+        return engine::Result::failure(engine::Result::Status::invalid, std::string());
+    return read;
 }

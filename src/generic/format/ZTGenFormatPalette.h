@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatPalette : public engine::Object {
@@ -18,7 +19,7 @@ public:
     // Needs size and readable colours. Each colour is inserted at the position of its id, which
     // must lie within the colours read so far; that and a size other than the number of colours
     // fail without an error text.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:
     int size_ = 0;

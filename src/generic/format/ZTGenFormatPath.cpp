@@ -3,16 +3,16 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPath::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatPath::fromXML(const pugi::xml_node& node)
 {
     pugi::xml_attribute color = node.attribute("color");
     if (!color)
-        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPath", "color");
+        return ZTGenFormatUtils::missing("generic/format/ZTGenFormatPath", "color");
     colorId_ = color.as_int();
     if (pugi::xml_attribute id = node.attribute("id"))
         id_ = id.as_int();
     cells_ = ZTGenFormatUtils::tokensOf(node);
-    return true;
+    return engine::Result::success();
 }
 
 void ZTGenFormatPath::toXML(pugi::xml_node node) const

@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatPath : public engine::Object {
@@ -21,7 +22,7 @@ public:
     // Keeps the new list; none leaves an empty one.
     virtual void setCells(engine::Array* cells) { cells_ = cells ? cells : engine::Array::create(); }
     // Needs color; id is optional; the text (maybe empty) gives the cells.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     // Attributes color and id, then the cells as text.
     virtual void toXML(pugi::xml_node node) const;
 

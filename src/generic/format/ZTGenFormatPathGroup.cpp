@@ -3,16 +3,16 @@
 
 #include "generic/format/ZTGenFormatPath.h"
 
-bool ZTGenFormatPathGroup::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatPathGroup::fromXML(const pugi::xml_node& node)
 {
     paths_ = engine::Array::create();
     for (pugi::xml_node child = node.child("path"); child; child = child.next_sibling("path")) {
         ZTGenFormatPath* path = ZTGenFormatPath::create();
-        if (!path->fromXML(child, error))
-            return false;
+        if (engine::Result read = path->fromXML(child); !read)
+            return read;
         paths_->addObject(path);
     }
-    return true;
+    return engine::Result::success();
 }
 
 void ZTGenFormatPathGroup::toXML(pugi::xml_node node) const

@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatPathGroup : public engine::Object {
@@ -15,7 +16,7 @@ public:
     // ZTGenFormatPath objects in document order.
     virtual engine::Array* getPaths() const { return paths_; }
     // Fails with the first path that fails.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     // One "path" child per path.
     virtual void toXML(pugi::xml_node node) const;
 

@@ -3,14 +3,14 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatPencilMark::fromXML(const pugi::xml_node& node)
 {
     pugi::xml_attribute index = node.attribute("index");
     if (!index)
-        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPencilMark", "index");
+        return ZTGenFormatUtils::missing("generic/format/ZTGenFormatPencilMark", "index");
     index_ = index.as_int();
     marks_ = ZTGenFormatUtils::tokensOf(node);
-    return true;
+    return engine::Result::success();
 }
 
 void ZTGenFormatPencilMark::toXML(pugi::xml_node node) const

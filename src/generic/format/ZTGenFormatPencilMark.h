@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatPencilMark : public engine::Object {
@@ -17,7 +18,7 @@ public:
     // String tokens as read; string or integer objects may be added before writing.
     virtual engine::Array* getMarks() const { return marks_; }
     // Needs index; the text (maybe empty) gives the marks.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     // Attribute index, then the marks as text.
     virtual void toXML(pugi::xml_node node) const;
 

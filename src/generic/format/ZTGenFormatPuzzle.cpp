@@ -3,10 +3,10 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatPuzzle::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatPuzzle::fromXML(const pugi::xml_node& node)
 {
     pugi::xml_node header = node.child("header");
     if (!header)
-        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatPuzzle", "header");
-    return header_->fromXML(header, error);
+        return ZTGenFormatUtils::missing("generic/format/ZTGenFormatPuzzle", "header");
+    return header_->fromXML(header);
 }

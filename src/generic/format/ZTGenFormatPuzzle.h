@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 #include "generic/format/ZTGenFormatData.h"
 #include "generic/format/ZTGenFormatHeader.h"
@@ -16,7 +17,7 @@ public:
     virtual ZTGenFormatData* getData() const { return data_; }
     virtual ZTGenFormatHeader* getHeader() const { return header_; }
     // Given the document's root element (any name); requires the child "header".
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
 protected:
     engine::RefPtr<ZTGenFormatData> data_;

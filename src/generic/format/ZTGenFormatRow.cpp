@@ -10,14 +10,14 @@ ZTGenFormatRow* ZTGenFormatRow::create(const engine::Array* cells)
     return row;
 }
 
-bool ZTGenFormatRow::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatRow::fromXML(const pugi::xml_node& node)
 {
     if (pugi::xml_attribute y = node.attribute("y"))
         y_ = y.as_int();
     if (!*node.text().get())
-        return ZTGenFormatUtils::missing(error, "generic/format/ZTGenFormatRow", "text()");
+        return ZTGenFormatUtils::missing("generic/format/ZTGenFormatRow", "text()");
     cells_ = ZTGenFormatUtils::tokensOf(node);
-    return true;
+    return engine::Result::success();
 }
 
 bool ZTGenFormatRow::toXML(pugi::xml_node node)

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Array.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatRow : public engine::Object {
@@ -20,7 +21,7 @@ public:
     virtual engine::Array* getCells() const { return cells_; }
     virtual void setCells(engine::Array* cells) { cells_ = cells ? cells : engine::Array::create(); }
     // Reads "y" when present; requires a non-empty text.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     // Writes "y" and the cells as one text of space-separated tokens.
     virtual bool toXML(pugi::xml_node node);
 

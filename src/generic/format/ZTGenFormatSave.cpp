@@ -14,31 +14,31 @@ const char* textOrEmpty(const engine::String* text)
 
 }  // namespace
 
-bool ZTGenFormatSave::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatSave::fromXML(const pugi::xml_node& node)
 {
     if (!node)
-        return true;
+        return engine::Result::success();
     pugi::xml_node header = node.child("header");
     if (!header)
-        return ZTGenFormatUtils::missing(error, source, "header");
+        return ZTGenFormatUtils::missing(source, "header");
     pugi::xml_node time = header.child("time");
     if (!time)
-        return ZTGenFormatUtils::missing(error, source, "time");
+        return ZTGenFormatUtils::missing(source, "time");
     firstSave_ = ZTGenFormatUtils::textOf(time.attribute("firstSave"));
     lastSave_ = ZTGenFormatUtils::textOf(time.attribute("lastSave"));
     total_ = time.attribute("total").as_int();
     pugi::xml_node flags = header.child("flags");
     if (!flags)
-        return ZTGenFormatUtils::missing(error, source, "flags");
+        return ZTGenFormatUtils::missing(source, "flags");
     solved_ = flags.attribute("solved").as_bool();
     pugi::xml_node code = header.child("code");
     if (!code)
-        return ZTGenFormatUtils::missing(error, source, "code");
+        return ZTGenFormatUtils::missing(source, "code");
     familyRef_ = ZTGenFormatUtils::textOf(code.attribute("familyRef"));
     variantRef_ = ZTGenFormatUtils::textOf(code.attribute("variantRef"));
     memberRef_ = ZTGenFormatUtils::textOf(code.attribute("memberRef"));
     serial_ = ZTGenFormatUtils::textOf(code.attribute("serial"));
-    return true;
+    return engine::Result::success();
 }
 
 bool ZTGenFormatSave::toXML(pugi::xml_node node)

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatSave : public engine::Object {
@@ -29,7 +30,7 @@ public:
     virtual bool getSolved() const { return solved_; }
     virtual void setSolved(bool solved) { solved_ = solved; }
     // Given the save's root element (any name); an empty element is no save and succeeds.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
     // Fills the root element: the header, then an empty "data".
     virtual bool toXML(pugi::xml_node node);
 

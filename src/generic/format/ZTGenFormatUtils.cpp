@@ -43,21 +43,20 @@ private:
 
 }  // namespace
 
-bool ZTGenFormatUtils::missing(engine::String** error, const char* source, const char* name, const char* method)
+engine::Result ZTGenFormatUtils::missing(const char* source, const char* name, const char* method)
 {
-    if (error)
-        *error = engine::String::createWithFormat("%s::%s: %s empty", source, method, name);
-    return false;
+    return engine::Result::failure(engine::Result::Status::missing,
+                                   std::string(source) + "::" + method + ": " + name + " empty");
 }
 
-bool ZTGenFormatUtils::hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names,
-                                     const char* source, engine::String** error)
+engine::Result ZTGenFormatUtils::hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names,
+                                               const char* source)
 {
     for (const char* name : names) {
         if (!node.attribute(name))
-            return missing(error, source, name);
+            return missing(source, name);
     }
-    return true;
+    return engine::Result::success();
 }
 
 engine::String* ZTGenFormatUtils::textOf(const pugi::xml_node& node)

@@ -1,4 +1,4 @@
-// ZTGenFormatUtils: what every document reader shares: the error text of a missing element or
+// ZTGenFormatUtils: what every document reader shares: the failure of a missing element or
 // attribute, and the texts and token lists of elements, read and written. On pugixml and the
 // engine's values.
 #pragma once
@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Array.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatUtils {
@@ -19,12 +20,11 @@ public:
         int position;
     };
 
-    // Stores "<source>::<method>: <name> empty" in the error slot (when there is one); returns
-    // false so that a reader can `return missing(...)`.
-    static bool missing(engine::String** error, const char* source, const char* name, const char* method = "fromXML");
-    // True when the element has every attribute; otherwise names the first missing one.
-    static bool hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names, const char* source,
-                              engine::String** error);
+    // The failure of a reader that misses an element or attribute: "<source>::<method>: <name> empty".
+    static engine::Result missing(const char* source, const char* name, const char* method = "fromXML");
+    // Success when the element has every attribute; otherwise the failure naming the first missing one.
+    static engine::Result hasAttributes(const pugi::xml_node& node, std::initializer_list<const char*> names,
+                                        const char* source);
     // The element's text as a new autoreleased string; the empty text for none.
     static engine::String* textOf(const pugi::xml_node& node);
     // The attribute's value as a new autoreleased string; the empty text for none.

@@ -3,11 +3,11 @@
 
 #include "generic/format/ZTGenFormatUtils.h"
 
-bool ZTGenFormatVersion::fromXML(const pugi::xml_node& node, engine::String** error)
+engine::Result ZTGenFormatVersion::fromXML(const pugi::xml_node& node)
 {
-    if (!ZTGenFormatUtils::hasAttributes(node, {"major", "minor"}, "generic/format/ZTGenFormatVersion", error))
-        return false;
+    if (engine::Result present = ZTGenFormatUtils::hasAttributes(node, {"major", "minor"}, "generic/format/ZTGenFormatVersion"); !present)
+        return present;
     major_ = node.attribute("major").as_int();
     minor_ = node.attribute("minor").as_int();
-    return true;
+    return engine::Result::success();
 }

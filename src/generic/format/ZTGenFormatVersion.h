@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenFormatVersion : public engine::Object {
@@ -11,7 +12,7 @@ public:
     static ZTGenFormatVersion* create() { return engine::autoreleased(new ZTGenFormatVersion()); }
 
     // Both attributes are required; the first missing one is named in the error.
-    virtual bool fromXML(const pugi::xml_node& node, engine::String** error);
+    virtual engine::Result fromXML(const pugi::xml_node& node);
 
     int getMajor() const { return major_; }
     int getMinor() const { return minor_; }

@@ -460,8 +460,8 @@ std::string ZTGenGuiBoard::getGuiDataPath() const
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
     if (!puzzle)
         return std::string();
-    const std::string directory = ZTAppUtils::getDataDir(puzzle->getPuzzleId()->text())->text();
-    return directory.empty() ? std::string() : directory + "/gui.xml";
+    std::string directory;
+    return puzzle->getDataDir(&directory) ? directory + "/gui.xml" : std::string();
 }
 
 void ZTGenGuiBoard::loadGuiDataFromXML()

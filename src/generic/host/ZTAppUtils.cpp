@@ -18,6 +18,8 @@ namespace {
 const char* const appUtilsClass = "com/zentoria/generic/GenAppUtils";
 // Tags the lines logged while the host has not told the family name.
 const char* const fallbackLogTag = "ZTAppUtils";
+// The longest family, variant or serial number that a puzzle id is made of.
+const size_t maxIdPart = 100;
 
 engine::String* familyName = nullptr;
 // Carries the deferred calls; in no scene, made on the first call and kept for the process.
@@ -70,23 +72,47 @@ const char* ZTAppUtils::getLogTag()
     return name ? name->c_str() : fallbackLogTag;
 }
 
-engine::String* ZTAppUtils::getDataDir(const std::string& puzzleId)
+engine::Result ZTAppUtils::composePuzzleId(const std::string& family, const std::string& variant,
+                                           const std::string& serialNumber, std::string* id)
 {
-    engine::String* family = getFamilyName();
-    if (!family) {
-        engine::logMessage(engine::LogPriority::Error, fallbackLogTag,
-                           "getDataDir: no family name, no data directory for puzzle \"%s\"", puzzleId.c_str());
-        return engine::String::create();
+    id->clear();
+    for (const std::string* part : {&family, &variant, &serialNumber}) {
+        if (part->size() > maxIdPart)
+            return engine::Result::failure(engine::Result::Status::invalid,
+                                           "the family, variant or serialNumber is longer than " +
+                                               std::to_string(maxIdPart) +
+                                               " characters, so the puzzle has no id and no data directory");
     }
+    *id = family + variant + serialNumber;
+    return engine::Result::success();
+}
+
+engine::Result ZTAppUtils::dataDirUnder(const std::string& writable, const std::string& family,
+                                        const std::string& puzzleId, std::string* dir)
+{
     // Puzzles of one volume share the id but for its last two characters.
     const std::string volume = puzzleId.size() < 2 ? puzzleId : puzzleId.substr(0, puzzleId.size() - 2);
-    if (!isPlainPathComponent(puzzleId) || (!volume.empty() && !isPlainPathComponent(volume))) {
-        engine::logMessage(engine::LogPriority::Error, family->c_str(),
-                           "getDataDir: puzzle id \"%s\" cannot name a directory", puzzleId.c_str());
-        return engine::String::create();
-    }
-    return engine::String::createWithFormat("%s%s/puzzles/%s/%s", engine::FileUtils::shared().getWritablePath().c_str(),
-                                            family->c_str(), volume.c_str(), puzzleId.c_str());
+    if (!isPlainPathComponent(puzzleId) || (!volume.empty() && !isPlainPathComponent(volume)))
+        // The id as text ends at a NUL, as the log shows it.
+        return engine::Result::failure(engine::Result::Status::invalid,
+                                       "getDataDir: puzzle id \"" + std::string(puzzleId.c_str()) +
+                                           "\" cannot name a directory");
+    *dir = writable + family + "/puzzles/" + volume + "/" + puzzleId;
+    return engine::Result::success();
+}
+
+engine::Result ZTAppUtils::getDataDir(const std::string& puzzleId, std::string* dir)
+{
+    engine::String* family = getFamilyName();
+    engine::Result found =
+        family ? dataDirUnder(engine::FileUtils::shared().getWritablePath(), family->text(), puzzleId, dir)
+               : engine::Result::failure(engine::Result::Status::invalid,
+                                         "getDataDir: no family name, no data directory for puzzle \"" +
+                                             std::string(puzzleId.c_str()) + "\"");
+    if (!found)
+        engine::logMessage(engine::LogPriority::Error, family ? family->c_str() : fallbackLogTag, "%s",
+                           found.message().c_str());
+    return found;
 }
 
 float ZTAppUtils::getDeviceDensity()

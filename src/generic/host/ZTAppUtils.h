@@ -9,6 +9,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Action.h"
 
@@ -20,10 +21,20 @@ public:
     // The tag of every log line: the family name, or a fixed tag while there is none.
     static const char* getLogTag();
 
-    // The puzzle's data directory under the writable directory, a new autoreleased string. Empty
-    // (and logged) when there is no family name or the id could name a place outside it: empty,
-    // ".", "..", or holding a path separator or a NUL. Callers must not build paths on an empty one.
-    static engine::String* getDataDir(const std::string& puzzleId);
+    // The puzzle id of a puzzle file: its family, variant and serial number run together. Fails,
+    // and gives the empty id, when a part is longer than 100 characters.
+    static engine::Result composePuzzleId(const std::string& family, const std::string& variant,
+                                          const std::string& serialNumber, std::string* id);
+    // The data directory of a puzzle id under a writable directory (as the engine reports it, with
+    // its trailing separator) and a family name: "<writable><family>/puzzles/<volume>/<id>", where
+    // <volume> is the id less its last two characters (the whole id when shorter), so the puzzles
+    // of one volume share a folder. Fails, giving nothing, when the id could name a place outside
+    // it: empty, ".", "..", or holding a path separator or a NUL. Logs nothing.
+    static engine::Result dataDirUnder(const std::string& writable, const std::string& family,
+                                       const std::string& puzzleId, std::string* dir);
+    // The same under the engine's writable directory and the host's family name; logs why it fails
+    // (also when there is no family name).
+    static engine::Result getDataDir(const std::string& puzzleId, std::string* dir);
 
     // Device facts from the host; the fallback when the host cannot answer.
     static float getDeviceDensity();

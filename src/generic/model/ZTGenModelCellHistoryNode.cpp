@@ -65,17 +65,17 @@ bool ZTGenModelCellHistoryNode::init(const std::string& type, int index, engine:
     return true;
 }
 
-bool ZTGenModelCellHistoryNode::initWithCoder(const pugi::xml_node& element, engine::String** error)
+engine::Result ZTGenModelCellHistoryNode::initWithCoder(const pugi::xml_node& element)
 {
-    if (!ZTGenModelHistoryNode::initWithCoder(element, error))
-        return false;
-    bool ok = true;
+    engine::Result read = ZTGenModelHistoryNode::initWithCoder(element);
+    if (!read)
+        return read;
     int numbers[3] = {};
     const char* const names[3] = {"cellIndex", "fromValue", "toValue"};
     for (int i = 0; i < 3; ++i) {
         pugi::xml_attribute attribute = element.attribute(names[i]);
-        if (!attribute && ok)
-            ok = ZTGenFormatUtils::missing(error, sourceId, names[i], "initWithCoder");
+        if (!attribute && read)
+            read = ZTGenFormatUtils::missing(sourceId, names[i], "initWithCoder");
         numbers[i] = attribute.as_int();
     }
     cellIndex = numbers[0];
@@ -83,7 +83,7 @@ bool ZTGenModelCellHistoryNode::initWithCoder(const pugi::xml_node& element, eng
     toValue = engine::Integer::create(numbers[2]);
     if (pugi::xml_node fragment = element.child("data"))
         data = ZTGenObjectXml::create(fragment);
-    return ok;
+    return read;
 }
 
 void ZTGenModelCellHistoryNode::encodeWithCoder(pugi::xml_node& element) const

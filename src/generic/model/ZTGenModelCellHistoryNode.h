@@ -26,8 +26,8 @@ public:
 
     // Also forgets the cell and both values.
     bool init(const std::string& dataType) override;
-    // Missing numbers read as 0 and make the result false; a "data" child becomes the attachment.
-    bool initWithCoder(const pugi::xml_node& element, engine::String** error) override;
+    // Missing numbers read as 0 and fail naming the first; a "data" child becomes the attachment.
+    engine::Result initWithCoder(const pugi::xml_node& element) override;
     void encodeWithCoder(pugi::xml_node& element) const override;
 
     virtual int getCellIndex() const;

@@ -43,20 +43,24 @@ int ZTGenModelHistory::getPosition() const
     return position;
 }
 
-ZTGenModelHistoryNode* ZTGenModelHistory::decodeHistoryNode(const pugi::xml_node& element, engine::String** error)
+engine::Result ZTGenModelHistory::decodeHistoryNode(const pugi::xml_node& element, ZTGenModelHistoryNode** node)
 {
+    *node = nullptr;
     std::string kind = element.attribute("class").as_string();
-    ZTGenModelHistoryNode* node = nullptr;
+    ZTGenModelHistoryNode* made = nullptr;
     if (kind == "CellHistoryNode")
-        node = new ZTGenModelCellHistoryNode();
+        made = engine::autoreleased(new ZTGenModelCellHistoryNode());
     else if (kind == "HistoryNode")
-        node = new ZTGenModelHistoryNode();
+        made = engine::autoreleased(new ZTGenModelHistoryNode());
     else
-        return nullptr;
-    engine::autoreleased(node);
+        return engine::Result::failure(engine::Result::Status::invalid,
+                                       "generic/model/ZTGenModelHistory::decodeHistoryNode: class " + kind + " unknown");
     // A node that does not read whole would replay defaults (cell 0, say): it is left out like
     // a node of an unknown class.
-    return node->initWithCoder(element, error) ? node : nullptr;
+    engine::Result read = made->initWithCoder(element);
+    if (read)
+        *node = made;
+    return read;
 }
 
 bool ZTGenModelHistory::encodeHistoryNode(const ZTGenModelHistoryNode* node, pugi::xml_node& element)
@@ -168,11 +172,10 @@ bool ZTGenModelHistory::loadQueue(const std::string& path)
     int elements = 0;
     int keptBeforeStored = 0;
     for (pugi::xml_node element = root.child("node"); element; element = element.next_sibling("node"), ++elements) {
-        engine::String* error = nullptr;
         // A node of an unknown class, or one that does not read whole, is left out; the rest of
         // the queue stays usable, and the position still parts the applied nodes from the undone ones.
-        ZTGenModelHistoryNode* node = decodeHistoryNode(element, &error);
-        if (!node)
+        ZTGenModelHistoryNode* node = nullptr;
+        if (!decodeHistoryNode(element, &node))
             continue;
         read->addObject(node);
         if (elements < stored)
@@ -210,10 +213,10 @@ std::string ZTGenModelHistory::getQueueFilePath()
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
     if (!puzzle)
         return std::string();
-    engine::String* directory = ZTAppUtils::getDataDir(puzzle->getPuzzleId()->text());
-    if (!directory || directory->length() == 0)
+    std::string directory;
+    if (!puzzle->getDataDir(&directory))
         return std::string();
-    return directory->text() + "/queue.xml";
+    return directory + "/queue.xml";
 }
 
 void ZTGenModelHistory::clearHistoryForPuzzle(const std::string& puzzleId)

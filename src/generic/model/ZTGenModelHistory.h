@@ -8,6 +8,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "generic/model/ZTGenModelHistoryNode.h"
 
 class ZTGenModelHistory : public engine::Object {
@@ -22,8 +23,9 @@ public:
 
     // Number of applied nodes; the index of the first undone one.
     virtual int getPosition() const;
-    // A node for a "node" element, or none when its "class" names no node class.
-    virtual ZTGenModelHistoryNode* decodeHistoryNode(const pugi::xml_node& element, engine::String** error);
+    // Reads a "node" element into a new autoreleased node; fails, and gives none, when its "class"
+    // names no node class or the node does not read whole.
+    virtual engine::Result decodeHistoryNode(const pugi::xml_node& element, ZTGenModelHistoryNode** node);
     virtual bool encodeHistoryNode(const ZTGenModelHistoryNode* node, pugi::xml_node& element);
 
     // Appends after the applied nodes and drops the undone ones.

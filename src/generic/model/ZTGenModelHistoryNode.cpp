@@ -27,14 +27,14 @@ bool ZTGenModelHistoryNode::init(const std::string& type)
     return true;
 }
 
-bool ZTGenModelHistoryNode::initWithCoder(const pugi::xml_node& element, engine::String** error)
+engine::Result ZTGenModelHistoryNode::initWithCoder(const pugi::xml_node& element)
 {
     pugi::xml_attribute attribute = element.attribute("dataType");
-    bool ok = true;
+    engine::Result read;
     if (!attribute)
-        ok = ZTGenFormatUtils::missing(error, sourceId, "dataType", "initWithCoder");
+        read = ZTGenFormatUtils::missing(sourceId, "dataType", "initWithCoder");
     dataType = engine::String::create(attribute.as_string());
-    return ok;
+    return read;
 }
 
 void ZTGenModelHistoryNode::encodeWithCoder(pugi::xml_node& element) const

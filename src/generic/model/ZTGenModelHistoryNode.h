@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Object.h"
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 
 class ZTGenModelHistoryNode : public engine::Object {
@@ -17,8 +18,8 @@ public:
     // None until init or initWithCoder ran.
     virtual engine::String* getDataType() const;
     virtual bool init(const std::string& dataType);
-    // Reads "dataType"; false with the error text when it is missing (the type is then empty).
-    virtual bool initWithCoder(const pugi::xml_node& element, engine::String** error);
+    // Reads "dataType"; fails naming it when it is missing (the type is then empty).
+    virtual engine::Result initWithCoder(const pugi::xml_node& element);
     virtual void encodeWithCoder(pugi::xml_node& element) const;
 
     // Data types compare as text; a node without a type matches nothing but the empty text.

@@ -19,7 +19,13 @@
 
 namespace {
 
-ZTGenPuzzle* mainPuzzleObject = nullptr;
+// The handle of the open puzzle. Never destroyed itself, so that a puzzle still open when the
+// process ends is not torn down after the engine's singletons it unregisters from.
+engine::RefPtr<ZTGenPuzzle>& mainPuzzleHandle()
+{
+    static auto* handle = new engine::RefPtr<ZTGenPuzzle>();
+    return *handle;
+}
 
 // The namespace of the save document's root element.
 const char* const saveNamespace = "www.zentoria.com/xsd/puzzle/save";
@@ -41,83 +47,88 @@ engine::String* valueOrNone(const pugi::xml_attribute& attribute)
     return attribute ? engine::String::create(attribute.value()) : nullptr;
 }
 
-// Reads the whole file into the document with the default options; false on a parse failure,
-// with the parser's description.
-bool parseFile(const std::string& path, pugi::xml_document& document, std::string* description)
+// Reads the whole file into the document with the default options. A file that cannot be read
+// fails as itself; one that does not parse with the parser's description, keeping what it read.
+engine::Result parseFile(const std::string& path, pugi::xml_document& document)
 {
     std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    *description = result.description();
-    return static_cast<bool>(result);
+    if (engine::Result read = engine::FileUtils::shared().getStringFromFile(path, &text); !read)
+        return read;
+    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed)
+        return engine::Result::failure(engine::Result::Status::parseError, parsed.description());
+    return engine::Result::success();
+}
+
+// The first failure of two.
+engine::Result firstOf(const engine::Result& first, const engine::Result& second)
+{
+    return first ? second : first;
 }
 
 }  // namespace
 
 ZTGenPuzzle* ZTGenPuzzle::mainPuzzle()
 {
-    return mainPuzzleObject;
+    return mainPuzzleHandle().get();
 }
 
 ZTGenPuzzle* ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams* params)
 {
     closePuzzle();
-    mainPuzzleObject = new ZTGenPuzzle();
-    mainPuzzleObject->injectParams(params);
-    return mainPuzzleObject;
+    engine::RefPtr<ZTGenPuzzle>& handle = mainPuzzleHandle();
+    handle = engine::RefPtr<ZTGenPuzzle>::adopt(new ZTGenPuzzle());
+    // The puzzle keeps the answer as its load result, for the caller to look at.
+    static_cast<void>(handle->injectParams(params));
+    return handle.get();
 }
 
 void ZTGenPuzzle::closePuzzle()
 {
-    // Destroys the open puzzle unless something else retains it; its destructor clears the pointer.
-    ZTGenPuzzle* open = mainPuzzleObject;
-    mainPuzzleObject = nullptr;
-    if (open)
-        open->release();
+    mainPuzzleHandle().reset();
 }
 
 ZTGenPuzzle::~ZTGenPuzzle()
 {
-    if (mainPuzzleObject == this)
-        mainPuzzleObject = nullptr;
     engine::NotificationCenter::shared().removeAllObservers(this);
 }
 
-void ZTGenPuzzle::injectParams(ZTGenPuzzleParams* params)
+engine::Result ZTGenPuzzle::injectParams(ZTGenPuzzleParams* params)
 {
     if (!params)
-        return;
-    readDocuments(params);
+        return loadResult_;
+    engine::Result loaded = readDocuments(params);
     volumeId_ = params->getVolumeId();
     volumeSize_ = params->getVolumeSize();
     puzzleIndex_ = params->getPuzzleIndex();
     dropForeignSave();
     pzfID_ = params->getPzfPath() ? params->getPzfPath() : engine::String::create("pzf.xml");
     readIdentity();
-    parsePuzzle();
-    readSaveAndBuildBoard();
+    loaded = firstOf(loaded, parsePuzzle());
+    loadResult_ = firstOf(loaded, readSaveAndBuildBoard());
+    return loadResult_;
 }
 
-void ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
+engine::Result ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
 {
     puzzlePzf_.reset();
     puzzleSave_.reset();
-    const engine::FileUtils& files = engine::FileUtils::shared();
-    std::string description;
 
     // A missing puzzle file leaves the document empty, so the puzzle parse names the missing header.
     std::string pzfPath = textOrEmpty(params->getPzfPath());
-    if (!files.isFileExist(pzfPath))
+    engine::Result read = parseFile(pzfPath, puzzlePzf_);
+    if (read.status() == engine::Result::Status::notFound)
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "File not found %s", pzfPath.c_str());
-    else if (!parseFile(pzfPath, puzzlePzf_, &description))
+    else if (!read)
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
                            "ZTGenPuzzle::injectParams -> PZF file %s load error. %s", pzfPath.c_str(),
-                           description.c_str());
+                           read.message().c_str());
 
-    // The save is optional: an unparsable one keeps what the parser read, silently.
+    // The save is optional: one that is absent or unparsable keeps what the parser read, silently.
     savePath_ = params->getSavePath();
-    if (savePath_ && files.isFileExist(savePath_->text()))
-        parseFile(savePath_->text(), puzzleSave_, &description);
+    if (savePath_)
+        static_cast<void>(parseFile(savePath_->text(), puzzleSave_));
+    return read;
 }
 
 void ZTGenPuzzle::dropForeignSave()
@@ -146,31 +157,31 @@ void ZTGenPuzzle::readIdentity()
     serialNumber_ = serialNumber ? engine::String::create(serialNumber.text().get()) : nullptr;
 }
 
-void ZTGenPuzzle::parsePuzzle()
+engine::Result ZTGenPuzzle::parsePuzzle()
 {
     ZTGenPuzzleFactory* factory = ZTGenPuzzleFactory::getSharedFactory();
     puzzleType_ = factory ? factory->createFormatPuzzle() : nullptr;
     if (!puzzleType_)
-        return;
-    engine::String* error = nullptr;
-    isLoaded_ = puzzleType_->fromXML(puzzlePzf_.document_element(), &error);
-    if (!isLoaded_)
+        return engine::Result::failure(engine::Result::Status::invalid, "no factory made a puzzle reader");
+    engine::Result read = puzzleType_->fromXML(puzzlePzf_.document_element());
+    if (!read)
         engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Puzzle PZF XML parse failed: %s",
-                           error ? error->c_str() : "");
+                           read.message().c_str());
+    return read;
 }
 
-void ZTGenPuzzle::readSaveAndBuildBoard()
+engine::Result ZTGenPuzzle::readSaveAndBuildBoard()
 {
     ZTGenPuzzleFactory* factory = ZTGenPuzzleFactory::getSharedFactory();
     if (!factory)
-        return;
+        return engine::Result::failure(engine::Result::Status::invalid, "no factory made a board");
     saveType_ = factory->createFormatSave();
     pugi::xml_node saveRoot = puzzleSave_.document_element();
     if (saveRoot) {
-        engine::String* error = nullptr;
-        if (!saveType_->fromXML(saveRoot, &error))
+        // The save's failure only loses progress: the puzzle still loads.
+        if (engine::Result read = saveType_->fromXML(saveRoot); !read)
             engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "Puzzle Save XML parse failed: %s",
-                               error ? error->c_str() : "");
+                               read.message().c_str());
         // A negative total is no play time.
         playTimeTotal_ = std::max(0, saveType_->getTotal());
     }
@@ -179,7 +190,9 @@ void ZTGenPuzzle::readSaveAndBuildBoard()
     board_ = factory->createModelBoard();
     if (board_)
         board_->init(getData(), saveType_);
-    isLoaded_ = isLoaded_ && board_ && board_->getCellsCount() > 0;
+    engine::Result built = board_ && board_->getCellsCount() > 0
+                               ? engine::Result::success()
+                               : engine::Result::failure(engine::Result::Status::invalid, "the board holds no cells");
 
     engine::NotificationCenter& center = engine::NotificationCenter::shared();
     for (const char* name : {NOTIFY_CELL_CHANGED, NOTIFY_HINT_CHANGED, NOTIFY_CLEARED, NOTIFY_SOLVED})
@@ -189,6 +202,7 @@ void ZTGenPuzzle::readSaveAndBuildBoard()
 
     isSolved_ = board_ && board_->getIsSolved();
     playTimePaused_ = isSolved_;
+    return built;
 }
 
 void ZTGenPuzzle::onPuzzleChanged(engine::Object* object)
@@ -248,7 +262,7 @@ void ZTGenPuzzle::onPuzzleClosed(engine::Object*)
 {
     // A puzzle file without a serial number owns no save: one written now could never be read back
     // and would only replace the save that is there.
-    if (!isLoaded_ || !serialNumber_ || !savePath_ || savePath_->text().empty())
+    if (!loadResult_ || !serialNumber_ || !savePath_ || savePath_->text().empty())
         return;
     std::ostringstream text;
     getSavedPuzzle().save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
@@ -278,14 +292,18 @@ int64_t ZTGenPuzzle::getPlayTime() const
     return playTimeTotal_ + elapsedSeconds();
 }
 
-engine::String* ZTGenPuzzle::getPuzzleId() const
+engine::Result ZTGenPuzzle::getPuzzleId(std::string* id) const
 {
-    std::string parts[] = {textOrEmpty(family_), textOrEmpty(variant_), textOrEmpty(serialNumber_)};
-    for (const std::string& part : parts) {
-        if (part.size() > 100)
-            return engine::String::create();
-    }
-    return engine::String::create(parts[0] + parts[1] + parts[2]);
+    return ZTAppUtils::composePuzzleId(textOrEmpty(family_), textOrEmpty(variant_), textOrEmpty(serialNumber_), id);
+}
+
+engine::Result ZTGenPuzzle::getDataDir(std::string* dir) const
+{
+    // A puzzle without an id is asked for the directory of the empty id, which names none: the
+    // one place that tells why a data directory is missing logs it.
+    std::string id;
+    const engine::Result named = getPuzzleId(&id);
+    return firstOf(named, ZTAppUtils::getDataDir(id, dir));
 }
 
 int64_t ZTGenPuzzle::elapsedSeconds() const

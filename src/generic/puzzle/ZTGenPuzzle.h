@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 #include "generic/format/ZTGenFormatPuzzle.h"
 #include "generic/format/ZTGenFormatSave.h"
@@ -17,10 +19,11 @@ class ZTGenPuzzle : public engine::Object {
 public:
     // The open puzzle, or none.
     static ZTGenPuzzle* mainPuzzle();
-    // Releases the open puzzle, makes a new one the open puzzle and loads it from the params.
-    // The main-puzzle pointer holds the one reference.
+    // Closes the open puzzle, makes a new one the open puzzle and loads it from the params; its
+    // getLoadResult tells whether it loaded whole. The main-puzzle handle holds the one reference.
     static ZTGenPuzzle* loadPuzzle(ZTGenPuzzleParams* params);
-    // Releases the open puzzle, if any; no puzzle is open afterwards. Writes nothing.
+    // Lets go of the open puzzle, if any, which destroys it unless something else retains it; no
+    // puzzle is open afterwards. Writes nothing.
     static void closePuzzle();
     ~ZTGenPuzzle() override;
 
@@ -49,8 +52,9 @@ public:
     virtual void setPlayTimePaused(bool paused);
 
     // Reads the documents, checks that the save belongs to the puzzle, parses the puzzle file and
-    // the save, builds the board and observes it.
-    void injectParams(ZTGenPuzzleParams* params);
+    // the save, builds the board and observes it. Goes on past every problem (each is logged) and
+    // answers the first that keeps the puzzle from loading whole, as getLoadResult does after it.
+    engine::Result injectParams(ZTGenPuzzleParams* params);
     // Observer of the model events: the need-save flag and the clock.
     void onPuzzleChanged(engine::Object* object);
     // Composes the save document of the current state into the save DOM and returns it.
@@ -59,25 +63,30 @@ public:
     // leaves the old save or the new one. A puzzle that did not load whole, or has no serial number
     // to tie a save to it, never replaces a save.
     void onPuzzleClosed(engine::Object* object);
-    // The puzzle file was found and read without error, and its board holds cells.
-    bool getIsLoaded() const { return isLoaded_; }
+    // Success when the puzzle file was found and read without error and its board holds cells;
+    // otherwise the first reason it did not load whole.
+    const engine::Result& getLoadResult() const { return loadResult_; }
     // Whole seconds played: the total, plus the running stretch while the clock runs.
     int64_t getPlayTime() const;
-    // Family, variant and serial number run together (absent parts as empty text); the empty
-    // text when a part is longer than 100 characters. A new autoreleased string.
-    engine::String* getPuzzleId() const;
+    // Family, variant and serial number run together (absent parts as empty text), by
+    // ZTAppUtils::composePuzzleId: fails, giving the empty id, when a part is longer than 100
+    // characters.
+    engine::Result getPuzzleId(std::string* id) const;
+    // The data directory of the puzzle id, where its save, queue and view state live; fails (and
+    // logs why) when the puzzle has no id fit to name one.
+    engine::Result getDataDir(std::string* dir) const;
     ZTGenFormatHeader* getHeader() const;
     ZTGenFormatData* getData() const;
 
 private:
     ZTGenPuzzle() = default;
 
-    // Loading, in order.
-    void readDocuments(ZTGenPuzzleParams* params);
+    // Loading, in order; each answers the first problem that keeps the puzzle from loading whole.
+    engine::Result readDocuments(ZTGenPuzzleParams* params);
     void dropForeignSave();
     void readIdentity();
-    void parsePuzzle();
-    void readSaveAndBuildBoard();
+    engine::Result parsePuzzle();
+    engine::Result readSaveAndBuildBoard();
     // Whole seconds since the running clock was last started; never below 0.
     int64_t elapsedSeconds() const;
 
@@ -101,5 +110,6 @@ private:
     // Wall-clock second at which the running clock was last started.
     int64_t playTimeStart_ = 0;
     engine::RefPtr<engine::String> savePath_;
-    bool isLoaded_ = false;
+    // Nothing is loaded until injectParams ran.
+    engine::Result loadResult_ = engine::Result::failure(engine::Result::Status::invalid, "no puzzle loaded");
 };

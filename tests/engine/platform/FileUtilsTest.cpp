@@ -28,19 +28,34 @@ TEST(FileUtilsTest, ReadsWholeFilesAndReportsMissingOnes)
     std::string text;
     ASSERT_TRUE(files.getStringFromFile(directory.file("f.bin"), &text));
     EXPECT_EQ(text, contents);
-    std::vector<unsigned char> bytes;
-    ASSERT_TRUE(files.getDataFromFile(directory.file("f.bin"), &bytes));
-    EXPECT_EQ(bytes.size(), 5u);
 
     text = "unchanged";
-    EXPECT_FALSE(files.getStringFromFile(directory.file("missing"), &text));
+    engine::Result missing = files.getStringFromFile(directory.file("missing"), &text);
+    EXPECT_EQ(missing.status(), engine::Result::Status::notFound);
+    EXPECT_EQ(missing.message(), "File not found " + directory.file("missing"));
     EXPECT_EQ(text, "unchanged");
     EXPECT_FALSE(files.isFileExist(directory.path()));  // a directory is no file
-    EXPECT_FALSE(files.getStringFromFile(directory.path(), &text));
+    EXPECT_EQ(files.getStringFromFile(directory.path(), &text).status(), engine::Result::Status::notFound);
 
     EXPECT_TRUE(files.removeFile(directory.file("f.bin")));
     EXPECT_FALSE(files.isFileExist(directory.file("f.bin")));
     EXPECT_FALSE(files.removeFile(directory.file("f.bin")));
+}
+
+TEST(FileUtilsTest, ReadsUpToTheLimitAndRefusesOneByteMore)
+{
+    TempDirectory directory;
+    FileUtils& files = FileUtils::shared();
+    const std::string path = directory.file("f.txt");
+    ASSERT_TRUE(files.writeFileAtomically(path, std::string(70000, 'a')));
+    std::string text = "unchanged";
+    engine::Result over = files.getStringFromFile(path, &text, 69999);
+    EXPECT_EQ(over.status(), engine::Result::Status::tooLarge);
+    EXPECT_EQ(over.message(), path + " is larger than 69999 bytes");
+    EXPECT_EQ(text, "unchanged");
+    ASSERT_TRUE(files.getStringFromFile(path, &text, 70000));
+    EXPECT_EQ(text.size(), 70000u);
+    EXPECT_TRUE(files.getStringFromFile(path, &text));  // the core's own bound is far above
 }
 
 TEST(FileUtilsTest, AtomicWriteReplacesAndLeavesNoTemporary)
@@ -64,7 +79,9 @@ TEST(FileUtilsTest, FailedAtomicWriteKeepsTheOldFile)
     ASSERT_TRUE(files.writeFileAtomically(path, "old"));
     // A directory in the temporary file's place makes the write fail before any rename.
     ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
-    EXPECT_FALSE(files.writeFileAtomically(path, "new"));
+    engine::Result written = files.writeFileAtomically(path, "new");
+    EXPECT_EQ(written.status(), engine::Result::Status::writeError);
+    EXPECT_EQ(written.message().rfind("cannot write " + path + ": ", 0), 0u) << written.message();
     std::string text;
     ASSERT_TRUE(files.getStringFromFile(path, &text));
     EXPECT_EQ(text, "old");

@@ -78,7 +78,8 @@ TEST(UserDefaultsTest, FloatsIgnoreADecimalCommaLocale)
     defaults.reset();
     float read = defaults.getFloatForKey("zoom");
     std::string text;
-    engine::FileUtils::shared().getStringFromFile(defaults.filePath(), &text);
+    // A file that is not there reads as the empty text.
+    static_cast<void>(engine::FileUtils::shared().getStringFromFile(defaults.filePath(), &text));
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_FLOAT_EQ(read, 2.5f);
     EXPECT_NE(text.find("\"2.5\""), std::string::npos) << text;

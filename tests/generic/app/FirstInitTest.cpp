@@ -29,7 +29,7 @@ TEST_F(FirstInitTest, ParamsSentBeforeTheFirstInitOpenWithIt)
     EXPECT_FALSE(manager.isDisplayStats());
     EXPECT_TRUE(application()->getIsForeground());
     ASSERT_NE(ZTGenPuzzle::mainPuzzle(), nullptr);
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), id);
+    EXPECT_EQ(openPuzzleId(), id);
     EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleIndex(), 3);
     EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getVolumeSize(), 20);
     EXPECT_EQ(manager.getSceneCount(), 2);  // the root scene and the puzzle's

@@ -36,7 +36,7 @@ TEST_F(NoParamsTest, FirstInitWithoutParamsShowsTheRootSceneUntilTheHostSendsAPu
     const std::string id = install("21");
     HostEntries::setPuzzleParams(id.c_str(), "volume", 0, 1);
     ASSERT_NE(ZTGenPuzzle::mainPuzzle(), nullptr);
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), id);
+    EXPECT_EQ(openPuzzleId(), id);
     EXPECT_EQ(manager.getSceneCount(), 2);
     EXPECT_EQ(codes(), std::vector<int>{0});
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "generic/app/GenericApplication.h"
 #include "generic/gui/ZTGenGuiBoard.h"
+#include "generic/host/ZTAppUtils.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "kelvo/ZTKelModelBoard.h"
 
@@ -58,7 +59,16 @@ protected:
     }
     static std::string dataDir(const std::string& id)
     {
-        return directory().path() + "/kelvo/puzzles/" + id.substr(0, id.size() - 2) + "/" + id;
+        std::string dir;
+        EXPECT_TRUE(ZTAppUtils::dataDirUnder(directory().path() + "/", "kelvo", id, &dir)) << id;
+        return dir;
+    }
+    // The id of the open puzzle; "(none)" when no puzzle is open or it has no id.
+    static std::string openPuzzleId()
+    {
+        std::string id;
+        ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
+        return puzzle && puzzle->getPuzzleId(&id) ? id : "(none)";
     }
     static std::string file(const std::string& id, const char* name) { return dataDir(id) + "/" + name; }
     static bool exists(const std::string& id, const char* name)
@@ -68,7 +78,8 @@ protected:
     static std::string read(const std::string& path)
     {
         std::string text;
-        engine::FileUtils::shared().getStringFromFile(path, &text);
+        // A file that is not there reads as the empty text.
+        static_cast<void>(engine::FileUtils::shared().getStringFromFile(path, &text));
         return text;
     }
     // The 7 x 7 sample puzzle with serial number "07" + serial, so its id is "KelvoB07" + serial;

@@ -62,7 +62,7 @@ TEST_F(ShellTest, ASwitchInTheForegroundWritesTheOldPuzzleAndOpensTheNewOne)
     HostEntries::setPuzzleParams(second.c_str(), "volume", 2, 20);
     for (const char* name : {"save.xml", "queue.xml", "gui.xml"})
         EXPECT_TRUE(exists(first, name)) << name;
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), second);
+    EXPECT_EQ(openPuzzleId(), second);
     EXPECT_EQ(engine::SceneManager::shared().getSceneCount(), 2);
     EXPECT_EQ(codes(), std::vector<int>{0});
     frame();
@@ -81,7 +81,7 @@ TEST_F(ShellTest, AHostThatSwitchesFromInsideTheBoardsCallbackGetsTheNextPuzzle)
     TestHost::setAnswer("GenPuzzleActivity.onNativePlayNextPuzzle", second);
     ZTGenGuiBoard* board = guiBoard();
     board->onNextPuzzleClicked();  // the host answers with nativeSetPuzzleParams before it returns
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), second);
+    EXPECT_EQ(openPuzzleId(), second);
     EXPECT_TRUE(exists(first, "save.xml"));
     frame();
     EXPECT_EQ(codes().back(), 5);
@@ -93,15 +93,15 @@ TEST_F(ShellTest, ASwitchInTheBackgroundWaitsForTheNextInitAndLosesNoMove)
     const std::string second = install("35");
     HostEntries::pause();
     HostEntries::setPuzzleParams(second.c_str(), "volume", 2, 20);
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), first);
+    EXPECT_EQ(openPuzzleId(), first);
     HostEntries::resume();
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), first);
+    EXPECT_EQ(openPuzzleId(), first);
     // Played after the return, before the surface came back: saved when the next init switches.
     move(2);
     codes();
     HostEntries::surfaceLost();
     HostEntries::init(kWidth, kHeight);
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), second);
+    EXPECT_EQ(openPuzzleId(), second);
     EXPECT_EQ(codes().back(), 0);
 
     HostEntries::setPuzzleParams(first.c_str(), "volume", 1, 20);
@@ -359,7 +359,7 @@ TEST_F(ShellTest, APuzzleWhoseIdIsNotTheHostsAnswersNeutralValuesAndIsReloadedBy
     HostEntries::setPuzzleParams(id.c_str(), "volume", 1, 20);
     frame();
     ASSERT_NE(model(), nullptr);
-    EXPECT_EQ(ZTGenPuzzle::mainPuzzle()->getPuzzleId()->text(), "KelvoB0701");
+    EXPECT_EQ(openPuzzleId(), "KelvoB0701");
     move();
     expectNeutralQueries();
     sendEveryCommand();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/base/Value.h"
 #include "support/AutoreleaseFixture.h"
 
@@ -26,16 +27,15 @@ inline std::string printXml(const pugi::xml_node& node)
     return out.str();
 }
 
-// Runs the reader on the root element of the text; the error text, or "" on success. A success
-// must leave the error slot alone and a failure must fill it.
+// Runs the reader on the root element of the text; the failure's message, or "" on success. A
+// failure must say why, a success must say nothing.
 template <class Reader>
 std::string readXml(Reader* reader, const std::string& text)
 {
     pugi::xml_document document;
-    engine::String* error = nullptr;
-    bool ok = reader->fromXML(parseXml(document, text.c_str()), &error);
-    EXPECT_EQ(ok, error == nullptr) << text;
-    return error ? error->text() : "";
+    engine::Result read = reader->fromXML(parseXml(document, text.c_str()));
+    EXPECT_EQ(static_cast<bool>(read), read.message().empty()) << text;
+    return read.message();
 }
 
 // The text of a string object, "(none)" for none, so that none and empty are told apart.

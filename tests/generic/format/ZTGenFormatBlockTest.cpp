@@ -45,7 +45,7 @@ TEST_F(ZTGenFormatBlockTest, ReadsAttributesAndCells)
         else
             EXPECT_EQ(block->getCells(), nullptr) << c.xml;
     }
-    EXPECT_FALSE(ZTGenFormatBlock::create()->fromXML(pugi::xml_node(), nullptr));
+    EXPECT_FALSE(ZTGenFormatBlock::create()->fromXML(pugi::xml_node()));
 }
 
 TEST_F(ZTGenFormatBlockTest, IdentityCountsAColumnAsOneMore)
@@ -68,7 +68,7 @@ TEST_F(ZTGenFormatBlockTest, DescriptionNeedsTypeAndCells)
     ZTGenFormatBlock* block = ZTGenFormatBlock::create();
     EXPECT_EQ(block->description(), "<ZTGenFormatBlock not inited>");
     pugi::xml_document document;
-    ASSERT_TRUE(block->fromXML(parseXml(document, "<block type='column' sum='12' x='2' y='3'>1 2 3</block>"), nullptr));
+    ASSERT_TRUE(block->fromXML(parseXml(document, "<block type='column' sum='12' x='2' y='3'>1 2 3</block>")));
     EXPECT_EQ(block->blockId(), 12297);
     EXPECT_EQ(block->description(), "<ZTGenFormatBlock id(12297) x(2) y(3) sum(12) type(column) cells[1,2,3]>");
 }

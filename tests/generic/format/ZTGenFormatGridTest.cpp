@@ -65,9 +65,8 @@ TEST_F(ZTGenFormatGridTest, RowsLandAtTheirNumberAndOutOfRangeNumbersAppend)
     };
     for (auto& c : cases) {
         pugi::xml_document document;
-        engine::String* error = nullptr;
         ZTGenFormatGrid* grid = ZTGenFormatGrid::create();
-        EXPECT_TRUE(grid->fromXML(parseXml(document, c.text), &error)) << c.text;
+        EXPECT_TRUE(grid->fromXML(parseXml(document, c.text))) << c.text;
         EXPECT_EQ(rowsOf(grid), c.rows) << c.text;
     }
 }
@@ -76,11 +75,11 @@ TEST_F(ZTGenFormatGridTest, RowWithoutTextFailsAfterKeepingTheRowsBeforeIt)
 {
     for (const char* empty : {"<row y='1'/>", "<row y='1'></row>", "<row y='1'>   </row>"}) {
         pugi::xml_document document;
-        engine::String* error = nullptr;
         ZTGenFormatGrid* grid = ZTGenFormatGrid::create();
         std::string text = std::string("<placement><row y='0'>a</row>") + empty + "<row y='1'>c</row></placement>";
-        EXPECT_FALSE(grid->fromXML(parseXml(document, text.c_str()), &error));
-        EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatRow::fromXML: text() empty") << empty;
+        engine::Result read = grid->fromXML(parseXml(document, text.c_str()));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.message(), "generic/format/ZTGenFormatRow::fromXML: text() empty") << empty;
         EXPECT_EQ(rowsOf(grid), std::vector<std::string>{"0:a"}) << empty;
     }
 }
@@ -108,7 +107,7 @@ TEST_F(ZTGenFormatGridTest, WritingRenumbersRowsAndReadsBackTheSame)
     EXPECT_EQ(cleared->getCells()->count(), 0);
 
     ZTGenFormatGrid* back = ZTGenFormatGrid::create();
-    EXPECT_TRUE(back->fromXML(written.first_child(), nullptr));
+    EXPECT_TRUE(back->fromXML(written.first_child()));
     EXPECT_EQ(rowsOf(back), rowsOf(grid));
 }
 

@@ -26,7 +26,7 @@ TEST_F(ZTGenFormatPaletteTest, ColourReadsRgbAsHexadecimalDigits)
     for (auto& c : cases) {
         std::string xml = std::string("<color id='3' rgb='") + c.rgb + "'/>";
         ZTGenFormatColor* color = ZTGenFormatColor::create();
-        ASSERT_TRUE(color->fromXML(element(xml.c_str()), nullptr)) << xml;
+        ASSERT_TRUE(color->fromXML(element(xml.c_str()))) << xml;
         EXPECT_EQ(color->getId(), 3);
         EXPECT_EQ(color->getRgb(), c.value) << c.rgb;
     }
@@ -61,7 +61,7 @@ TEST_F(ZTGenFormatPaletteTest, ColourHintReadsItsThreeNumbers)
     ZTGenFormatColorHint* hint = ZTGenFormatColorHint::create();
     EXPECT_EQ(hint->getX(), -1);
     EXPECT_EQ(hint->getColor(), 0);
-    ASSERT_TRUE(hint->fromXML(element("<hint x='4' y='-2' color='7'/>"), nullptr));
+    ASSERT_TRUE(hint->fromXML(element("<hint x='4' y='-2' color='7'/>")));
     EXPECT_EQ(hint->getX(), 4);
     EXPECT_EQ(hint->getY(), -2);
     EXPECT_EQ(hint->getColor(), 7);
@@ -87,9 +87,9 @@ TEST_F(ZTGenFormatPaletteTest, PaletteInsertsColoursAtTheirIds)
     };
     for (auto& c : cases) {
         ZTGenFormatPalette* palette = ZTGenFormatPalette::create();
-        engine::String* error = nullptr;
-        EXPECT_EQ(palette->fromXML(element(c.xml), &error), c.ok) << c.xml;
-        EXPECT_EQ(error, nullptr) << c.xml;
+        engine::Result read = palette->fromXML(element(c.xml));
+        EXPECT_EQ(static_cast<bool>(read), c.ok) << c.xml;
+        EXPECT_EQ(read.message(), "") << c.xml;
         std::vector<int> rgbs;
         for (engine::Object* color : *palette->getColors())
             rgbs.push_back(static_cast<ZTGenFormatColor*>(color)->getRgb());

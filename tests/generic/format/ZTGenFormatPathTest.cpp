@@ -63,7 +63,7 @@ TEST_F(ZTGenFormatPathTest, PathWritesWhatItReadsBack)
     EXPECT_EQ(printXml(document.first_child()), "<path color=\"2\" id=\"4\">3 11 -5</path>");
 
     ZTGenFormatPath* again = ZTGenFormatPath::create();
-    ASSERT_TRUE(again->fromXML(document.first_child(), nullptr));
+    ASSERT_TRUE(again->fromXML(document.first_child()));
     EXPECT_EQ(again->getId(), 4);
     EXPECT_EQ(again->getColorId(), 2);
     EXPECT_EQ(joined(again->getCells()), "3 11 -5");
@@ -91,8 +91,7 @@ TEST_F(ZTGenFormatPathTest, SetCellsKeepsTheNewListAndLetsTheOldOneGo)
 TEST_F(ZTGenFormatPathTest, PathGroupReadsEveryPathAndStopsAtTheFirstBadOne)
 {
     ZTGenFormatPathGroup* group = ZTGenFormatPathGroup::create();
-    ASSERT_TRUE(group->fromXML(element("<group><path color='1'>1 2</path><other/><path color='3' id='9'/></group>"),
-                               nullptr));
+    ASSERT_TRUE(group->fromXML(element("<group><path color='1'>1 2</path><other/><path color='3' id='9'/></group>")));
     ASSERT_EQ(group->getPaths()->count(), 2);
     pugi::xml_document document;
     group->toXML(document.append_child("group"));
@@ -100,16 +99,16 @@ TEST_F(ZTGenFormatPathTest, PathGroupReadsEveryPathAndStopsAtTheFirstBadOne)
               "<group><path color=\"1\" id=\"-1\">1 2</path><path color=\"3\" id=\"9\"></path></group>");
 
     ZTGenFormatPathGroup* again = ZTGenFormatPathGroup::create();
-    ASSERT_TRUE(again->fromXML(document.first_child(), nullptr));
+    ASSERT_TRUE(again->fromXML(document.first_child()));
     ASSERT_EQ(again->getPaths()->count(), 2);
     auto* second = static_cast<ZTGenFormatPath*>(again->getPaths()->objectAtIndex(1));
     EXPECT_EQ(second->getId(), 9);
     EXPECT_EQ(second->getColorId(), 3);
     EXPECT_EQ(second->getCells()->count(), 0);
 
-    engine::String* error = nullptr;
-    EXPECT_FALSE(group->fromXML(element("<group><path color='1'/><path>2</path><path color='2'/></group>"), &error));
-    EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatPath::fromXML: color empty");
+    engine::Result read = group->fromXML(element("<group><path color='1'/><path>2</path><path color='2'/></group>"));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.message(), "generic/format/ZTGenFormatPath::fromXML: color empty");
     EXPECT_EQ(group->getPaths()->count(), 1);
 }
 
@@ -119,7 +118,7 @@ TEST_F(ZTGenFormatPathTest, PencilMarkNeedsItsIndexAndWritesWhatItReadsBack)
     EXPECT_EQ(readXml(mark, "<mark>1 2</mark>"), "generic/format/ZTGenFormatPencilMark::fromXML: index empty");
     EXPECT_EQ(mark->getIndex(), -1);
 
-    ASSERT_TRUE(mark->fromXML(element("<mark index='17'> 4 6 </mark>"), nullptr));
+    ASSERT_TRUE(mark->fromXML(element("<mark index='17'> 4 6 </mark>")));
     EXPECT_EQ(mark->getIndex(), 17);
     EXPECT_EQ(joined(mark->getMarks()), "4 6");
     mark->getMarks()->addObject(engine::Integer::create(9));
@@ -129,7 +128,7 @@ TEST_F(ZTGenFormatPathTest, PencilMarkNeedsItsIndexAndWritesWhatItReadsBack)
     EXPECT_EQ(printXml(document.first_child()), "<mark index=\"18\">4 6 9</mark>");
 
     ZTGenFormatPencilMark* again = ZTGenFormatPencilMark::create();
-    ASSERT_TRUE(again->fromXML(document.first_child(), nullptr));
+    ASSERT_TRUE(again->fromXML(document.first_child()));
     EXPECT_EQ(again->getIndex(), 18);
     EXPECT_EQ(joined(again->getMarks()), "4 6 9");
 }

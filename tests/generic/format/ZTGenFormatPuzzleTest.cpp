@@ -93,7 +93,7 @@ TEST_F(ZTGenFormatPuzzleTest, FirstMissingElementOrAttributeIsNamed)
 TEST_F(ZTGenFormatPuzzleTest, FailureWithoutErrorSlotStillFails)
 {
     pugi::xml_document document;
-    EXPECT_FALSE(ZTGenFormatPuzzle::create()->fromXML(parseXml(document, "<p/>"), nullptr));
+    EXPECT_FALSE(ZTGenFormatPuzzle::create()->fromXML(parseXml(document, "<p/>")));
 }
 
 TEST_F(ZTGenFormatPuzzleTest, FieldsReadBeforeAFailureKeepTheirValues)
@@ -125,10 +125,10 @@ TEST_F(ZTGenFormatPuzzleTest, CodeFailureLeavesAllThreeFieldsUnchanged)
 {
     pugi::xml_document document;
     ZTGenFormatCode* code = ZTGenFormatCode::create();
-    engine::String* error = nullptr;
-    ASSERT_TRUE(code->fromXML(parseXml(document, R"(<code family="a" variant="b" model="c"/>)"), &error));
-    EXPECT_FALSE(code->fromXML(parseXml(document, R"(<code family="x" model="z"/>)"), &error));
-    EXPECT_EQ(textOf(error), "generic/format/ZTGenFormatCode::fromXML: variant empty");
+    ASSERT_TRUE(code->fromXML(parseXml(document, R"(<code family="a" variant="b" model="c"/>)")));
+    engine::Result read = code->fromXML(parseXml(document, R"(<code family="x" model="z"/>)"));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.message(), "generic/format/ZTGenFormatCode::fromXML: variant empty");
     EXPECT_EQ(textOf(code->getFamily()) + textOf(code->getVariant()) + textOf(code->getModel()), "abc");
 }
 

@@ -51,9 +51,9 @@ TEST_F(ZTGenFormatSaveTest, NoSaveSucceedsAndChangesNothing)
 {
     save = ZTGenFormatSave::create();
     save->setTotal(9);
-    engine::String* error = nullptr;
-    EXPECT_TRUE(save->fromXML(pugi::xml_node(), &error));
-    EXPECT_EQ(error, nullptr);
+    engine::Result read = save->fromXML(pugi::xml_node());
+    EXPECT_TRUE(read);
+    EXPECT_EQ(read.message(), "");
     EXPECT_EQ(save->getTotal(), 9);
     EXPECT_EQ(save->getSerial(), nullptr);
 }

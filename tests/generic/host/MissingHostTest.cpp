@@ -34,7 +34,9 @@ TEST_F(MissingHostTest, NoFamilyNameAndNoDataDirectoryAndTheHostIsAskedEachTime)
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(ZTAppUtils::getFamilyName(), nullptr);
         EXPECT_STREQ(ZTAppUtils::getLogTag(), "ZTAppUtils");
-        EXPECT_EQ(ZTAppUtils::getDataDir("KEL001")->text(), "");
+        std::string directory;
+        EXPECT_FALSE(ZTAppUtils::getDataDir("KEL001", &directory));
+        EXPECT_EQ(directory, "");
         EXPECT_EQ(log.take(), (Calls{familyNameNotFound, familyNameNotFound, familyNameNotFound,
                                      "E/ZTAppUtils: getDataDir: no family name, no data directory for puzzle \"KEL001\""}));
     }

@@ -32,7 +32,9 @@ TEST_F(ZTAppUtilsFamilyNameTest, AskedOnEveryCallUntilUsableThenKept)
         c.answer ? TestHost::setAnswer(familyName, c.answer) : TestHost::setNullAnswer(familyName);
         EXPECT_EQ(ZTAppUtils::getFamilyName(), nullptr);
         EXPECT_STREQ(ZTAppUtils::getLogTag(), "ZTAppUtils");
-        EXPECT_EQ(ZTAppUtils::getDataDir("KEL001")->text(), "");
+        std::string directory;
+        EXPECT_FALSE(ZTAppUtils::getDataDir("KEL001", &directory));
+        EXPECT_EQ(directory, "");
         EXPECT_EQ(TestHost::takeCalls(), Calls(3, "GenAppUtils.getFamilyName()"));
         Calls lines;
         if (c.line)
@@ -50,7 +52,9 @@ TEST_F(ZTAppUtilsFamilyNameTest, AskedOnEveryCallUntilUsableThenKept)
     TestHost::reset();
     TestHost::setAnswer(familyName, "kelvo");
     EXPECT_STREQ(ZTAppUtils::getLogTag(), "kelvo");
-    EXPECT_EQ(ZTAppUtils::getDataDir("KEL001")->text(), "/data/files/kelvo/puzzles/KEL0/KEL001");
+    std::string directory;
+    EXPECT_TRUE(ZTAppUtils::getDataDir("KEL001", &directory));
+    EXPECT_EQ(directory, "/data/files/kelvo/puzzles/KEL0/KEL001");
     TestHost::setAnswer(familyName, "other");
     EXPECT_STREQ(ZTAppUtils::getFamilyName()->c_str(), "kelvo");
     EXPECT_EQ(TestHost::takeCalls(), Calls{"GenAppUtils.getFamilyName()"});

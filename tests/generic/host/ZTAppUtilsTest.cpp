@@ -24,8 +24,11 @@ TEST_F(ZTAppUtilsTest, DataDirectoryIsWritablePathFamilyVolumeAndId)
         {"a..b", "/data/files/kelvo/puzzles/a./a..b"},
         {".x12", "/data/files/kelvo/puzzles/.x/.x12"},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(ZTAppUtils::getDataDir(c.id)->text(), c.directory) << c.id;
+    for (auto& c : cases) {
+        std::string directory;
+        EXPECT_TRUE(ZTAppUtils::getDataDir(c.id, &directory)) << c.id;
+        EXPECT_EQ(directory, c.directory) << c.id;
+    }
     EXPECT_EQ(log.take(), Calls{});
 }
 
@@ -35,8 +38,13 @@ TEST_F(ZTAppUtilsTest, AnIdThatCouldLeaveItsDirectoryGivesNoDirectory)
     const std::string ids[] = {"", ".", "..", "a/b", "KEL/01", "/abc", "ab/", "a\\b", std::string("KEL\0" "01", 6),
                                "..01", ".01", "../../x"};
     for (const std::string& id : ids) {
-        EXPECT_EQ(ZTAppUtils::getDataDir(id)->text(), "") << id;
-        EXPECT_EQ(log.take(), Calls{"E/kelvo: getDataDir: puzzle id \"" + std::string(id.c_str()) + "\" cannot name a directory"});
+        std::string directory = "untouched";
+        engine::Result found = ZTAppUtils::getDataDir(id, &directory);
+        EXPECT_FALSE(found) << id;
+        EXPECT_EQ(directory, "untouched") << id;
+        const std::string line = "getDataDir: puzzle id \"" + std::string(id.c_str()) + "\" cannot name a directory";
+        EXPECT_EQ(found.message().c_str(), line) << id;
+        EXPECT_EQ(log.take(), Calls{"E/kelvo: " + line});
     }
 }
 

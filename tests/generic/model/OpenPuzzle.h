@@ -10,6 +10,7 @@
 #include "generic/format/ZTGenFormatPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
+#include "support/PuzzleFile.h"
 
 class DocumentsFactory : public ZTGenPuzzleFactory {
 public:
@@ -23,9 +24,7 @@ public:
 inline ZTGenPuzzle* openPuzzle(const std::string& directory, const char* family)
 {
     const std::string pzf = directory + "/pzf.xml";
-    EXPECT_TRUE(engine::FileUtils::shared().writeFileAtomically(
-        pzf, std::string("<puzzle><header><serialNumber>0042</serialNumber><formatVersion major='1' minor='0'/>"
-                         "<code family='") + family + "' variant='' model='M'/></header></puzzle>"));
+    EXPECT_TRUE(engine::FileUtils::shared().writeFileAtomically(pzf, PuzzleFile::header(family, "").text()));
     ZTGenPuzzleFactory::setSharedFactory(engine::autoreleased(new DocumentsFactory()));
     return ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(engine::String::create(family + std::string("0042")),
                                                              engine::String::create(pzf), nullptr,
@@ -35,7 +34,6 @@ inline ZTGenPuzzle* openPuzzle(const std::string& directory, const char* family)
 // Closes the open puzzle (the main-puzzle pointer holds the one reference) and the factory.
 inline void closePuzzle()
 {
-    if (ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle())
-        puzzle->release();
+    ZTGenPuzzle::closePuzzle();
     ZTGenPuzzleFactory::setSharedFactory(nullptr);
 }

@@ -16,7 +16,7 @@ ZTGenFormatBlock* blockOf(const char* xml)
     pugi::xml_document document;
     document.load_string(xml);
     ZTGenFormatBlock* block = ZTGenFormatBlock::create();
-    EXPECT_TRUE(block->fromXML(document.first_child(), nullptr)) << xml;
+    EXPECT_TRUE(block->fromXML(document.first_child())) << xml;
     return block;
 }
 

@@ -69,7 +69,8 @@ protected:
     std::string read() const
     {
         std::string text;
-        engine::FileUtils::shared().getStringFromFile(path, &text);
+        // A file that is not there reads as the empty text.
+        static_cast<void>(engine::FileUtils::shared().getStringFromFile(path, &text));
         return text;
     }
     // A queue read from the given document text.
@@ -322,9 +323,9 @@ TEST_F(ZTGenModelHistoryTest, NodeReadersNameTheFirstMissingAttribute)
         engine::RefPtr<ZTGenModelHistoryNode> node =
             c.cell ? new ZTGenModelCellHistoryNode() : new ZTGenModelHistoryNode();
         node->release();
-        engine::String* error = nullptr;
-        EXPECT_EQ(node->initWithCoder(document.document_element(), &error), c.ok) << c.element;
-        EXPECT_EQ(error ? error->text() : "", c.error) << c.element;
+        engine::Result read = node->initWithCoder(document.document_element());
+        EXPECT_EQ(static_cast<bool>(read), c.ok) << c.element;
+        EXPECT_EQ(read.message(), c.error) << c.element;
     }
 }
 

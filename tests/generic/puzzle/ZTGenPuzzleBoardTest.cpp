@@ -17,22 +17,16 @@
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "kelvo/ZTKelModelBoard.h"
 #include "kelvo/ZTKelPuzzleFactory.h"
+#include "support/PuzzleFile.h"
 
 namespace {
 
-// Eight islands in a ring with a middle bar (bridge 4, islands 3-4, solution 2) that crosses the
-// unjoined candidate 5 (islands 1-6).
-const char* const ringData = R"(<data><dimensions width="5" height="5"/><source>2 2 2 4 4 2 2 2</source>
-    <placement><row y="0">0 -1 1 -1 2</row><row y="1">-1 -1 -1 -1 -1</row><row y="2">3 -1 -1 -1 4</row>
-    <row y="3">-1 -1 -1 -1 -1</row><row y="4">5 -1 6 -1 7</row></placement>
-    <solution>0 1 1 1 2 1 0 3 1 2 4 1 3 4 2 1 6 0 3 5 1 4 7 1 5 6 1 6 7 1</solution></data>)";
-enum { B01, B12, B03, B24, B34, B16, B35, B47, B56, B67 };
-
-std::string puzzleFile(const std::string& data = ringData)
+// The ring, or another data element.
+std::string puzzleFile(const std::string& data = std::string())
 {
-    return R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>)"
-           R"(<formatVersion major="1" minor="0"/><code family="Kel" variant="Std" model="M"/></header>)" +
-           data + "</puzzle>";
+    PuzzleFile file = ringPuzzle();
+    file.data = data;
+    return file.text();
 }
 
 std::string saveFile(int total, bool solved, const std::string& bridges)
@@ -60,8 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ZTGenPuzzle::mainPuzzle())
-            ZTGenPuzzle::mainPuzzle()->release();
+        ZTGenPuzzle::closePuzzle();
         engine::NotificationCenter::shared().removeAllObservers(&observer);
         engine::setLogSink(nullptr);
         engine::Clock::release();
@@ -92,7 +85,8 @@ protected:
     std::string savedText() const
     {
         std::string text;
-        engine::FileUtils::shared().getStringFromFile(savePath(), &text);
+        // A file that is not there reads as the empty text.
+        static_cast<void>(engine::FileUtils::shared().getStringFromFile(savePath(), &text));
         return text;
     }
     void close(const char* event = NOTIFY_SYSTEM_PUZZLE_CLOSING)
@@ -117,7 +111,7 @@ TEST_F(ZTGenPuzzleBoardTest, BoardComesFromThePuzzleFileAndTheSave)
     EXPECT_EQ(puzzle->getPlayTime(), 25);
     EXPECT_FALSE(puzzle->getPlayTimePaused());
     EXPECT_FALSE(puzzle->getIsNeedSave());
-    EXPECT_TRUE(puzzle->getIsLoaded());
+    EXPECT_TRUE(puzzle->getLoadResult());
 }
 
 TEST_F(ZTGenPuzzleBoardTest, WithoutASaveTheBoardStartsFromDefaults)
@@ -294,16 +288,29 @@ TEST_F(ZTGenPuzzleBoardTest, SaveThatCannotBeWrittenLeavesTheOldSaveIntact)
 TEST_F(ZTGenPuzzleBoardTest, PuzzleThatDidNotLoadWholeNeverReplacesTheSave)
 {
     const std::string old = saveFile(25, false, "0 1 1");
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"puzzle file not XML", "<puzzle><header>"},
+    using Status = engine::Result::Status;
+    const struct Case {
+        const char* name;
+        std::string pzf;
+        Status status;  // the first reason the puzzle did not load
+        const char* message;
+    } cases[] = {
+        {"puzzle file not XML", "<puzzle><header>", Status::parseError, "Start-end tags mismatch"},
         {"puzzle file without solution",
-         puzzleFile(R"(<data><dimensions width="1" height="1"/><source>0</source><placement><row>0</row></placement></data>)")},
-        {"puzzle data that does not hold together", puzzleFile(std::string(ringData).replace(
-                                                        std::string(ringData).find("height=\"5\""), 10, "height=\"9\""))},
+         puzzleFile(R"(<data><dimensions width="1" height="1"/><source>0</source><placement><row>0</row></placement></data>)"),
+         Status::missing, "kelvo/ZTKelFormatData::fromXML: solution empty"},
+        {"puzzle data that does not hold together",
+         [] {
+             PuzzleFile taller = ringPuzzle();
+             taller.height = 9;
+             return taller.text();
+         }(),
+         Status::invalid, "the board holds no cells"},
     };
-    for (const auto& [name, pzf] : cases) {
+    for (const auto& [name, pzf, status, message] : cases) {
         open(pzf, old.c_str());
-        EXPECT_FALSE(puzzle->getIsLoaded()) << name;
+        EXPECT_EQ(puzzle->getLoadResult().status(), status) << name;
+        EXPECT_EQ(puzzle->getLoadResult().message(), message) << name;
         close();
         EXPECT_EQ(savedText(), old) << name;
     }

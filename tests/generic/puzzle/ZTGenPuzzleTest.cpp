@@ -12,6 +12,7 @@
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
+#include "support/PuzzleFile.h"
 
 namespace {
 
@@ -23,8 +24,12 @@ public:
     ZTGenFormatSave* createFormatSave() override { return ZTGenFormatSave::create(); }
 };
 
-const char* const puzzleFile = R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>
-    <formatVersion major="1" minor="0"/><code family="Kel" variant="Std" model="M1"/></header></puzzle>)";
+// The header alone, of the model "M1".
+const std::string puzzleFile = [] {
+    PuzzleFile file = PuzzleFile::header("Kel");
+    file.model = "M1";
+    return file.text();
+}();
 const char* const ownSave =
     R"(<ssavn:save><header><time total="0"/><flags/><code serial="0042"/></header></ssavn:save>)";
 
@@ -59,6 +64,12 @@ protected:
         }
         return path;
     }
+    // The puzzle's id; "(no id)" when it has none.
+    static std::string idOf(const ZTGenPuzzle* puzzle)
+    {
+        std::string id;
+        return puzzle->getPuzzleId(&id) ? id : "(no id)";
+    }
     ZTGenPuzzle* open(const char* pzf, const char* save)
     {
         return ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
@@ -72,12 +83,12 @@ protected:
 
 TEST_F(ZTGenPuzzleTest, OpensTheNamedPuzzleWithItsOwnSave)
 {
-    ZTGenPuzzle* puzzle = open(puzzleFile, ownSave);
+    ZTGenPuzzle* puzzle = open(puzzleFile.c_str(), ownSave);
     EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), puzzle);
     EXPECT_EQ(lines, std::vector<std::string>{});
     EXPECT_EQ(puzzle->getFamily()->text() + puzzle->getVariant()->text() + puzzle->getModel()->text(), "KelStdM1");
     EXPECT_EQ(puzzle->getSerialNumber()->text(), "0042");
-    EXPECT_EQ(puzzle->getPuzzleId()->text(), "KelStd0042");
+    EXPECT_EQ(idOf(puzzle), "KelStd0042");
     EXPECT_EQ(puzzle->getPzfID()->text(), directory.file("pzf.xml"));
     EXPECT_EQ(puzzle->getVolumeId()->text(), "vol-3");
     EXPECT_EQ(puzzle->getVolumeSize(), 40);
@@ -116,17 +127,17 @@ TEST_F(ZTGenPuzzleTest, BadDocumentsAreLoggedAndForeignSavesDropped)
           "W/Puzzle PZF XML parse failed: generic/format/ZTGenFormatVersion::fromXML: major empty"},
          true},
         {"puzzle without header", "<puzzle/>", nullptr, {headerEmpty}, false},
-        {"save of another puzzle", puzzleFile, R"(<s><header><code serial="0043"/></header></s>)", {mismatch}, false},
-        {"serial with a trailing space", puzzleFile, R"(<s><header><code serial="0042 "/></header></s>)", {mismatch},
+        {"save of another puzzle", puzzleFile.c_str(), R"(<s><header><code serial="0043"/></header></s>)", {mismatch}, false},
+        {"serial with a trailing space", puzzleFile.c_str(), R"(<s><header><code serial="0042 "/></header></s>)", {mismatch},
          false},
         {"serial differs in case only", lettered, R"(<s><header><code serial="AB7"/></header></s>)", {mismatch}, false},
-        {"save without serial", puzzleFile, R"(<s><header><code/></header></s>)", {mismatch}, false},
-        {"save without header", puzzleFile, "<s/>", {mismatch}, false},
+        {"save without serial", puzzleFile.c_str(), R"(<s><header><code/></header></s>)", {mismatch}, false},
+        {"save without header", puzzleFile.c_str(), "<s/>", {mismatch}, false},
         {"puzzle without serial number", noSerialNumber, R"(<s><header><code serial=""/></header></s>)", {mismatch},
          false},
-        {"save cut short but own", puzzleFile, R"(<s><header><time/><flags/><code serial="0042"/>)", {}, true},
-        {"save not XML", puzzleFile, "garbage", {}, false},
-        {"no save file", puzzleFile, nullptr, {}, false},
+        {"save cut short but own", puzzleFile.c_str(), R"(<s><header><time/><flags/><code serial="0042"/>)", {}, true},
+        {"save not XML", puzzleFile.c_str(), "garbage", {}, false},
+        {"no save file", puzzleFile.c_str(), nullptr, {}, false},
     };
     for (auto& c : cases) {
         lines.clear();
@@ -167,7 +178,10 @@ TEST_F(ZTGenPuzzleTest, PuzzleIdJoinsPartsUpToAHundredCharactersEach)
     for (auto& c : cases) {
         std::string text = "<p><header>" + c.serialNumber + "<code " + c.code + "/></header></p>";
         ZTGenPuzzle* puzzle = open(text.c_str(), nullptr);
-        EXPECT_EQ(puzzle->getPuzzleId()->text(), c.id) << text;
+        std::string id = "untouched";
+        engine::Result named = puzzle->getPuzzleId(&id);
+        EXPECT_EQ(static_cast<bool>(named), !c.id.empty()) << text;
+        EXPECT_EQ(id, c.id) << text;
     }
     ZTGenPuzzle* puzzle = open("<p/>", nullptr);
     EXPECT_EQ(puzzle->getFamily(), nullptr);
@@ -182,24 +196,24 @@ TEST_F(ZTGenPuzzleTest, ParamsWithoutPathsStillOpen)
                          "E/File not found ",
                          "W/Puzzle PZF XML parse failed: generic/format/ZTGenFormatPuzzle::fromXML: header empty"}));
     EXPECT_EQ(puzzle->getVolumeId(), nullptr);
-    EXPECT_EQ(puzzle->getPuzzleId()->text(), "");
+    EXPECT_EQ(idOf(puzzle), "");
 }
 
 TEST_F(ZTGenPuzzleTest, WithoutAFactoryThePuzzleOpensUnparsed)
 {
     ZTGenPuzzleFactory::setSharedFactory(nullptr);
-    ZTGenPuzzle* puzzle = open(puzzleFile, nullptr);
+    ZTGenPuzzle* puzzle = open(puzzleFile.c_str(), nullptr);
     EXPECT_EQ(puzzle->getPuzzleType(), nullptr);
     EXPECT_EQ(puzzle->getHeader(), nullptr);
     EXPECT_EQ(puzzle->getData(), nullptr);
-    EXPECT_EQ(puzzle->getPuzzleId()->text(), "KelStd0042");
+    EXPECT_EQ(idOf(puzzle), "KelStd0042");
 }
 
 TEST_F(ZTGenPuzzleTest, OpeningTheNextPuzzleReleasesThePreviousOne)
 {
-    engine::RefPtr<ZTGenPuzzle> first = open(puzzleFile, nullptr);
+    engine::RefPtr<ZTGenPuzzle> first = open(puzzleFile.c_str(), nullptr);
     EXPECT_EQ(first->retainCount(), 2u);
-    ZTGenPuzzle* second = open(puzzleFile, nullptr);
+    ZTGenPuzzle* second = open(puzzleFile.c_str(), nullptr);
     EXPECT_NE(second, first.get());
     EXPECT_EQ(first->retainCount(), 1u);
     EXPECT_EQ(ZTGenPuzzle::mainPuzzle(), second);
@@ -220,7 +234,7 @@ public:
 TEST_F(ZTGenPuzzleTest, ClockCountsWholeSecondsWhileRunning)
 {
     engine::Clock::fix(0);  // the clock of a freshly opened puzzle starts at second 0
-    ZTGenPuzzle* puzzle = open(puzzleFile, nullptr);
+    ZTGenPuzzle* puzzle = open(puzzleFile.c_str(), nullptr);
     engine::RefPtr<PauseCounter> counter = engine::autoreleased(new PauseCounter());
     engine::NotificationCenter::shared().addObserver(counter.get(), &PauseCounter::onPauseChanged, NOTIFY_PAUSE_CHANGED);
 

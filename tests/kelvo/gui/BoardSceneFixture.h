@@ -1,6 +1,6 @@
 // The bridges board in the puzzle scene of PuzzleScene (background colour layer, then the board
 // layer, as the application builds it) on the phone of PhoneFixture: puzzles written from their
-// placement, saved bridges, touches and gestures at layer points, and read-back frames.
+// placement (PuzzleFile), saved bridges, touches and gestures at layer points, and read-back frames.
 #pragma once
 
 #include <algorithm>
@@ -15,43 +15,7 @@
 #include "engine/platform/UserDefaults.h"
 #include "kelvo/ZTKelGuiBoard.h"
 #include "kelvo/ZTKelModelBoard.h"
-
-// A bridges puzzle in the file's terms: the rows of the placement (island numbers or -1), the
-// island numbers, and the candidate pairs with their solution, "a b value" each, in bridge order.
-struct PuzzleSpec {
-    int width;
-    int height;
-    std::vector<std::string> rows;
-    std::string numbers;
-    std::string solution;
-
-    std::string text() const
-    {
-        std::ostringstream out;
-        out << R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>)"
-            << R"(<formatVersion major="1" minor="0"/><code family="Kel" variant="Std" model="M"/>)"
-            << R"(<properties><text name="name">Test</text></properties></header><data><dimensions width=")"
-            << width << R"(" height=")" << height << R"("/><source>)" << numbers << "</source><placement>";
-        for (size_t r = 0; r < rows.size(); ++r)
-            out << R"(<row y=")" << r << R"(">)" << rows[r] << "</row>";
-        out << "</placement><solution>" << solution << "</solution></data></puzzle>";
-        return out.str();
-    }
-};
-
-// A 5 x 5 ring of eight islands with a middle bar (bridge 4, islands 3-4, solution 2) that crosses
-// the unjoined candidate 5 (islands 1-6).
-//     0 . 1 . 2
-//     . . . . .
-//     3 . . . 4
-//     . . . . .
-//     5 . 6 . 7
-inline PuzzleSpec ringPuzzle()
-{
-    return PuzzleSpec{5, 5, {"0 -1 1 -1 2", "-1 -1 -1 -1 -1", "3 -1 -1 -1 4", "-1 -1 -1 -1 -1", "5 -1 6 -1 7"},
-                      "2 2 2 4 4 2 2 2", "0 1 1 1 2 1 0 3 1 2 4 1 3 4 2 1 6 0 3 5 1 4 7 1 5 6 1 6 7 1"};
-}
-enum RingBridge { B01, B12, B03, B24, B34, B16, B35, B47, B56, B67 };
+#include "support/PuzzleFile.h"
 
 class BoardSceneFixture : public PhoneFixture {
 protected:
@@ -68,7 +32,7 @@ protected:
     }
 
     // Opens the puzzle with the saved bridges ("0 1 1": one bridge 0-1; empty: no save).
-    ZTGenPuzzle* open(const PuzzleSpec& puzzle, const std::string& bridges = "", bool solved = false)
+    ZTGenPuzzle* open(const PuzzleFile& puzzle, const std::string& bridges = "", bool solved = false)
     {
         std::optional<std::string> save;
         if (!bridges.empty() || solved)

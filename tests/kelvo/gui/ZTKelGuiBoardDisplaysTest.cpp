@@ -17,9 +17,9 @@ using engine::Rgb8;
 //     0 . 1 . 2 . 3
 //     . . . . . . .
 //     4 . 5 . 6 . 7
-PuzzleSpec twoRows(const std::string& numbers, const std::string& solution)
+PuzzleFile twoRows(const std::string& numbers, const std::string& solution)
 {
-    return PuzzleSpec{7, 3, {"0 -1 1 -1 2 -1 3", "-1 -1 -1 -1 -1 -1 -1", "4 -1 5 -1 6 -1 7"}, numbers, solution};
+    return PuzzleFile{7, 3, {"0 -1 1 -1 2 -1 3", "-1 -1 -1 -1 -1 -1 -1", "4 -1 5 -1 6 -1 7"}, numbers, solution};
 }
 enum TwoRowsBridge { G01, G12, G23, G45, G56, G67, G04, G15, G26, G37 };
 
@@ -34,7 +34,7 @@ TEST_F(ZTKelGuiBoardDisplaysTest, TapOnAFullyCrossedIslandColoursOnlyItsDisc)
     //     . . 0 . .
     //     1 . . . 2
     //     3 . 4 . 5
-    PuzzleSpec cross{5, 5, {"-1 -1 0 -1 -1", "-1 -1 -1 -1 -1", "1 -1 -1 -1 2", "-1 -1 -1 -1 -1", "3 -1 4 -1 5"},
+    PuzzleFile cross{5, 5, {"-1 -1 0 -1 -1", "-1 -1 -1 -1 -1", "1 -1 -1 -1 2", "-1 -1 -1 -1 -1", "3 -1 4 -1 5"},
                      "1 1 1 2 3 2", "0 4 1 1 2 0 1 3 1 2 5 1 3 4 1 4 5 1"};
     ASSERT_TRUE(open(cross, "1 2 1"));
     ASSERT_TRUE(show());
@@ -49,7 +49,7 @@ TEST_F(ZTKelGuiBoardDisplaysTest, FilledUnsolvedBoardShowsEveryGroup)
 {
     struct Case {
         const char* name;
-        PuzzleSpec puzzle;
+        PuzzleFile puzzle;
         std::string saved;
         std::set<int> larger;  // the islands in the group colour
         std::set<int> errors;  // bridges with more lines than their solution

@@ -38,7 +38,7 @@ protected:
 TEST_F(ZTKelGuiBoardEventsTest, LastIslandFilledWithoutTheSolutionShowsGroupsAndAlertsOnce)
 {
     // Two squares of islands 0-1-5-4 and 2-3-7-6, all of number 2; the solution is one big ring.
-    PuzzleSpec twoSquares{7, 3, {"0 -1 1 -1 2 -1 3", "-1 -1 -1 -1 -1 -1 -1", "4 -1 5 -1 6 -1 7"}, "2 2 2 2 2 2 2 2",
+    PuzzleFile twoSquares{7, 3, {"0 -1 1 -1 2 -1 3", "-1 -1 -1 -1 -1 -1 -1", "4 -1 5 -1 6 -1 7"}, "2 2 2 2 2 2 2 2",
                           "0 1 1 1 2 1 2 3 1 4 5 1 5 6 1 6 7 1 0 4 1 1 5 0 2 6 0 3 7 1"};
     ASSERT_TRUE(open(twoSquares, "0 1 1 1 5 1 4 5 1 0 4 1 2 3 1 2 6 1 6 7 1"));
     ASSERT_TRUE(show());

@@ -30,7 +30,9 @@ protected:
         ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".pzf.xml", &text));
         ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".moves", &moves));
         // The view state goes where the file's own identity says.
-        ASSERT_TRUE(files.createDirectories(ZTAppUtils::getDataDir(id)->text()));
+        std::string directory;
+        ASSERT_TRUE(ZTAppUtils::getDataDir(id, &directory));
+        ASSERT_TRUE(files.createDirectories(directory));
         ASSERT_TRUE(scene.open(text));
         std::vector<std::string> joins;
         std::istringstream lines(moves);

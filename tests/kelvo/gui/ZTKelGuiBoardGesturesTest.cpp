@@ -14,9 +14,9 @@ using engine::PointF;
 using engine::TouchPhase;
 
 // One row: islands 0, 1, 2 of the numbers 1, 3 and 2; bridges 0-1 and 1-2.
-PuzzleSpec linePuzzle()
+PuzzleFile linePuzzle()
 {
-    return PuzzleSpec{5, 1, {"0 -1 1 -1 2"}, "1 3 2", "0 1 1 1 2 2"};
+    return PuzzleFile{5, 1, {"0 -1 1 -1 2"}, "1 3 2", "0 1 1 1 2 2"};
 }
 
 class ZTKelGuiBoardGesturesTest : public BoardSceneFixture {
@@ -42,7 +42,7 @@ TEST_F(ZTKelGuiBoardGesturesTest, FlicksStepTheBridgeThroughItsCycle)
 {
     struct Case {
         const char* name;
-        PuzzleSpec puzzle;
+        PuzzleFile puzzle;
         int from, to, bridge;
         std::vector<int> values;  // after each flick
     } cases[] = {

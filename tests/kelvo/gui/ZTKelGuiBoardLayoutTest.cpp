@@ -18,9 +18,9 @@ using engine::PointF;
 using engine::SizeF;
 
 // Two islands of number 1 at the left of the top row of an otherwise empty grid.
-PuzzleSpec emptyGrid(int width, int height)
+PuzzleFile emptyGrid(int width, int height)
 {
-    PuzzleSpec puzzle{width, height, {}, "1 1", "0 1 1"};
+    PuzzleFile puzzle{width, height, {}, "1 1", "0 1 1"};
     for (int row = 0; row < height; ++row) {
         std::string text;
         for (int col = 0; col < width; ++col)
@@ -254,7 +254,7 @@ TEST_F(ZTKelGuiBoardLayoutTest, TurningInTheBackgroundPlacesEverythingAtOnce)
 
 TEST_F(ZTKelGuiBoardLayoutTest, RejectedPuzzleDataShowsAnEmptyFramedBoard)
 {
-    PuzzleSpec broken = ringPuzzle();
+    PuzzleFile broken = ringPuzzle();
     broken.solution = "0 1 1 0 99 1";
     ASSERT_TRUE(open(broken, "0 1 1"));
     ASSERT_EQ(model()->getCellsCount(), 0);

@@ -40,7 +40,8 @@ std::vector<std::string> seedFiles()
 std::string readFile(const std::string& path)
 {
     std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
+    // A file that is not there reads as the empty text.
+    static_cast<void>(engine::FileUtils::shared().getStringFromFile(path, &text));
     return text;
 }
 

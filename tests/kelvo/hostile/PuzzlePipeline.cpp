@@ -31,7 +31,8 @@ const char* const queueMarker = "\n#queue\n";
 std::string readFile(const std::string& path)
 {
     std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
+    // A file that is not there reads as the empty text.
+    static_cast<void>(engine::FileUtils::shared().getStringFromFile(path, &text));
     return text;
 }
 
@@ -112,7 +113,7 @@ public:
     {
         prepareFiles();
         open();
-        report_.loaded = puzzle_->getIsLoaded();
+        report_.loaded = static_cast<bool>(puzzle_->getLoadResult());
         report_.bridges = board() ? board()->getBridgesMap()->getBridgesCount() : 0;
         placeQueue();
         report_.historyLength = historyLength();
@@ -210,8 +211,7 @@ private:
 
     void closePuzzle()
     {
-        if (ZTGenPuzzle::mainPuzzle())
-            ZTGenPuzzle::mainPuzzle()->release();
+        ZTGenPuzzle::closePuzzle();
         puzzle_ = nullptr;
         ZTGenPuzzleFactory::setSharedFactory(nullptr);
         engine::AutoreleasePool::shared().drain();
@@ -242,7 +242,7 @@ private:
     bool closeAndReopen(const char* event, const std::string& stage)
     {
         // Only a puzzle that loaded and has a serial number to tie a save to it writes one.
-        const bool writesSave = puzzle_->getIsLoaded() && puzzle_->getSerialNumber();
+        const bool writesSave = static_cast<bool>(puzzle_->getLoadResult()) && puzzle_->getSerialNumber();
         const std::string saveBefore = readFile(file("save.xml"));
         const bool saveExisted = engine::FileUtils::shared().isFileExist(file("save.xml"));
         const BoardState promised = promisedState();
@@ -309,7 +309,7 @@ private:
     {
         ZTKelModelBoard* bridges = board();
         if (!bridges) {
-            expect(!puzzle_->getIsLoaded(), stage + ": a loaded puzzle without a bridges board");
+            expect(!static_cast<bool>(puzzle_->getLoadResult()), stage + ": a loaded puzzle without a bridges board");
             return;
         }
         auto fail = [&](const std::string& what) { report_.problems.push_back(stage + ": " + what); };
@@ -325,7 +325,7 @@ private:
         if (data && (bridges->getRowsCount() > std::max(0, data->getDimensions()->getHeight()) ||
                      bridges->getColsCount() > std::max(0, data->getDimensions()->getWidth())))
             fail("the grid is larger than the dimensions");
-        if (puzzle_->getIsLoaded() && islands == 0)
+        if (static_cast<bool>(puzzle_->getLoadResult()) && islands == 0)
             fail("a loaded puzzle without islands");
 
         BoardInvariants::checkModel(bridges, stage, report_.problems);

@@ -27,7 +27,7 @@ struct PuzzleDocuments {
 struct PipelineReport {
     // One line per failed invariant; empty when everything held.
     std::vector<std::string> problems;
-    // The first opening accepted the puzzle file (getIsLoaded).
+    // The first opening accepted the puzzle file (getLoadResult).
     bool loaded = false;
     int bridges = 0;
     int historyLength = 0;

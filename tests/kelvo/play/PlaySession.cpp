@@ -19,6 +19,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "generic/app/GenericApplication.h"
+#include "generic/host/ZTAppUtils.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "kelvo/ZTKelGuiBoard.h"
 #include "kelvo/ZTKelModelBoard.h"
@@ -26,13 +27,17 @@
 namespace {
 
 // The id the open puzzle composes from its file: family, variant and serial number.
+// The puzzle id the core composes for the puzzle file.
 std::string composedId(const std::string& pzfPath)
 {
     pugi::xml_document document;
     document.load_string(PlaySession::readFile(pzfPath).c_str());
     pugi::xml_node header = document.document_element().child("header");
-    return std::string(header.child("code").attribute("family").value()) +
-           header.child("code").attribute("variant").value() + header.child("serialNumber").text().get();
+    std::string id;
+    engine::Result composed = ZTAppUtils::composePuzzleId(header.child("code").attribute("family").value(),
+                                                          header.child("code").attribute("variant").value(),
+                                                          header.child("serialNumber").text().get(), &id);
+    return composed ? id : std::string();
 }
 
 GenericApplication* application()
@@ -60,7 +65,8 @@ bool PlaySession::start(const std::string& directory)
 std::string PlaySession::readFile(const std::string& path)
 {
     std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
+    // A file that is not there reads as the empty text.
+    static_cast<void>(engine::FileUtils::shared().getStringFromFile(path, &text));
     return text;
 }
 
@@ -82,8 +88,8 @@ std::string PlaySession::getPuzzleId(int puzzle) const
 
 std::string PlaySession::getDataDir(int puzzle) const
 {
-    const std::string id = getPuzzleId(puzzle);
-    return directory_ + "/kelvo/puzzles/" + id.substr(0, id.size() - 2) + "/" + id;
+    std::string dir;
+    return ZTAppUtils::dataDirUnder(directory_ + "/", "kelvo", getPuzzleId(puzzle), &dir) ? dir : std::string();
 }
 
 void PlaySession::installPuzzle(int puzzle, const std::optional<std::string>& gui) const
@@ -289,8 +295,9 @@ void PlaySession::layOut()
 int PlaySession::openSlot() const
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
-    for (int slot = 0; puzzle && slot < kPuzzles; ++slot) {
-        if (puzzle->getPuzzleId()->text() == getPuzzleId(slot))
+    std::string id;
+    for (int slot = 0; puzzle && puzzle->getPuzzleId(&id) && slot < kPuzzles; ++slot) {
+        if (id == getPuzzleId(slot))
             return slot;
     }
     return -1;

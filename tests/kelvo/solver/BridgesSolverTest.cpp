@@ -10,8 +10,8 @@ namespace {
 IslandGrid gridOf(const std::string& text)
 {
     IslandGrid grid(0, 0);
-    std::string error;
-    EXPECT_TRUE(GridImport::fromText(text, &grid, &error)) << error;
+    engine::Result read = GridImport::fromText(text, &grid);
+    EXPECT_TRUE(read) << read.message();
     return grid;
 }
 

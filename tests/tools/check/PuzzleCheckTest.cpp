@@ -33,7 +33,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 TEST(PuzzleCheckTest, SoundPuzzleIsUniqueAndComplete)
 {
     CheckReport report = PuzzleCheck().checkText(pathPuzzle, "path.xml");
-    EXPECT_EQ(report.problem(), "");
+    EXPECT_TRUE(report.accepted()) << report.accepted().message();
     EXPECT_TRUE(report.opened);
     EXPECT_EQ(report.verdict, SolveResult::Verdict::unique);
     EXPECT_TRUE(report.solutionValid);
@@ -88,10 +88,10 @@ TEST(PuzzleCheckTest, BrokenFilesNameTheirFirstProblem)
         if (std::string(test.name) == "two solutions")
             text = replaced(text, "0 1 1 0 2 0 1 3 1 2 3 1", "0 1 1 0 2 2 1 3 2 2 3 1");
         CheckReport report = PuzzleCheck().checkText(text, "broken.xml");
-        EXPECT_EQ(report.fault, test.problem) << test.name;
-        EXPECT_FALSE(report.problem().empty()) << test.name;
+        EXPECT_EQ(report.sound.message(), test.problem) << test.name;
+        EXPECT_FALSE(report.accepted()) << test.name;
         EXPECT_EQ(report.verdict, test.verdict) << test.name;
-        EXPECT_EQ(report.opened, report.fault.rfind("Puzzle ", 0) != 0) << test.name;
+        EXPECT_EQ(report.opened, report.sound.message().rfind("Puzzle ", 0) != 0) << test.name;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(PuzzleCheckTest, SeveralSolutionsShowAnotherOne)
     std::string text = replaced(replaced(pathPuzzle, "<source>1 2 1 2</source>", "<source>3 3 3 3</source>"),
                                 "0 1 1 0 2 0 1 3 1 2 3 1", "0 1 1 0 2 2 1 3 2 2 3 1");
     CheckReport report = PuzzleCheck().checkText(text, "square.xml");
-    EXPECT_EQ(report.problem(), "the puzzle has several solutions");
+    EXPECT_EQ(report.accepted().message(), "the puzzle has several solutions");
     EXPECT_TRUE(report.solutionValid);
     EXPECT_EQ(report.otherSolution, "3=3\n|.|\n3=3\n");
     EXPECT_EQ(report.grade.difficulty, 0);
@@ -109,21 +109,21 @@ TEST(PuzzleCheckTest, SeveralSolutionsShowAnotherOne)
 TEST(PuzzleCheckTest, UnreadableAndHostileFiles)
 {
     CheckReport broken = PuzzleCheck().checkText("<puzzle><header>", "cut.xml");
-    EXPECT_EQ(broken.fault.rfind("ZTGenPuzzle::injectParams -> PZF file cut.xml load error. ", 0), 0u) << broken.fault;
+    EXPECT_EQ(broken.sound.message().rfind("ZTGenPuzzle::injectParams -> PZF file cut.xml load error. ", 0), 0u) << broken.sound.message();
     EXPECT_FALSE(broken.opened);
-    EXPECT_EQ(PuzzleCheck().checkFile("/nonexistent/pzf.xml").fault, "File not found /nonexistent/pzf.xml");
+    EXPECT_EQ(PuzzleCheck().checkFile("/nonexistent/pzf.xml").sound.message(), "File not found /nonexistent/pzf.xml");
     // Sizes that the rows do not hold are refused by the core before anything is allocated for them.
     CheckReport huge = PuzzleCheck().checkText(replaced(pathPuzzle, R"(width="3" height="3")", R"(width="2000000000" height="2000000000")"),
                                                "huge.xml");
-    EXPECT_EQ(huge.fault, "Puzzle data rejected: the placement holds 3 rows for a height of 2000000000");
+    EXPECT_EQ(huge.sound.message(), "Puzzle data rejected: the placement holds 3 rows for a height of 2000000000");
 }
 
 TEST(PuzzleCheckTest, WorkLimitGivesAVerdictOfItsOwn)
 {
     CheckReport report = PuzzleCheck(3).checkText(pathPuzzle, "path.xml");
-    EXPECT_EQ(report.fault, "");
+    EXPECT_TRUE(report.sound);
     EXPECT_EQ(report.verdict, SolveResult::Verdict::stopped);
-    EXPECT_EQ(report.problem(), "the solver stopped at its work limit before it knew whether the solution is unique");
+    EXPECT_EQ(report.accepted().message(), "the solver stopped at its work limit before it knew whether the solution is unique");
 }
 
 TEST(PuzzleCheckTest, MutatedNumbersNeverBreakTheCheck)
@@ -145,7 +145,7 @@ TEST(PuzzleCheckTest, MutatedNumbersNeverBreakTheCheck)
         // The limit holds to within one step of a board this small.
         EXPECT_LE(report.work, 100000 + 100) << text;
         // The grading ladder solves by deduction what the search found to be unique.
-        if (report.problem().empty()) {
+        if (report.accepted()) {
             EXPECT_GE(report.grade.difficulty, 1) << text;
         }
     }

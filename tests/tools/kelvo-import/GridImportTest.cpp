@@ -14,15 +14,15 @@ namespace {
 std::string readText(const std::string& text)
 {
     IslandGrid grid(0, 0);
-    std::string error;
-    return GridImport::fromText(text, &grid, &error) ? grid.text({}, {}) : error;
+    engine::Result read = GridImport::fromText(text, &grid);
+    return read ? grid.text({}, {}) : read.message();
 }
 
 std::string readGameId(const std::string& id)
 {
     IslandGrid grid(0, 0);
-    std::string error;
-    return GridImport::fromGameId(id, &grid, &error) ? grid.text({}, {}) : error;
+    engine::Result read = GridImport::fromGameId(id, &grid);
+    return read ? grid.text({}, {}) : read.message();
 }
 
 struct Case {
@@ -54,8 +54,8 @@ TEST(GridImportTest, TextGrids)
 TEST(GridImportTest, IslandsAreNumberedInReadingOrder)
 {
     IslandGrid grid(0, 0);
-    std::string error;
-    ASSERT_TRUE(GridImport::fromGameId("3x2:a21b3", &grid, &error)) << error;
+    engine::Result read = GridImport::fromGameId("3x2:a21b3", &grid);
+    ASSERT_TRUE(read) << read.message();
     ASSERT_EQ(grid.islandsCount(), 3);
     EXPECT_EQ(grid.islandAt(0, 1), 0);
     EXPECT_EQ(grid.islandAt(0, 2), 1);
@@ -110,8 +110,8 @@ TEST(GridImportTest, HugeGameIdsEndWithoutAllocatingPastTheGrid)
         id += 'z';
     id += std::string(1, static_cast<char>('a' + 999999 % 26 - 1));
     IslandGrid grid(0, 0);
-    std::string error;
-    ASSERT_TRUE(GridImport::fromGameId(id, &grid, &error)) << error;
+    engine::Result read = GridImport::fromGameId(id, &grid);
+    ASSERT_TRUE(read) << read.message();
     EXPECT_EQ(grid.islandsCount(), 1);
     EXPECT_EQ(grid.width(), 1000);
 }
@@ -129,9 +129,8 @@ TEST(GridImportTest, RandomInputNeverBreaksTheReadersOrTheSolver)
             text = std::to_string(std::uniform_int_distribution<int>(0, 12)(random)) + "x" +
                    std::to_string(std::uniform_int_distribution<int>(0, 12)(random)) + ":" + text;
         IslandGrid grid(0, 0);
-        std::string error;
-        bool read = round % 2 == 0 ? GridImport::fromGameId(text, &grid, &error) : GridImport::fromText(text, &grid, &error);
-        EXPECT_EQ(read, error.empty()) << text;
+        engine::Result read = round % 2 == 0 ? GridImport::fromGameId(text, &grid) : GridImport::fromText(text, &grid);
+        EXPECT_EQ(static_cast<bool>(read), read.message().empty()) << text;
         if (!read)
             continue;
         BridgesSolver solver(grid, 20000);

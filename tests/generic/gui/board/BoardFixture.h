@@ -12,18 +12,18 @@
 #include "TestHostFixture.h"
 #include "engine/base/NotificationCenter.h"
 #include "generic/gui/ZTGenGuiUtils.h"
+#include "support/PuzzleFile.h"
 
 class BoardFixture : public TestHostFixture<TestHost::Variant::Full> {
 protected:
     static constexpr float kWidth = 320;
     static constexpr float kHeight = 480;
-    // Bridges 0-1, 0-2, 1-3 and 2-3 of one bridge each, in that order.
-    static constexpr const char* kPuzzle =
-        R"(<?xml version="1.0"?><puzzle><header><serialNumber>0042</serialNumber>)"
-        R"(<formatVersion major="1" minor="0"/><code family="Kel" variant="Std" model="M"/></header>)"
-        R"(<data><dimensions width="4" height="3"/><source>2 2 2 2</source><placement>)"
-        R"(<row y="0">0 -1 -1 1</row><row y="1">-1 -1 -1 -1</row><row y="2">2 -1 -1 3</row></placement>)"
-        R"(<solution>0 1 1 0 2 1 1 3 1 2 3 1</solution></data></puzzle>)";
+    // Four islands in the corners of 4 x 3 cells; bridges 0-1, 0-2, 1-3 and 2-3 of one bridge
+    // each, in that order.
+    static PuzzleFile square()
+    {
+        return PuzzleFile{4, 3, {"0 -1 -1 1", "-1 -1 -1 -1", "2 -1 -1 3"}, "2 2 2 2", "0 1 1 0 2 1 1 3 1 2 3 1"};
+    }
 
     void SetUp() override
     {
@@ -54,7 +54,7 @@ protected:
             save = PuzzleScene::bridgesSave(bridges);
         if (gui)
             viewState = gui;
-        return scene.open(kPuzzle, save, viewState, PuzzleScene::Volume{index, volumeSize});
+        return scene.open(square().text(), save, viewState, PuzzleScene::Volume{index, volumeSize});
     }
     ZTGenModelBoard* model() const { return ZTGenPuzzle::mainPuzzle()->getBoard(); }
     // Runs the puzzle scene with a new test board, before its first layout.
@@ -77,7 +77,8 @@ protected:
     std::string guiText() const
     {
         std::string text;
-        files.getStringFromFile(guiPath(), &text);
+        // A file that is not there reads as the empty text.
+        static_cast<void>(files.getStringFromFile(guiPath(), &text));
         return text;
     }
     void post(const char* event) { engine::NotificationCenter::shared().postNotification(event); }

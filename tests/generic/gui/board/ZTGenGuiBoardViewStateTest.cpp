@@ -137,7 +137,7 @@ TEST_F(ZTGenGuiBoardViewStateTest, ClearingThePuzzleResetsAndSavesTheView)
     expectView(1.75f, {20, 250}, 1, 1);
     EXPECT_NE(guiText().find("<Scale value=\"1.75\" />"), std::string::npos) << guiText();
     // Other changes leave the file alone.
-    files.writeFileAtomically(guiPath(), "kept");
+    EXPECT_TRUE(files.writeFileAtomically(guiPath(), "kept"));
     post(NOTIFY_CELL_CHANGED);
     EXPECT_EQ(guiText(), "kept");
 }

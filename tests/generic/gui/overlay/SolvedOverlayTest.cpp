@@ -22,6 +22,7 @@
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
+#include "support/PuzzleFile.h"
 
 namespace {
 
@@ -153,11 +154,7 @@ protected:
     {
         board = nullptr;
         scene.close();
-        const std::string name = puzzle.name ? std::string("<properties><text name='name'>") + puzzle.name +
-                                                   "</text></properties>"
-                                             : std::string();
-        scene.open("<puzzle><header><serialNumber>0042</serialNumber><formatVersion major='1' "
-                   "minor='0'/><code family='Ov' variant='' model='M'/>" + name + "</header></puzzle>",
+        scene.open(PuzzleFile::header("Ov", "", puzzle.name ? puzzle.name : "").text(),
                    "<ssavn:save><header><time total='" + std::to_string(puzzle.playTime) +
                        "'/><flags/><code serial='0042'/></header></ssavn:save>",
                    std::nullopt, PuzzleScene::Volume{puzzle.index, puzzle.volumeSize, puzzle.volumeId});

@@ -39,7 +39,8 @@ protected:
     std::string queue() const
     {
         std::string text;
-        files.getStringFromFile(queuePath, &text);
+        // A file that is not there reads as the empty text.
+        static_cast<void>(files.getStringFromFile(queuePath, &text));
         return text;
     }
 
@@ -52,7 +53,7 @@ protected:
 TEST_F(ZTGenModelHistoryDataDirTest, ANewBoardStartsWithTheStoredQueue)
 {
     EXPECT_EQ(ZTGenModelHistory::getQueueFilePath(), queuePath);
-    files.writeFileAtomically(queuePath, storedQueue);
+    EXPECT_TRUE(files.writeFileAtomically(queuePath, storedQueue));
     engine::RefPtr<ZTGenModelBoard> board = engine::autoreleased(new ZTGenModelBoard());
     ASSERT_TRUE(board->init(nullptr, nullptr));
     EXPECT_TRUE(board->hasUndo());
@@ -76,7 +77,7 @@ TEST_F(ZTGenModelHistoryDataDirTest, ClosingWritesTheQueueOnlyWhenItChanged)
     EXPECT_NE(written.find("cellIndex=\"3\""), std::string::npos) << written;
     EXPECT_FALSE(history->getNeedsSave());
 
-    files.writeFileAtomically(queuePath, "untouched");
+    EXPECT_TRUE(files.writeFileAtomically(queuePath, "untouched"));
     center.postNotification(NOTIFY_SYSTEM_APP_CLOSING);
     EXPECT_EQ(queue(), "untouched");
 
