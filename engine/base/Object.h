@@ -97,14 +97,6 @@ public:
         if (old) old->release();
     }
 
-    // Takes over the object's first reference instead of adding one.
-    static RefPtr adopt(T* object)
-    {
-        RefPtr handle;
-        handle.object_ = object;
-        return handle;
-    }
-
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }

@@ -108,20 +108,20 @@ int ZTKelGuiBoard::getCellSize()
 
 BoardTuning ZTKelGuiBoard::tuning() const
 {
-    BoardTuning tuned;
+    BoardTuning values;
     const float cs = static_cast<float>(cellSizeForZoomFactor());
-    tuned.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
+    values.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
     // At the maximum zoom a tablet shows ten cells across the shorter usable side, a phone six.
     const SizeF window = engine::SceneManager::shared().getWinSize();
-    const float usableWidth = window.width - 2 * tuned.margin;
-    const float usableHeight = window.height - 2 * tuned.margin;
-    tuned.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
-    tuned.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
-    tuned.longPressDelay = 0.5;
-    tuned.tapTime = 0.49;
-    tuned.tapSlop = 10;
-    tuned.pressSlop = 8;
-    return tuned;
+    const float usableWidth = window.width - 2 * values.margin;
+    const float usableHeight = window.height - 2 * values.margin;
+    values.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
+    values.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
+    values.longPressDelay = 0.5;
+    values.tapTime = 0.49;
+    values.tapSlop = 10;
+    values.pressSlop = 8;
+    return values;
 }
 
 bool ZTKelGuiBoard::init()

@@ -233,11 +233,11 @@ bool ZTKelGuiBoard::getIsPointOnBoard(PointF)
 
 void ZTKelGuiBoard::refreshCursorLocation(PointF delta)
 {
-    ZTGenGuiCursor* cursor = getCursor();
-    if (!cursor)
+    ZTGenGuiCursor* shown = getCursor();
+    if (!shown)
         return;
-    cursor->setVisible(false);
+    shown->setVisible(false);
     if (dragStartIsland >= 0 && delta != PointF{})
-        cursor->setPosition(cursor->getPosition() + delta);
-    getModelBoard()->setSelectedCell(getCellPositionAt(cursor->getPosition()));
+        shown->setPosition(shown->getPosition() + delta);
+    getModelBoard()->setSelectedCell(getCellPositionAt(shown->getPosition()));
 }

@@ -323,7 +323,7 @@ void ZTKelModelBoard::calculateSolvedCellsCount()
     ZTGenModelBoard::calculateSolvedCellsCount();
 }
 
-void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* data)
+void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, bool recordHistory, ZTGenObjectXml* attachment)
 {
     auto* old = dynamic_cast<engine::Integer*>(getCellCurrentObject(index));
     auto* next = dynamic_cast<engine::Integer*>(value);
@@ -341,7 +341,7 @@ void ZTKelModelBoard::setCellCurrentObject(int index, engine::Object* value, boo
         if (old->value() == 0)
             addCrossingsToBridge(+1, index);
         addValueToBridgeIslands(-old->value(), index);
-        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, data);
+        ZTGenModelBoard::setCellCurrentObject(index, value, recordHistory, attachment);
         if (next->value() == 0)
             addCrossingsToBridge(-1, index);
         addValueToBridgeIslands(next->value(), index);
@@ -496,7 +496,7 @@ void ZTKelModelBoard::setBridgeCurrent(int bridge, int value)
     setCellCurrent(bridge, value, true, nullptr);
 }
 
-void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* data)
+void ZTKelModelBoard::setBridgeCurrent(int bridge, int value, bool recordHistory, ZTGenObjectXml* attachment)
 {
-    setCellCurrent(bridge, value, recordHistory, data);
+    setCellCurrent(bridge, value, recordHistory, attachment);
 }
