@@ -3,6 +3,13 @@
 // library; the session's news come back from the engine thread and are shown on Swing's.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.Device;
+import com.zentoria.hostkit.EngineLoop;
+import com.zentoria.hostkit.Fingers;
+import com.zentoria.hostkit.Game;
+import com.zentoria.hostkit.Session;
+import com.zentoria.hostkit.Volume;
 import java.awt.BorderLayout;
 import java.awt.CardLayout;
 import java.awt.Color;

@@ -2,10 +2,11 @@
 // core's callbacks make the host do, and the player's commands. Runs on the engine thread. The
 // callbacks arrive inside a call into the library, so what they make the host do is queued on
 // `later`, which runs it once that call has returned.
-package com.zentoria.desktop;
+package com.zentoria.hostkit;
 
 import java.io.IOException;
 import java.util.concurrent.Executor;
+import java.util.function.UnaryOperator;
 
 public final class Session implements HostListener {
     // What shows the session: told of each change, on the engine thread.
@@ -24,13 +25,16 @@ public final class Session implements HostListener {
     private final Catalogue catalogue;
     private final Executor later;
     private final View view;
+    // The host's own texts by key ("host.notAllIslandsConnected"), the key itself when missing.
+    private final UnaryOperator<String> texts;
     private Volume.Puzzle puzzle;
 
-    public Session(Game game, Catalogue catalogue, Executor later, View view) {
+    public Session(Game game, Catalogue catalogue, Executor later, View view, UnaryOperator<String> texts) {
         this.game = game;
         this.catalogue = catalogue;
         this.later = later;
         this.view = view;
+        this.texts = texts;
     }
 
     public Game game() {
@@ -46,7 +50,8 @@ public final class Session implements HostListener {
         return puzzle;
     }
 
-    // Opens the puzzle, or switches to it, and brings the game to the front.
+    // Opens the puzzle, or switches to it, and brings the game to the front. The view hears of it
+    // as opened only when the core did open it; else it gets a message.
     public void play(Volume.Puzzle chosen) {
         try {
             catalogue.install(chosen);
@@ -57,7 +62,10 @@ public final class Session implements HostListener {
         puzzle = chosen;
         game.setPuzzle(chosen);
         game.show();
-        view.opened(chosen);
+        if (game.isPuzzleOpen())
+            view.opened(chosen);
+        else
+            view.message(String.format(texts.apply("host.notOpened"), chosen.id));
         refresh();
     }
 
@@ -115,7 +123,7 @@ public final class Session implements HostListener {
 
     @Override
     public void notAllIslandsConnected() {
-        view.message(Host.resources().text("host.notAllIslandsConnected"));
+        view.message(texts.apply("host.notAllIslandsConnected"));
     }
 
     @Override
