@@ -250,9 +250,8 @@ public final class HeadlessPlayerTest {
             Session refusing = new Session(session.game(), hostile, player::defer, player, resources::text);
             refusing.play(hostile.volumes().get(0).at(0));
             String printed = takePrinted();
-            check(printed.contains("host: message \"The puzzle KelvoZ0001 could not be opened.\"")
-                      && !printed.contains("host: opened"),
-                  "a puzzle the core refused is not reported as opened: " + printed);
+            check(printed.equals("host: back to the catalogue\nhost: message \"The puzzle KelvoZ0001 could not be opened.\"\n"),
+                  "a puzzle the core refused is not reported as opened, and the catalogue comes back: " + printed);
             check(tree(outside).equals(before), "nothing changed outside the writable folder");
         } finally {
             removeTree(outside);

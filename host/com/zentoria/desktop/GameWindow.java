@@ -327,7 +327,13 @@ public final class GameWindow implements Session.View {
 
     @Override
     public void message(String text) {
-        SwingUtilities.invokeLater(() -> picture.showMessage(text));
+        // Over the game's picture; on the catalogue card, which has no picture, in a dialog.
+        SwingUtilities.invokeLater(() -> {
+            if (playing)
+                picture.showMessage(text);
+            else
+                JOptionPane.showMessageDialog(frame, text, resources.text("host.title"), JOptionPane.WARNING_MESSAGE);
+        });
     }
 
     @Override

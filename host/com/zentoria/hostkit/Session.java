@@ -51,7 +51,7 @@ public final class Session implements HostListener {
     }
 
     // Opens the puzzle, or switches to it, and brings the game to the front. The view hears of it
-    // as opened only when the core did open it; else it gets a message.
+    // as opened only when the core did open it; else the game goes back to the catalogue with a message.
     public void play(Volume.Puzzle chosen) {
         try {
             catalogue.install(chosen);
@@ -62,10 +62,13 @@ public final class Session implements HostListener {
         puzzle = chosen;
         game.setPuzzle(chosen);
         game.show();
-        if (game.isPuzzleOpen())
-            view.opened(chosen);
-        else
+        if (!game.isPuzzleOpen()) {
+            // Nothing to play: back to the catalogue, then say why.
+            leave();
             view.message(String.format(texts.apply("host.notOpened"), chosen.id));
+            return;
+        }
+        view.opened(chosen);
         refresh();
     }
 
