@@ -11,13 +11,15 @@ import java.util.function.UnaryOperator;
 public final class Session implements HostListener {
     // What shows the session: told of each change, on the engine thread.
     public interface View {
+        // The core holds the puzzle open.
         default void opened(Volume.Puzzle puzzle) {}
 
         default void statusChanged(Game.Status status) {}
 
         default void message(String text) {}
 
-        // The core asked to leave the puzzle; the session has put the game in the background.
+        // Back to the catalogue (the player or the core asked, or the puzzle did not open); the
+        // session has put the game in the background.
         default void exited() {}
     }
 
