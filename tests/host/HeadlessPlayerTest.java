@@ -7,6 +7,11 @@ package com.zentoria.desktop;
 
 import com.zentoria.generic.GenAppUtils;
 import com.zentoria.generic.GenPuzzleActivity;
+import com.zentoria.host.GenHost;
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.Device;
+import com.zentoria.hostkit.Game;
+import com.zentoria.hostkit.Session;
 import java.awt.Rectangle;
 import java.awt.image.BufferedImage;
 import java.io.ByteArrayOutputStream;
@@ -19,6 +24,8 @@ import java.nio.file.Paths;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Set;
+import java.util.stream.Collectors;
 import java.util.stream.Stream;
 import javax.imageio.ImageIO;
 
@@ -39,7 +46,9 @@ public final class HeadlessPlayerTest {
     private final Path writable;
     private final ByteArrayOutputStream printed = new ByteArrayOutputStream();
     private final Path out;
+    private final Path puzzles;
     private final Catalogue catalogue;
+    private final Resources resources;
     private final HeadlessPlayer player;
     private final Session session;
 
@@ -47,13 +56,14 @@ public final class HeadlessPlayerTest {
         writable = Files.createTempDirectory("kelvo-player-test-");
         out = writable.resolve("frames");
         Files.createDirectories(out);
-        catalogue = new Catalogue(List.of(Paths.get(args[2])), writable);
-        Host.setResources(Resources.english(Paths.get(args[1])));
+        puzzles = Paths.get(args[2]);
+        catalogue = new Catalogue(List.of(puzzles), writable, DesktopHost.FAMILY_NAME);
+        resources = Resources.english(Paths.get(args[1]));
         Device device = Device.phone();
         player = new HeadlessPlayer(out, new PrintStream(printed, true, StandardCharsets.UTF_8));
         Game game = new Game(Paths.get(args[0]), writable, Paths.get(args[1]), device);
-        session = new Session(game, catalogue, player::defer, player);
-        Host.install(device, session);
+        session = new Session(game, catalogue, player::defer, player, resources::text);
+        GenHost.install(new DesktopHost(device, resources, session));
         player.attach(session);
     }
 
@@ -105,7 +115,7 @@ public final class HeadlessPlayerTest {
         String printed = takePrinted();
         check(printed.contains("host: back to the catalogue"), "a tap on the overlay leaves the puzzle: " + printed);
         // The title and the badge above the board, tinted in the family colour, are the overlay's.
-        int tint = Host.resources().color("mode_family_white_color", false);
+        int tint = resources.color("mode_family_white_color", false);
         BufferedImage start = frame("start"), solved = frame("solved");
         Rectangle startBoard = BoardLocator.locate(argb(start), start.getWidth(), start.getHeight(), false);
         Rectangle solvedBoard = BoardLocator.locate(argb(solved), solved.getWidth(), solved.getHeight(), false);
@@ -192,6 +202,68 @@ public final class HeadlessPlayerTest {
         takePrinted();
     }
 
+    // Ids that are not plain names never become paths: a volume naming one is left out of the
+    // catalogue with its reason, and nothing is read, written or created outside the writable
+    // folder; a puzzle the core refuses is not reported as opened.
+    private void hostileIdsStayInsideTheWritableFolder() throws IOException {
+        for (String id : new String[] {"", ".", "..", "../x", "/abs", "a/b", "a\\b", "a.b", "x\u0000", "x".repeat(65)}) {
+            try {
+                catalogue.dataDir(id);
+                check(false, "the id \"" + id + "\" is refused");
+            } catch (IOException e) {
+                check(e.getMessage().contains("is not a plain name"), id + ": " + e.getMessage());
+            }
+        }
+        check(catalogue.dataDir("ab").equals(writable.resolve("Kelvo/puzzles/ab")), "a two-letter id has no group");
+
+        Path outside = Files.createTempDirectory("kelvo-hostile-");
+        try {
+            Path sample = puzzles.resolve("KelvoB0701.pzf.xml");
+            Files.copy(sample, outside.resolve("escaped.pzf.xml"));
+            String[][] volumes = {
+                {"absolute", "id = Hostile\npuzzles = " + outside.resolve("escaped") + "\n"},
+                {"parent", "id = Hostile\npuzzles = KelvoB0701 ../escaped\n"},
+                {"volume", "id = " + outside.resolve("volume") + "\npuzzles = KelvoB0701\n"},
+                {"refused", "id = Refused\npuzzles = KelvoZ0001\n"},
+            };
+            List<Path> folders = new java.util.ArrayList<>();
+            for (String[] volume : volumes) {
+                Path folder = Files.createDirectory(outside.resolve(volume[0]));
+                Files.writeString(folder.resolve("volume.properties"), volume[1]);
+                Files.copy(sample, folder.resolve("KelvoB0701.pzf.xml"));
+                Files.copy(sample, folder.resolve("escaped.pzf.xml"));
+                folders.add(folder);
+            }
+            // Well-formed, but no puzzle file the core takes.
+            Files.writeString(outside.resolve("refused/KelvoZ0001.pzf.xml"), "<puzzle/>");
+            Set<Path> before = tree(outside);
+            Catalogue hostile = new Catalogue(folders, writable, DesktopHost.FAMILY_NAME);
+            check(hostile.volumes().size() == 1 && hostile.volumes().get(0).id.equals("Refused"),
+                  "only the volume with plain ids is offered");
+            List<String> problems = hostile.problems();
+            check(problems.size() == 3, "three volumes are left out: " + problems);
+            for (int i = 0; i < Math.min(3, problems.size()); ++i)
+                check(problems.get(i).contains(volumes[i][0] + "/volume.properties: ")
+                          && problems.get(i).contains("is not a plain name"),
+                      "the reason names the file and the rule: " + problems.get(i));
+
+            Session refusing = new Session(session.game(), hostile, player::defer, player, resources::text);
+            refusing.play(hostile.volumes().get(0).at(0));
+            String printed = takePrinted();
+            check(printed.equals("host: back to the catalogue\nhost: message \"The puzzle KelvoZ0001 could not be opened.\"\n"),
+                  "a puzzle the core refused is not reported as opened, and the catalogue comes back: " + printed);
+            check(tree(outside).equals(before), "nothing changed outside the writable folder");
+        } finally {
+            removeTree(outside);
+        }
+    }
+
+    private static Set<Path> tree(Path root) throws IOException {
+        try (Stream<Path> paths = Files.walk(root)) {
+            return paths.collect(Collectors.toSet());
+        }
+    }
+
     // The entries the desktop host declares but does not use are the library's too: a missing
     // one would throw UnsatisfiedLinkError.
     private void everyDeclaredEntryIsTheLibrarys() {
@@ -209,8 +281,8 @@ public final class HeadlessPlayerTest {
     }
 
     // Leaves /tmp as it was.
-    private void removeWritable() throws IOException {
-        try (Stream<Path> paths = Files.walk(writable)) {
+    private static void removeTree(Path root) throws IOException {
+        try (Stream<Path> paths = Files.walk(root)) {
             for (Path path : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator)
                 Files.delete(path);
         }
@@ -224,9 +296,10 @@ public final class HeadlessPlayerTest {
             test.darkAndTurned();
             test.wheelAndPinchZoom();
             test.scriptFaultsNameTheirLine();
+            test.hostileIdsStayInsideTheWritableFolder();
             test.everyDeclaredEntryIsTheLibrarys();
         } finally {
-            test.removeWritable();
+            removeTree(test.writable);
         }
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);

@@ -17,7 +17,37 @@
 
 namespace {
 
-// One JVM for the process, on the desktop host's jar, handed to the core as the library-load hook does.
+// The device the desktop host plays, kept for the test's appearance changes.
+jobject device = nullptr;
+
+// new DesktopHost(Device.phone(), Resources.english(), HostListener.NONE), installed as the current host.
+bool installDesktopHost(JNIEnv* env)
+{
+    jclass deviceClass = env->FindClass("com/zentoria/hostkit/Device");
+    jclass resourcesClass = env->FindClass("com/zentoria/desktop/Resources");
+    jclass listenerClass = env->FindClass("com/zentoria/hostkit/HostListener");
+    jclass hostClass = env->FindClass("com/zentoria/desktop/DesktopHost");
+    jclass genHostClass = env->FindClass("com/zentoria/host/GenHost");
+    if (!deviceClass || !resourcesClass || !listenerClass || !hostClass || !genHostClass)
+        return false;
+    device = env->NewGlobalRef(env->CallStaticObjectMethod(
+        deviceClass, env->GetStaticMethodID(deviceClass, "phone", "()Lcom/zentoria/hostkit/Device;")));
+    jobject resources = env->CallStaticObjectMethod(
+        resourcesClass, env->GetStaticMethodID(resourcesClass, "english", "()Lcom/zentoria/desktop/Resources;"));
+    jobject listener = env->GetStaticObjectField(
+        listenerClass, env->GetStaticFieldID(listenerClass, "NONE", "Lcom/zentoria/hostkit/HostListener;"));
+    jobject host = env->NewObject(hostClass,
+                                  env->GetMethodID(hostClass, "<init>",
+                                                   "(Lcom/zentoria/hostkit/Device;Lcom/zentoria/desktop/Resources;"
+                                                   "Lcom/zentoria/hostkit/HostListener;)V"),
+                                  device, resources, listener);
+    env->CallStaticVoidMethod(genHostClass, env->GetStaticMethodID(genHostClass, "install", "(Lcom/zentoria/host/GenHost;)V"),
+                              host);
+    return !env->ExceptionCheck();
+}
+
+// One JVM for the process, on the desktop host's jar, handed to the core as the library-load hook
+// does, with the desktop host of the default phone installed as Main installs it.
 JNIEnv* javaEnv()
 {
     static JNIEnv* env = [] {
@@ -27,7 +57,7 @@ JNIEnv* javaEnv()
         JavaVMInitArgs arguments{JNI_VERSION_1_8, 3, options, JNI_FALSE};
         JavaVM* vm = nullptr;
         JNIEnv* made = nullptr;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&made), &arguments) != JNI_OK)
+        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&made), &arguments) != JNI_OK || !installDesktopHost(made))
             return static_cast<JNIEnv*>(nullptr);
         engine::JniHelper::setJavaVM(vm);
         return made;
@@ -38,16 +68,10 @@ JNIEnv* javaEnv()
 // Turns the desktop host's device to the dark appearance or back, as its dark command does.
 void setDark(JNIEnv* env, bool dark)
 {
-    jclass host = env->FindClass("com/zentoria/desktop/Host");
-    ASSERT_NE(host, nullptr);
-    jmethodID deviceOf = env->GetStaticMethodID(host, "device", "()Lcom/zentoria/desktop/Device;");
-    jobject device = env->CallStaticObjectMethod(host, deviceOf);
     jclass deviceClass = env->GetObjectClass(device);
     env->CallVoidMethod(device, env->GetMethodID(deviceClass, "setDark", "(Z)V"), dark ? JNI_TRUE : JNI_FALSE);
     ASSERT_FALSE(env->ExceptionCheck());
     env->DeleteLocalRef(deviceClass);
-    env->DeleteLocalRef(device);
-    env->DeleteLocalRef(host);
 }
 
 class HostClassesTest : public PixelTest {

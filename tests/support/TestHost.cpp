@@ -2,8 +2,7 @@
 // JNI glue. The jar paths come from the build.
 #include "TestHost.h"
 
-#include <jni.h>
-
+#include "engine/jvm/JavaVm.h"
 #include "engine/platform/JniHelper.h"
 
 namespace {
@@ -21,29 +20,12 @@ bool TestHost::start(Variant variant)
 {
     if (started)
         return startedVariant == variant;
-    std::string classPath = std::string("-Djava.class.path=") + (variant == Variant::Full ? TEST_HOST_JAR : TEST_HOST_BARE_JAR);
-    // -Xrs leaves the process's own signals (Ctrl-C of a tool) alone. With -Xrs the JVM opens its
-    // attach socket at start and, like its perf data, leaves it in /tmp: neither is wanted here.
-    const char* options[] = {classPath.c_str(), "-Xcheck:jni", "-Xrs", "-Xmx64m", "-XX:+UseSerialGC",
-                             "-XX:+DisableAttachMechanism", "-XX:-UsePerfData"};
-    JavaVMOption vmOptions[sizeof options / sizeof options[0]];
-    for (size_t i = 0; i < sizeof options / sizeof options[0]; ++i) {
-        vmOptions[i].optionString = const_cast<char*>(options[i]);
-        vmOptions[i].extraInfo = nullptr;
-    }
-    JavaVMInitArgs arguments;
-    arguments.version = JNI_VERSION_1_8;
-    arguments.nOptions = sizeof options / sizeof options[0];
-    arguments.options = vmOptions;
-    arguments.ignoreUnrecognized = JNI_FALSE;
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK)
+    if (!engine::startJavaVm(variant == Variant::Full ? TEST_HOST_JAR : TEST_HOST_BARE_JAR))
         return false;
-    engine::JniHelper::setJavaVM(vm);
     started = true;
     startedVariant = variant;
-    return true;
+    // The contract classes reach the test host as the current host from now on.
+    return engine::JniStaticMethod(switchboardClass, "install", "()V").callVoid();
 }
 
 void TestHost::setAnswer(const std::string& key, const std::string& answer)

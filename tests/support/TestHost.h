@@ -1,5 +1,6 @@
-// The test host: the host application's classes played by Java doubles in a JVM embedded in this
-// process, with -Xcheck:jni. Tests and tools start it, set its answers and read back its calls.
+// The test host: the host's own contract classes in a JVM embedded in this process, with
+// -Xcheck:jni, reaching a Java double of the host as the current host. Tests start it, set its
+// answers and read back its calls.
 #pragma once
 
 #include <string>
@@ -7,8 +8,8 @@
 
 class TestHost {
 public:
-    // Full: every host method the core calls. Bare: the host classes without those methods (and
-    // without the bridges activity class at all).
+    // Full: the host's contract classes, every host method the core calls. Bare: reduced copies of
+    // those classes without the methods (and without the bridges activity class at all).
     enum class Variant { Full, Bare };
 
     // Starts the JVM with the variant's classes and hands it to the engine's JNI glue, as the

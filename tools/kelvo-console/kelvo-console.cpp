@@ -1,6 +1,6 @@
-// kelvo-console: opens one puzzle with the real core on the test host (an embedded JVM) and plays
-// it from commands on standard input; the platform log goes to standard error.
-// Depends on the core, the bridges factory and the test host.
+// kelvo-console: opens one puzzle with the real core on the host's own contract classes (an
+// embedded JVM, the console's host behind them) and plays it from commands on standard input;
+// the platform log goes to standard error. Depends on the core, the bridges factory and the host jar.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "PuzzleConsole.h"
-#include "TestHost.h"
 #include "ToolOptions.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/jvm/JavaVm.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JniHelper.h"
 #include "generic/host/ZTAppUtils.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "generic/puzzle/ZTGenPuzzleParams.h"
@@ -72,11 +73,15 @@ int main(int argc, char** argv)
     if (engine::Result parsed = parse(argc, argv, &options); !parsed)
         return ToolOptions::reportUsageError("kelvo-console", usage, parsed);
     engine::FileUtils::shared().setWritablePath(options.writable);
-    if (!TestHost::start()) {
+    if (!engine::startJavaVm(KELVO_CONSOLE_CLASS_PATH)) {
         std::cerr << "kelvo-console: the host's virtual machine did not start\n";
         return 1;
     }
-    TestHost::setAnswer("GenAppUtils.getFamilyName", options.family);
+    if (!engine::JniStaticMethod("com/zentoria/console/ConsoleHost", "install", "(Ljava/lang/String;)V")
+             .callVoid(options.family)) {
+        std::cerr << "kelvo-console: the console's host classes are missing\n";
+        leave(1);
+    }
     if (options.fixedTime)
         engine::Clock::fix(options.time);
 

@@ -109,6 +109,8 @@ protected:
 TEST_F(ExportsTest, EveryNativeOfTheHostClassesIsInTheLibrary)
 {
     jclass host = find("com/zentoria/testhost/TestHost");
+    env->CallStaticVoidMethod(host, env->GetStaticMethodID(host, "install", "()V"));
+    ASSERT_EQ(exception(), "");
     env->CallStaticVoidMethod(host, env->GetStaticMethodID(host, "loadLibrary", "(Ljava/lang/String;)V"),
                               text(KELVO_LIBRARY));
     ASSERT_EQ(exception(), "");

@@ -1,8 +1,11 @@
 // The catalogue card of the window: the volumes, the puzzles of the chosen one with how far the
-// player got, and Play (also a double click or Enter).
+// player got, and Play (also a double click or Enter); above them, why a volume folder was left out.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.Volume;
 import java.awt.BorderLayout;
+import java.awt.GridLayout;
 import java.awt.event.ActionEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.MouseAdapter;
@@ -33,7 +36,11 @@ public final class CataloguePanel extends JPanel {
         super(new BorderLayout(8, 8));
         this.catalogue = catalogue;
         setBorder(BorderFactory.createEmptyBorder(12, 12, 12, 12));
-        add(new JLabel(resources.text("host.catalogue")), BorderLayout.NORTH);
+        JPanel heading = new JPanel(new GridLayout(0, 1));
+        heading.add(new JLabel(resources.text("host.catalogue")));
+        for (String problem : catalogue.problems())
+            heading.add(new JLabel(String.format(resources.text("host.volumeLeftOut"), problem)));
+        add(heading, BorderLayout.NORTH);
 
         volumes = new JList<>(catalogue.volumes().toArray(new Volume[0]));
         volumes.setSelectionMode(ListSelectionModel.SINGLE_SELECTION);

@@ -3,7 +3,7 @@
 // in density-independent pixels, times the device density when the core asks for it.
 package com.zentoria.desktop;
 
-import com.zentoria.drawing.Bitmap;
+import com.zentoria.host.Bitmap;
 import com.zentoria.drawing.Canvas;
 import java.awt.AlphaComposite;
 import java.awt.BasicStroke;

@@ -2,7 +2,7 @@
 // one line, aligned in the box's width and centred in its height, filled and optionally outlined.
 package com.zentoria.desktop;
 
-import com.zentoria.drawing.Bitmap;
+import com.zentoria.host.Bitmap;
 import com.zentoria.drawing.BitmapPainter;
 import com.zentoria.drawing.Canvas;
 import java.awt.AlphaComposite;

@@ -3,6 +3,13 @@
 // library; the session's news come back from the engine thread and are shown on Swing's.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.Device;
+import com.zentoria.hostkit.EngineLoop;
+import com.zentoria.hostkit.Fingers;
+import com.zentoria.hostkit.Game;
+import com.zentoria.hostkit.Session;
+import com.zentoria.hostkit.Volume;
 import java.awt.BorderLayout;
 import java.awt.CardLayout;
 import java.awt.Color;
@@ -320,7 +327,13 @@ public final class GameWindow implements Session.View {
 
     @Override
     public void message(String text) {
-        SwingUtilities.invokeLater(() -> picture.showMessage(text));
+        // Over the game's picture; on the catalogue card, which has no picture, in a dialog.
+        SwingUtilities.invokeLater(() -> {
+            if (playing)
+                picture.showMessage(text);
+            else
+                JOptionPane.showMessageDialog(frame, text, resources.text("host.title"), JOptionPane.WARNING_MESSAGE);
+        });
     }
 
     @Override

@@ -19,8 +19,13 @@
 //   where T                     prints the target's view pixel ("at: 120,300")
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Device;
+import com.zentoria.hostkit.Game;
+import com.zentoria.hostkit.Session;
+import com.zentoria.hostkit.Volume;
 import java.awt.Rectangle;
 import java.awt.geom.Point2D;
+import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.io.PrintStream;
 import java.nio.file.Files;
@@ -31,6 +36,7 @@ import java.util.Arrays;
 import java.util.Deque;
 import java.util.Iterator;
 import java.util.List;
+import javax.imageio.ImageIO;
 
 public final class HeadlessPlayer implements Session.View {
     // A command the script cannot carry out, or an expectation that failed.
@@ -196,6 +202,16 @@ public final class HeadlessPlayer implements Session.View {
         stroke(mode, at, new Point2D.Float(at.x + dx, at.y + dy), 8);
     }
 
+    // The last frame as a PNG file, opaque as a screen shows it (the framebuffer's alpha is not
+    // the picture's).
+    private void saveFrame(Path png) throws IOException {
+        Device device = game.device();
+        BufferedImage image = new BufferedImage(device.width(), device.height(), BufferedImage.TYPE_INT_RGB);
+        image.setRGB(0, 0, device.width(), device.height(), game.readFrame(), 0, device.width());
+        if (!ImageIO.write(image, "png", png.toFile()))
+            throw new IOException("no PNG writer");
+    }
+
     private void moves(Path file) throws ScriptException, IOException {
         for (String line : Files.readAllLines(file)) {
             String[] words = line.trim().split("\\s+");
@@ -248,7 +264,7 @@ public final class HeadlessPlayer implements Session.View {
         case "wait": frames(framesFor(number(words, "seconds"))); break;
         case "frame": {
             Path png = out.resolve(next(words, "a name") + ".png");
-            game.saveFrame(png);
+            saveFrame(png);
             log.println("frame: " + png);
             break;
         }

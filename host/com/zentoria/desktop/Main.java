@@ -3,6 +3,13 @@
 // the script or the command line could not be carried out).
 package com.zentoria.desktop;
 
+import com.zentoria.host.GenHost;
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.Device;
+import com.zentoria.hostkit.EngineLoop;
+import com.zentoria.hostkit.Game;
+import com.zentoria.hostkit.Session;
+import com.zentoria.hostkit.Volume;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -30,12 +37,14 @@ public final class Main {
         Files.createDirectories(writable);
         Catalogue catalogue;
         try {
-            catalogue = new Catalogue(options.volumes, writable);
+            catalogue = new Catalogue(options.volumes, writable, DesktopHost.FAMILY_NAME);
         } catch (IOException e) {
             System.err.println("catalogue: " + e.getMessage());
             System.exit(2);
             return;
         }
+        for (String problem : catalogue.problems())
+            System.err.println("catalogue: left out " + problem);
         Volume.Puzzle first = options.puzzle == null ? catalogue.volumes().get(0).at(0) : catalogue.find(options.puzzle);
         if (first == null) {
             System.err.println("no volume holds " + options.puzzle);
@@ -43,10 +52,9 @@ public final class Main {
             return;
         }
         Resources resources = Resources.english(options.assets);
-        Host.setResources(resources);
         Device device = options.device();
         if (options.headless)
-            System.exit(headless(options, catalogue, writable, device, first));
+            System.exit(headless(options, catalogue, writable, device, resources, first));
         window(options, catalogue, writable, device, resources, options.puzzle == null ? null : first);
     }
 
@@ -58,12 +66,12 @@ public final class Main {
     }
 
     private static int headless(Options options, Catalogue catalogue, Path writable, Device device,
-                                Volume.Puzzle first) throws IOException {
+                                Resources resources, Volume.Puzzle first) throws IOException {
         Files.createDirectories(options.out);
         HeadlessPlayer player = new HeadlessPlayer(options.out, System.out);
         Game game = new Game(options.library, writable, options.assets, device);
-        Session session = new Session(game, catalogue, player::defer, player);
-        Host.install(device, session);
+        Session session = new Session(game, catalogue, player::defer, player, resources::text);
+        GenHost.install(new DesktopHost(device, resources, session));
         player.attach(session);
         System.out.println("writable: " + writable);
         session.play(first);
@@ -87,8 +95,8 @@ public final class Main {
         });
         loop.start(() -> {
             Game game = new Game(options.library, writable, options.assets, device);
-            Session session = new Session(game, catalogue, loop, window[0]);
-            Host.install(device, session);
+            Session session = new Session(game, catalogue, loop, window[0], resources::text);
+            GenHost.install(new DesktopHost(device, resources, session));
             loop.attach(game, window[0]::frame);
             window[0].ready(session);
             if (puzzle != null)

@@ -4,6 +4,8 @@
 // short pinch about the pointer. All of it reaches the core as a phone's touches would.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Fingers;
+
 public final class MouseFingers {
     public enum Mode { FINGER, PINCH, PAN }
 

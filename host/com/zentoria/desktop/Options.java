@@ -2,6 +2,7 @@
 // the device to play, and for the headless player its script and where frames go.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Device;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;

@@ -4,6 +4,7 @@
 // green, blue floats; each method answers null for a size it cannot draw.
 package com.zentoria.drawing;
 
+import com.zentoria.host.Bitmap;
 import java.awt.BasicStroke;
 import java.awt.Color;
 import java.awt.Graphics2D;

@@ -2,6 +2,7 @@
 // the bytes the core takes. Sizes the core may not ask for are refused here, once for all shapes.
 package com.zentoria.drawing;
 
+import com.zentoria.host.Bitmap;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;

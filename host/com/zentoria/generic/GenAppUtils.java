@@ -1,45 +1,42 @@
-// The host's utility class: the family name that names data directories and log tags, the
-// device's facts, texts and toasts, answered from the desktop host's state; and the core's one
-// utility entry.
+// The host's utility class as the core calls it: the family name that names data directories and
+// log tags, the device's facts, texts and toasts, each answered by the installed host; and the
+// core's one utility entry.
 package com.zentoria.generic;
 
 import android.graphics.Point;
-import com.zentoria.desktop.Host;
+import com.zentoria.host.GenHost;
 
 public class GenAppUtils {
-    public static final String FAMILY_NAME = "Kelvo";
-
     private GenAppUtils() {}
 
     public static String getFamilyName() {
-        return FAMILY_NAME;
+        return GenHost.current().getFamilyName();
     }
 
     public static boolean isDeviceTablet() {
-        return Host.device().tablet();
+        return GenHost.current().isDeviceTablet();
     }
 
-    // A desktop machine is the personal-computer platform.
     public static boolean isRunningOnPCPlatform() {
-        return true;
+        return GenHost.current().isRunningOnPCPlatform();
     }
 
     public static void toastMessage(String text) {
-        Host.listener().toast(text);
+        GenHost.current().toastMessage(text);
     }
 
     // Null when there is no text for the key.
     public static String getLocalizedString(String key) {
-        return Host.resources().string(key);
+        return GenHost.current().getLocalizedString(key);
     }
 
     public static float getDeviceDensity() {
-        return Host.device().density();
+        return GenHost.current().getDeviceDensity();
     }
 
     // The screen's size in pixels as it is turned now; the core takes the sides in either order.
     public static Point getDeviceSize() {
-        return new Point(Host.device().width(), Host.device().height());
+        return GenHost.current().getDeviceSize();
     }
 
     // Whether the library is a 64-bit one.

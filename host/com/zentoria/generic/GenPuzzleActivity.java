@@ -1,45 +1,43 @@
-// The puzzle activity as the core sees it: the static methods it calls, answered from the desktop
-// host's device and resources and forwarded to its listener, and the native entries of the core
-// that the host calls, all on the engine thread.
+// The puzzle activity as the core sees it: the static methods it calls, each forwarded to the
+// installed host, and the native entries of the core that the host calls, all on the engine thread.
 package com.zentoria.generic;
 
-import com.zentoria.desktop.Host;
+import com.zentoria.host.GenHost;
 
 public class GenPuzzleActivity {
     protected GenPuzzleActivity() {}
 
     public static void onNativePuzzleChanged(int code) {
-        Host.listener().puzzleChanged(code);
+        GenHost.current().onNativePuzzleChanged(code);
     }
 
+    // Quarter turns 0 to 3.
     public static int getNativeDeviceOrientation() {
-        return Host.device().orientation();
+        return GenHost.current().getNativeDeviceOrientation();
     }
 
     public static boolean getNativeIsDarkmode() {
-        return Host.device().dark();
+        return GenHost.current().getNativeIsDarkmode();
     }
 
     public static int getNativeColorResource(String name) {
-        return Host.resources().color(name, Host.device().dark());
+        return GenHost.current().getNativeColorResource(name);
     }
 
-    // Without a text for the key, the key itself, as the core would fall back to.
     public static String getNativeLocalizedString(String key) {
-        String text = Host.resources().string(key);
-        return text == null ? key : text;
+        return GenHost.current().getNativeLocalizedString(key);
     }
 
     public static void onNativeExitPuzzle() {
-        Host.listener().exitPuzzle();
+        GenHost.current().onNativeExitPuzzle();
     }
 
     public static void onNativePlayPrevPuzzle() {
-        Host.listener().playPrevPuzzle();
+        GenHost.current().onNativePlayPrevPuzzle();
     }
 
     public static void onNativePlayNextPuzzle() {
-        Host.listener().playNextPuzzle();
+        GenHost.current().onNativePlayNextPuzzle();
     }
 
     // Opens the puzzle (or switches to it) with its volume's id, its index there and the volume's size.

@@ -1,6 +1,7 @@
-// The device the desktop host plays: the surface size in pixels as it is turned now, the density,
-// phone or tablet, the orientation it reports (quarter turns 0 to 3) and its dark appearance.
-package com.zentoria.desktop;
+// The device a host plays (the desktop stands in for one): the surface size in pixels as it is
+// turned now, the density, phone or tablet, the orientation it reports (quarter turns 0 to 3) and
+// its dark appearance.
+package com.zentoria.hostkit;
 
 public final class Device {
     private int width;

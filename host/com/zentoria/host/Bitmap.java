@@ -1,6 +1,6 @@
 // One bitmap as the core takes it: premultiplied red, green, blue, alpha bytes, top row first.
-// Made by a Canvas; the host hands it over through its native callback.
-package com.zentoria.drawing;
+// A host's renderer makes it; the bitmap class of the contract hands it to the core.
+package com.zentoria.host;
 
 public final class Bitmap {
     public final int width;

@@ -1,14 +1,11 @@
 // The library as the host drives it: loads libkelvo.so, gives the engine its folders, creates and
 // loses the surface, opens puzzles, renders and reads back frames, passes touches and commands.
 // Every call into the library goes through here, from the one engine thread.
-package com.zentoria.desktop;
+package com.zentoria.hostkit;
 
 import com.zentoria.engine.EngineRenderer;
 import com.zentoria.generic.GenPuzzleActivity;
-import java.awt.image.BufferedImage;
-import java.io.IOException;
 import java.nio.file.Path;
-import javax.imageio.ImageIO;
 
 public final class Game implements Fingers {
     // What the host shows beside the board, read from the core after each change.
@@ -124,15 +121,6 @@ public final class Game implements Fingers {
         return pixels;
     }
 
-    // The last frame as a PNG file, opaque as a screen shows it (the framebuffer's alpha is not
-    // the picture's).
-    public void saveFrame(Path png) throws IOException {
-        BufferedImage image = new BufferedImage(device.width(), device.height(), BufferedImage.TYPE_INT_RGB);
-        image.setRGB(0, 0, device.width(), device.height(), readFrame(), 0, device.width());
-        if (!ImageIO.write(image, "png", png.toFile()))
-            throw new IOException("no PNG writer");
-    }
-
     @Override
     public void begin(int id, float x, float y) {
         EngineRenderer.nativeTouchesBegin(id, x, y);
@@ -176,6 +164,12 @@ public final class Game implements Fingers {
     public void setSetting(String key, boolean on) {
         EngineRenderer.nativeSetBoolForKey(key, on);
         GenPuzzleActivity.nativeSettingsChanged();
+    }
+
+    // Whether the core holds the puzzle of the last parameters open: its queries answer their
+    // neutral values (-1 errors) while it does not, after a file it refused or an id it could not use.
+    public boolean isPuzzleOpen() {
+        return GenPuzzleActivity.nativeGetErrorsCount() >= 0;
     }
 
     public Status status() {

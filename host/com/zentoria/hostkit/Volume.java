@@ -1,7 +1,7 @@
 // A volume of puzzles: a folder of puzzle files "<id>.pzf.xml" with its "volume.properties",
 // which names the volume ("id", "title") and its puzzles in play order ("puzzles", ids separated
-// by spaces).
-package com.zentoria.desktop;
+// by spaces). Both kinds of id must be plain names: they become parts of paths.
+package com.zentoria.hostkit;
 
 import java.io.IOException;
 import java.io.Reader;
@@ -43,7 +43,7 @@ public final class Volume {
         this.title = title;
     }
 
-    // Reads the folder's volume; an IOException names what is missing or unreadable.
+    // Reads the folder's volume; an IOException names what is missing, unreadable or not a plain name.
     public static Volume read(Path folder) throws IOException {
         Properties properties = new Properties();
         Path description = folder.resolve("volume.properties");
@@ -54,14 +54,24 @@ public final class Volume {
         String list = properties.getProperty("puzzles", "").trim();
         if (id.isEmpty() || list.isEmpty())
             throw new IOException(description + ": needs an id and a list of puzzles");
-        Volume volume = new Volume(id, properties.getProperty("title", id).trim());
+        Volume volume = new Volume(plainName(description, "volume id", id), properties.getProperty("title", id).trim());
         for (String puzzleId : list.split("\\s+")) {
+            // Checked before it names a file: an absolute or "../" id would reach outside the folder.
+            plainName(description, "puzzle id", puzzleId);
             Path file = folder.resolve(puzzleId + ".pzf.xml");
             if (!Files.isReadable(file))
                 throw new IOException(file + ": missing");
             volume.puzzles.add(new Puzzle(volume, puzzleId, volume.puzzles.size(), file));
         }
         return volume;
+    }
+
+    private static String plainName(Path description, String what, String name) throws IOException {
+        try {
+            return DataDirectory.plainName(what, name);
+        } catch (IOException e) {
+            throw new IOException(description + ": " + e.getMessage());
+        }
     }
 
     public List<Puzzle> puzzles() {

@@ -2,21 +2,24 @@
 // core's callbacks make the host do, and the player's commands. Runs on the engine thread. The
 // callbacks arrive inside a call into the library, so what they make the host do is queued on
 // `later`, which runs it once that call has returned.
-package com.zentoria.desktop;
+package com.zentoria.hostkit;
 
 import java.io.IOException;
 import java.util.concurrent.Executor;
+import java.util.function.UnaryOperator;
 
 public final class Session implements HostListener {
     // What shows the session: told of each change, on the engine thread.
     public interface View {
+        // The core holds the puzzle open.
         default void opened(Volume.Puzzle puzzle) {}
 
         default void statusChanged(Game.Status status) {}
 
         default void message(String text) {}
 
-        // The core asked to leave the puzzle; the session has put the game in the background.
+        // Back to the catalogue (the player or the core asked, or the puzzle did not open); the
+        // session has put the game in the background.
         default void exited() {}
     }
 
@@ -24,13 +27,16 @@ public final class Session implements HostListener {
     private final Catalogue catalogue;
     private final Executor later;
     private final View view;
+    // The host's own texts by key ("host.notAllIslandsConnected"), the key itself when missing.
+    private final UnaryOperator<String> texts;
     private Volume.Puzzle puzzle;
 
-    public Session(Game game, Catalogue catalogue, Executor later, View view) {
+    public Session(Game game, Catalogue catalogue, Executor later, View view, UnaryOperator<String> texts) {
         this.game = game;
         this.catalogue = catalogue;
         this.later = later;
         this.view = view;
+        this.texts = texts;
     }
 
     public Game game() {
@@ -46,7 +52,8 @@ public final class Session implements HostListener {
         return puzzle;
     }
 
-    // Opens the puzzle, or switches to it, and brings the game to the front.
+    // Opens the puzzle, or switches to it, and brings the game to the front. The view hears of it
+    // as opened only when the core did open it; else the game goes back to the catalogue with a message.
     public void play(Volume.Puzzle chosen) {
         try {
             catalogue.install(chosen);
@@ -57,6 +64,12 @@ public final class Session implements HostListener {
         puzzle = chosen;
         game.setPuzzle(chosen);
         game.show();
+        if (!game.isPuzzleOpen()) {
+            // Nothing to play: back to the catalogue, then say why.
+            leave();
+            view.message(String.format(texts.apply("host.notOpened"), chosen.id));
+            return;
+        }
         view.opened(chosen);
         refresh();
     }
@@ -115,7 +128,7 @@ public final class Session implements HostListener {
 
     @Override
     public void notAllIslandsConnected() {
-        view.message(Host.resources().text("host.notAllIslandsConnected"));
+        view.message(texts.apply("host.notAllIslandsConnected"));
     }
 
     @Override

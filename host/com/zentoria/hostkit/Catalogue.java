@@ -1,8 +1,8 @@
 // The volumes the host offers, in the order of their folders, and where a puzzle's data lives:
-// the data directory the core computes from the id, under the engine's writable folder.
-package com.zentoria.desktop;
+// the data directory the core computes from the id, under the engine's writable folder. A folder
+// whose volume cannot be read is left out, and why is kept for the host to show.
+package com.zentoria.hostkit;
 
-import com.zentoria.generic.GenAppUtils;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -17,18 +17,33 @@ public final class Catalogue {
     public enum Progress { NEW, STARTED, SOLVED }
 
     private final List<Volume> volumes = new ArrayList<>();
+    private final List<String> problems = new ArrayList<>();
     private final Path writable;
+    private final String family;
 
-    public Catalogue(List<Path> folders, Path writable) throws IOException {
-        for (Path folder : folders)
-            volumes.add(Volume.read(folder));
+    // `family` is the family name the host gives the core, which names its data directories. An
+    // IOException when no folder holds a volume that can be read, with every folder's reason.
+    public Catalogue(List<Path> folders, Path writable, String family) throws IOException {
+        for (Path folder : folders) {
+            try {
+                volumes.add(Volume.read(folder));
+            } catch (IOException e) {
+                problems.add(e.getMessage());
+            }
+        }
         if (volumes.isEmpty())
-            throw new IOException("no volume of puzzles given");
+            throw new IOException(problems.isEmpty() ? "no volume of puzzles given" : String.join("; ", problems));
         this.writable = writable;
+        this.family = family;
     }
 
     public List<Volume> volumes() {
         return Collections.unmodifiableList(volumes);
+    }
+
+    // Why each folder left out was refused, one message a folder.
+    public List<String> problems() {
+        return Collections.unmodifiableList(problems);
     }
 
     // The first puzzle of that id in any volume; null when none has it.
@@ -40,14 +55,14 @@ public final class Catalogue {
         return null;
     }
 
-    // <writable><family>/puzzles/<id but its last two characters>/<id>, as the core computes it.
-    public Path dataDir(String id) {
-        String group = id.length() < 2 ? id : id.substring(0, id.length() - 2);
-        return writable.resolve(GenAppUtils.FAMILY_NAME).resolve("puzzles").resolve(group).resolve(id);
+    // The puzzle's data directory under the writable folder; an IOException for an id that is not
+    // a plain name.
+    public Path dataDir(String id) throws IOException {
+        return DataDirectory.of(writable, family, id);
     }
 
     // Puts the puzzle's file where the core reads it, unless the same file is there already (the
-    // player's save beside it stays).
+    // player's save beside it stays). Nothing is written for an id that is not a plain name.
     public void install(Volume.Puzzle puzzle) throws IOException {
         Path directory = dataDir(puzzle.id);
         Path target = directory.resolve("pzf.xml");
@@ -59,8 +74,8 @@ public final class Catalogue {
     }
 
     public Progress progress(Volume.Puzzle puzzle) {
-        Path save = dataDir(puzzle.id).resolve("save.xml");
         try {
+            Path save = dataDir(puzzle.id).resolve("save.xml");
             if (!Files.isRegularFile(save))
                 return Progress.NEW;
             String text = new String(Files.readAllBytes(save), StandardCharsets.UTF_8);

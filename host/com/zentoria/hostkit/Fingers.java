@@ -1,5 +1,5 @@
 // Where touches go, in view pixels (y down), one finger per id, as a phone's screen reports them.
-package com.zentoria.desktop;
+package com.zentoria.hostkit;
 
 public interface Fingers {
     void begin(int id, float x, float y);

@@ -1,8 +1,8 @@
-// The desktop window's engine thread: the only thread that calls the library. It runs the tasks
-// the window queues (input, commands) and draws a frame every 25 ms, the engine's 40 frames a
+// A host's engine thread (the desktop window's): the only thread that calls the library. It runs
+// the tasks its host queues (input, commands) and draws a frame every 25 ms, the engine's 40 frames a
 // second, on the engine clock set from real time; while the engine wants no frame, it draws
 // again only after the next task that may change the picture (queries of the status do not).
-package com.zentoria.desktop;
+package com.zentoria.hostkit;
 
 import java.util.concurrent.Executor;
 import java.util.concurrent.LinkedBlockingQueue;
