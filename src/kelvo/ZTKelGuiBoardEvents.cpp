@@ -18,6 +18,8 @@ void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
     // The index reaches the node arrays: an event of another board must not index past them.
     if (bridge < 0 || bridge >= bridgesCount())
         return;
+    clearHint();
+    lastChangedBridge = bridge;
     ZTGenModelBridgesMap* map = board->getBridgesMap();
     const int start = map->getBridgeStart(bridge);
     const int end = map->getBridgeEnd(bridge);
@@ -53,6 +55,7 @@ void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
 
 void ZTKelGuiBoard::onDataUpdated(engine::Object*)
 {
+    clearHint();
     updateAll();
     if (hasBoard()->getIsSolved()) {
         if (getNumberOfRunningActions() > 0)
@@ -89,12 +92,15 @@ void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
     ZTGenGuiBoard::onPuzzleReloading(sender);
     const bool dark = getIsDarkmode();
     updateColors(dark);
+    hintColor = hostHintColor();
     for (const auto& mark : xNodes)
         styleXNode(mark.get(), dark);
     // Bridges, rings, discs and numbers take the new palette here.
     updateAll();
     if (shownGroup >= 0)
         highlightPathByIsland(shownGroup);
+    if (shownHint)
+        displayHint(*shownHint);
     // A finger still down keeps its drag on screen: the first frame on the new surface is the
     // last one on the old.
     if (dragStartIsland >= 0)
@@ -110,17 +116,23 @@ void ZTKelGuiBoard::resetGuiData()
 
 void ZTKelGuiBoard::onActionUndo(engine::Object*)
 {
+    clearHint();
     hasBoard()->undo(false);
 }
 
 void ZTKelGuiBoard::onActionRedo(engine::Object*)
 {
+    clearHint();
     hasBoard()->redo();
 }
 
+// A restart begins the puzzle afresh, its hints too.
 void ZTKelGuiBoard::onActionRestart(engine::Object*)
 {
+    clearHint();
     hasBoard()->clear();
+    hintsUsed = 0;
+    saveHintsUsed();
 }
 
 void ZTKelGuiBoard::onActionShowSolution(engine::Object*)
