@@ -79,9 +79,12 @@ protected:
         EXPECT_NE(type, nullptr) << name << ": " << exception();
         return type;
     }
-    // A returned host string as text; "null" for none.
+    // A returned host string as text; "null" for none, the exception's description after one.
     std::string stringResult(jobject result)
     {
+        const std::string thrown = exception();
+        if (!thrown.empty())
+            return thrown;
         if (!result)
             return "null";
         const char* chars = env->GetStringUTFChars(static_cast<jstring>(result), nullptr);
