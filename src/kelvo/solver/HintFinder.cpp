@@ -13,8 +13,9 @@ namespace {
 
 using Kind = HintStep::Kind;
 
-// Trials stop after this much work (candidates visited); the solution's value is the hint then.
-const int64_t trialWork = 4'000'000;
+// Trials stop after this much work (candidates and islands visited, some 25 ns each), so that a
+// hint never holds a frame for more than a few milliseconds; the solution's value is the hint then.
+const int64_t trialWork = 150'000;
 
 int kindLevel(Kind kind)
 {
