@@ -164,6 +164,13 @@ bool HintFinder::collectSteps(const Bounds& bounds, int level, std::vector<HintS
             return false;
         if (low == number)
             continue;
+        int reachable = 0;
+        bool allDouble = true;
+        for (int i : incident_[k])
+            if (bounds.hi[i] > 0) {
+                ++reachable;
+                allDouble = allDouble && bounds.lo[i] == 0 && bounds.hi[i] == 2;
+            }
         for (int i : incident_[k]) {
             if (bounds.lo[i] == bounds.hi[i])
                 continue;
@@ -173,6 +180,8 @@ bool HintFinder::collectSteps(const Bounds& bounds, int level, std::vector<HintS
             step.hi = bounds.hi[i];
             if (high == number) {
                 step.kind = causeRank(strongest.kind) > 0 ? strongest.kind : Kind::exact;
+                if (step.kind == Kind::exact && allDouble)
+                    step.neighbours = reachable;
                 step.lo = bounds.hi[i];
                 step.cause = strongestCandidate;
                 if (step.kind == Kind::full || step.kind == Kind::crossing)

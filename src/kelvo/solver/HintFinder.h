@@ -37,8 +37,11 @@ struct HintStep {
     // trial), the island that takes no more (full) or the built bridge crossed (crossing); -1 none.
     int cause = -1;
     int blocker = -1;
-    // The value a trial tried.
+    // The value a trial tried (the built value of a wrong bridge, the value a closed group rules out).
     int tried = 0;
+    // An island settled by its count alone whose every neighbour needs two bridges: how many
+    // neighbours it has; 0 otherwise.
+    int neighbours = 0;
     // The islands and candidates the step looked at, ascending.
     std::vector<int> islands;
     std::vector<int> candidates;

@@ -12,6 +12,13 @@ std::string amount(int lo, int hi)
     return lo < hi ? "at least " + count : count;
 }
 
+// "two", "three", "four": an island has at most four neighbours.
+std::string count(int number)
+{
+    const char* const words[] = {"no", "one", "two", "three", "four"};
+    return number >= 0 && number <= 4 ? words[number] : std::to_string(number);
+}
+
 std::string capitalised(std::string text)
 {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
@@ -55,12 +62,17 @@ std::string HintFinder::text(const HintStep& step) const
         return "The bridges between " + pair + " are too many: the solution has " + bridges(step.lo);
     }
     case Kind::exact:
+        if (step.neighbours == 1)
+            return island + " has only one neighbour, so it needs two bridges to it: to " + describe(y);
+        if (step.neighbours > 1)
+            return island + " has only " + count(step.neighbours) + " neighbours, so it needs two bridges to each, " +
+                   "to " + describe(y) + " too";
         return island + " can reach its number only with every bridge it can still get" + needs;
     case Kind::full:
         return capitalised(describe(step.blocker)) + " can take no more bridges, and " + describe(x) +
                " can reach its number only with every bridge it can still get" + needs;
     case Kind::crossing:
-        return island + " cannot join " + describe(otherEnd(step.cause, x)) + ", whose way crosses a bridge" + needs;
+        return island + " cannot join " + describe(otherEnd(step.cause, x)) + " without crossing a bridge" + needs;
     case Kind::partial:
         return island + " cannot reach its number without " + bridges(step.lo) + " to " + describe(y);
     case Kind::reachable:
@@ -71,8 +83,11 @@ std::string HintFinder::text(const HintStep& step) const
                describe(otherEnd(step.cause, x)) + ": they would be cut off from the rest" + needs;
     case Kind::trial: {
         const Candidate& tried = candidates_[step.cause];
+        const std::string outcome = step.cause == step.candidate
+                                        ? ", so they need " + amount(step.lo, step.hi)
+                                        : ", so " + describe(x) + " needs " + amount(step.lo, step.hi) + " to " + describe(y);
         return "Try it: with " + bridges(step.tried) + " between " + describe(tried.a) + " and " + describe(tried.b) +
-               " the board cannot be finished" + needs;
+               " the board cannot be finished" + outcome;
     }
     case Kind::solution:
         return "No simple reasoning settles a bridge here; the solution has " + bridges(step.lo) + " between " + pair;

@@ -74,13 +74,16 @@ TEST(HintFinderTest, EveryKindOfStepOnABoardWhereItComesFirst)
 {
     const StepCase cases[] = {
         {"exact", "2.4.2\n", 0, 2, Kind::exact, 1, 0, 2, 0, 0, 2, 2,
-         "The 4 in row 1, column 3 can reach its number only with every bridge it can still get, so it needs two "
-         "bridges to the 2 in row 1, column 1"},
+         "The 4 in row 1, column 3 has only two neighbours, so it needs two bridges to each, to the 2 in row 1, "
+         "column 1 too"},
+        {"exact by the numbers", "3.2\n...\n1..\n", 0, 0, Kind::exact, 1, 0, 0, 0, 2, 2, 2,
+         "The 3 in row 1, column 1 can reach its number only with every bridge it can still get, so it needs two "
+         "bridges to the 2 in row 1, column 3"},
         {"full", "1-3.2\n", 0, 2, Kind::full, 1, 0, 2, 0, 4, 2, 2,
          "The 1 in row 1, column 1 can take no more bridges, and the 3 in row 1, column 3 can reach its number only "
          "with every bridge it can still get, so it needs two bridges to the 2 in row 1, column 5"},
         {"crossing", "2-2.2\n|...|\n3---3\n....|\n1.2-3\n", 0, 2, Kind::crossing, 1, 0, 2, 0, 4, 1, 1,
-         "The 2 in row 1, column 3 cannot join the 2 in row 5, column 3, whose way crosses a bridge, so it needs one "
+         "The 2 in row 1, column 3 cannot join the 2 in row 5, column 3 without crossing a bridge, so it needs one "
          "bridge to the 2 in row 1, column 5"},
         {"partial counts", ".1.1.\n.....\n.3.3.\n.....\n.1.1.\n", 2, 1, Kind::partial, 2, 2, 1, 2, 3, 1, 2,
          "The 3 in row 3, column 2 cannot reach its number without one bridge to the 3 in row 3, column 4"},
@@ -92,7 +95,7 @@ TEST(HintFinderTest, EveryKindOfStepOnABoardWhereItComesFirst)
          "needs one bridge to the 3 in row 3, column 2"},
         {"trial", "2-4-2\n.....\n..2.1\n..|..\n2-4-1\n", 0, 0, Kind::trial, 4, 0, 0, 0, 2, 2, 2,
          "Try it: with one bridge between the 2 in row 1, column 1 and the 4 in row 1, column 3 the board cannot be "
-         "finished, so it needs two bridges to the 4 in row 1, column 3"},
+         "finished, so they need two bridges"},
     };
     for (const StepCase& test : cases) {
         const Board board(test.board);
