@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -15,6 +17,7 @@
 #include "generic/model/ZTGenModelIntSet.h"
 #include "kelvo/ZTKelBridgeNode.h"
 #include "kelvo/ZTKelModelBoard.h"
+#include "kelvo/ZTKelModelHints.h"
 #include "kelvo/ZTKelXNode.h"
 
 class ZTKelGuiBoard : public ZTGenGuiBoard {
@@ -102,6 +105,16 @@ public:
     // Shows the bridges holding more lines than their solution.
     void checkPuzzle();
 
+    // The next logical step shown on the board (its islands, the bridge it settles as a band in
+    // the hint colour, a wrong bridge in the error colour) and counted; its text, empty for none.
+    std::string showHint();
+    // Takes the hint's display back; nothing when none is shown.
+    void clearHint();
+    int getHintsUsed() const { return hintsUsed; }
+    const std::optional<HintStep>& getShownHint() const { return shownHint; }
+    // The host's colour resource of the hint display.
+    static constexpr const char* kHintColorResource = "kelvo_hint_color";
+
     void onDataUpdated(engine::Object* sender);
     void onCellChanged(engine::Object* sender);
     void onActionUndo(engine::Object* sender);
@@ -157,6 +170,13 @@ private:
     engine::Sprite* makeIslandSprite(engine::Texture2D* texture, float scale, const engine::Rgb8& color);
     engine::Texture2D* makeLabelTexture(int number, float scale);
     void unscheduleDragDisplay();
+    void displayHint(const HintStep& step);
+    // The hint colour of the appearance of the moment and the count kept for the puzzle.
+    void loadHintState();
+    static engine::Rgb8 hostHintColor();
+    // The hints used, kept in the puzzle's data directory; the empty path without an open puzzle.
+    static std::string hintsUsedPath();
+    void saveHintsUsed() const;
 
     // The target of the board's own observers: the layer already observes the cell-changed and
     // cleared events, and the notification centre keeps one registration per target and name.
@@ -190,4 +210,12 @@ private:
     engine::RefPtr<engine::IntDictionary> labelTextureCache;
     // Not positive until computed.
     int cellSize = 0;
+    // Made with the first hint; none for a board the finder cannot take.
+    std::unique_ptr<ZTKelModelHints> hints;
+    bool hintsTried = false;
+    std::optional<HintStep> shownHint;
+    int hintsUsed = 0;
+    engine::Rgb8 hintColor;
+    // The last bridge changed, where the player's eyes are; -1 before the first change.
+    int lastChangedBridge = -1;
 };

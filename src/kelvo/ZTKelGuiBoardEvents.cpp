@@ -19,6 +19,8 @@ void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
     // The index reaches the node arrays: an event of another board must not index past them.
     if (bridge < 0 || bridge >= bridgesCount())
         return;
+    clearHint();
+    lastChangedBridge = bridge;
     ZTGenModelBridgesMap* map = board->getBridgesMap();
     const int start = map->getBridgeStart(bridge);
     const int end = map->getBridgeEnd(bridge);
@@ -54,6 +56,7 @@ void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
 
 void ZTKelGuiBoard::onDataUpdated(engine::Object*)
 {
+    clearHint();
     updateAll();
     if (hasBoard()->getIsSolved()) {
         // Hidden first: a running animation (a rotation) may end in the overlay by itself.
@@ -91,12 +94,15 @@ void ZTKelGuiBoard::onPuzzleReloading(engine::Object* sender)
     ZTGenGuiBoard::onPuzzleReloading(sender);
     const bool dark = getIsDarkmode();
     updateColors(dark);
+    hintColor = hostHintColor();
     for (const auto& mark : xNodes)
         styleXNode(mark.get(), dark);
     // Bridges, rings, discs and numbers take the new palette here.
     updateAll();
     if (shownGroup >= 0)
         highlightPathByIsland(shownGroup);
+    if (shownHint)
+        displayHint(*shownHint);
     // A finger still down keeps its drag on screen: the first frame on the new surface is the
     // last one on the old.
     if (dragStartIsland >= 0)
@@ -112,17 +118,23 @@ void ZTKelGuiBoard::resetGuiData()
 
 void ZTKelGuiBoard::onActionUndo(engine::Object*)
 {
+    clearHint();
     hasBoard()->undo(false);
 }
 
 void ZTKelGuiBoard::onActionRedo(engine::Object*)
 {
+    clearHint();
     hasBoard()->redo();
 }
 
+// A restart begins the puzzle afresh, its hints too.
 void ZTKelGuiBoard::onActionRestart(engine::Object*)
 {
+    clearHint();
     hasBoard()->clear();
+    hintsUsed = 0;
+    saveHintsUsed();
 }
 
 void ZTKelGuiBoard::onActionShowSolution(engine::Object*)

@@ -1,7 +1,8 @@
 // The headless player end to end on libkelvo.so: a sample puzzle solved by finger gestures shows
 // the solved overlay and saves itself solved, the overlay's previous and next buttons reach the
 // host, islands are still found and joined in the dark appearance and after a quarter turn, the
-// mouse's wheel and pinch zoom the board, and every entry the host declares is the library's.
+// mouse's wheel and pinch zoom the board, every entry the host declares is the library's, and the
+// Hint command shows a hint on the board and counts it where the catalogue reads it.
 // Run as: java -cp <this jar>:<host jar> com.zentoria.desktop.HeadlessPlayerTest LIBRARY ASSETS PUZZLES
 package com.zentoria.desktop;
 
@@ -280,6 +281,29 @@ public final class HeadlessPlayerTest {
         GenPuzzleActivity.nativeFixErrors();
     }
 
+    private void hintsShownAndCounted() throws IOException {
+        check(play("open KelvoB1501", "restart", "wait 0.5", "expect hints 0", "hint", "wait 0.2", "frame hint",
+                   "expect hints 1", "hint", "expect hints 2"),
+              "two hints on the sample, counted");
+        String printed = takePrinted();
+        check(printed.contains("hint: The "), "the hint's text names an island: " + printed);
+        // In the appearance the earlier tests left, light or dark.
+        BufferedImage shown = frame("hint");
+        int hinted = pixelsAbove(shown, shown.getHeight(), Host.resources().color("kelvo_hint_color", false))
+                     + pixelsAbove(shown, shown.getHeight(), Host.resources().color("kelvo_hint_color", true));
+        check(hinted > 500, "the hint's islands and band are in the hint colour: " + hinted + " pixels");
+        Path dataDir = catalogue.dataDir("KelvoB1501");
+        check(HintPanel.progress(Host.resources(), dataDir, false).equals(" (2 hints so far)"),
+              "the catalogue reads the count: " + HintPanel.progress(Host.resources(), dataDir, false));
+        check(play("open KelvoB1501", "reveal", "wait 3", "expect solved", "hint", "expect hints 2"),
+              "no hint on a solved board");
+        check(takePrinted().contains("hint: \n"), "a solved board's hint is empty");
+        check(HintPanel.progress(Host.resources(), dataDir, true).equals(" (solved with 2 hints)"),
+              "solved with the hints: " + HintPanel.progress(Host.resources(), dataDir, true));
+        check(play("open KelvoB1501", "restart", "wait 0.5", "expect hints 0"), "a restart clears the count");
+        check(HintPanel.progress(Host.resources(), dataDir, false).isEmpty(), "no hints after the restart");
+    }
+
     // Leaves /tmp as it was.
     private static void removeTree(Path root) throws IOException {
         try (Stream<Path> paths = Files.walk(root)) {
@@ -298,6 +322,7 @@ public final class HeadlessPlayerTest {
             test.scriptFaultsNameTheirLine();
             test.hostileIdsStayInsideTheWritableFolder();
             test.everyDeclaredEntryIsTheLibrarys();
+            test.hintsShownAndCounted();
         } finally {
             removeTree(test.writable);
         }

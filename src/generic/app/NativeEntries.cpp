@@ -197,6 +197,11 @@ std::string getPuzzleId()
     return lastPuzzleId;
 }
 
+ZTGenGuiBoard* getGuardedGuiBoard()
+{
+    return guardedGuiBoard();
+}
+
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeSetPuzzleParams(JNIEnv* env, jobject,

@@ -8,8 +8,13 @@
 
 #include <string>
 
+class ZTGenGuiBoard;
+
 // The puzzle id of the host's last nativeSetPuzzleParams; empty before the first.
 std::string getPuzzleId();
+// The board layer of the open puzzle while it is the host's last one, else none: the guard of
+// the entries, which a product's own entries share.
+ZTGenGuiBoard* getGuardedGuiBoard();
 
 extern "C" {
 

@@ -39,6 +39,7 @@ struct Native {
 
 const char* const activity = "com/zentoria/generic/GenPuzzleActivity";
 const char* const utils = "com/zentoria/generic/GenAppUtils";
+const char* const product = "com/zentoria/kelvo/KelPuzzleActivity";
 const char* const renderer = "com/zentoria/engine/EngineRenderer";
 
 class ExportsTest : public ::testing::Test {
@@ -77,6 +78,20 @@ protected:
         jclass type = env->FindClass(name);
         EXPECT_NE(type, nullptr) << name << ": " << exception();
         return type;
+    }
+    // A returned host string as text; "null" for none, the exception's description after one.
+    std::string stringResult(jobject result)
+    {
+        const std::string thrown = exception();
+        if (!thrown.empty())
+            return thrown;
+        if (!result)
+            return "null";
+        const char* chars = env->GetStringUTFChars(static_cast<jstring>(result), nullptr);
+        std::string text = chars;
+        env->ReleaseStringUTFChars(static_cast<jstring>(result), chars);
+        env->DeleteLocalRef(result);
+        return text;
     }
     // The natives a host class declares, by reflection; -1 when reflection fails.
     int nativesDeclaredBy(const char* name)
@@ -146,9 +161,13 @@ TEST_F(ExportsTest, EveryNativeOfTheHostClassesIsInTheLibrary)
         {activity, "nativeGetIsAutoFillOn", "()Z"},
         {activity, "nativeGetIsAssistantHintDisplayed", "()Z"},
         {utils, "isRuntimeArch64", "()Z"},
+        {product, "nativeHint", "()Ljava/lang/String;"},
+        {product, "nativeHintClear", "()V"},
+        {product, "nativeHintsUsed", "()I"},
     };
     int activityNatives = 0;
     int utilsNatives = 0;
+    int productNatives = 0;
     for (const Native& native : natives) {
         jclass type = find(native.type);
         jmethodID method = env->GetStaticMethodID(type, native.name, native.signature);
@@ -164,6 +183,8 @@ TEST_F(ExportsTest, EveryNativeOfTheHostClassesIsInTheLibrary)
             env->CallStaticVoidMethod(type, method, JNI_TRUE);
         else if (signature == "(I)V")
             env->CallStaticVoidMethod(type, method, 12);
+        else if (result == ';')
+            EXPECT_EQ(stringResult(env->CallStaticObjectMethod(type, method)), "") << native.name;
         else if (result == 'V')
             env->CallStaticVoidMethod(type, method);
         else if (result == 'Z')
@@ -177,10 +198,12 @@ TEST_F(ExportsTest, EveryNativeOfTheHostClassesIsInTheLibrary)
         EXPECT_EQ(exception(), "") << native.name;
         activityNatives += native.type == activity ? 1 : 0;
         utilsNatives += native.type == utils ? 1 : 0;
+        productNatives += native.type == product ? 1 : 0;
         env->DeleteLocalRef(type);
     }
     EXPECT_EQ(nativesDeclaredBy(activity), activityNatives);
     EXPECT_EQ(nativesDeclaredBy(utils), utilsNatives);
+    EXPECT_EQ(nativesDeclaredBy(product), productNatives);
 
     // The library's load hook handed it the VM: its own calls reached the host.
     auto calls = static_cast<jstring>(

@@ -28,6 +28,7 @@ public final class CataloguePanel extends JPanel {
     private static final long serialVersionUID = 1L;
 
     private final transient Catalogue catalogue;
+    private final transient Resources resources;
     private final JList<Volume> volumes;
     private final DefaultListModel<String> puzzleNames = new DefaultListModel<>();
     private final JList<String> puzzles = new JList<>(puzzleNames);
@@ -35,6 +36,7 @@ public final class CataloguePanel extends JPanel {
     public CataloguePanel(Catalogue catalogue, Resources resources, Consumer<Volume.Puzzle> play) {
         super(new BorderLayout(8, 8));
         this.catalogue = catalogue;
+        this.resources = resources;
         setBorder(BorderFactory.createEmptyBorder(12, 12, 12, 12));
         JPanel heading = new JPanel(new GridLayout(0, 1));
         heading.add(new JLabel(resources.text("host.catalogue")));
@@ -111,7 +113,9 @@ public final class CataloguePanel extends JPanel {
         for (Volume.Puzzle puzzle : volume.puzzles()) {
             Catalogue.Progress progress = catalogue.progress(puzzle);
             String mark = progress == Catalogue.Progress.SOLVED ? "  \u2713" : progress == Catalogue.Progress.STARTED ? "  \u2026" : "";
-            puzzleNames.addElement((puzzle.index + 1) + ". " + describe(puzzle) + mark);
+            String hints = progress == Catalogue.Progress.NEW ? ""
+                : HintPanel.progress(resources, catalogue.dataDir(puzzle.id), progress == Catalogue.Progress.SOLVED);
+            puzzleNames.addElement((puzzle.index + 1) + ". " + describe(puzzle) + mark + hints);
         }
         puzzles.setSelectedIndex(Math.min(selected, volume.size() - 1));
     }

@@ -51,6 +51,7 @@ public final class GameWindow implements Session.View {
     private final CataloguePanel catalogueCard;
     private final FramePanel picture;
     private final JLabel status = new JLabel(" ");
+    private final HintPanel hintPanel;
     // Two rows, so that the toolbars are no wider than a phone's picture: the game's commands, then
     // the volume and the device.
     private final JToolBar commandRow = new JToolBar();
@@ -72,6 +73,7 @@ public final class GameWindow implements Session.View {
         frame.setDefaultCloseOperation(JFrame.DO_NOTHING_ON_CLOSE);
         frame.setResizable(false);
         picture = new FramePanel(device.width(), device.height());
+        hintPanel = new HintPanel(resources);
 
         catalogueCard = new CataloguePanel(catalogue, resources, puzzle -> engine(s -> s.play(puzzle)));
         content.add(catalogueCard, CATALOGUE);
@@ -86,6 +88,7 @@ public final class GameWindow implements Session.View {
         centre.setBackground(Color.BLACK);
         centre.add(picture);
         game.add(centre, BorderLayout.CENTER);
+        game.add(hintPanel, BorderLayout.EAST);
         status.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
         game.add(status, BorderLayout.SOUTH);
         content.add(game, GAME);
@@ -139,7 +142,9 @@ public final class GameWindow implements Session.View {
         picture.show(argb, width, height);
     }
 
+    // Whatever the player does next takes the hint's text away, as the core takes its display.
     private void engine(Consumer<Session> command) {
+        hintPanel.clearHint();
         loop.execute(() -> {
             if (session != null)
                 command.accept(session);
@@ -252,6 +257,11 @@ public final class GameWindow implements Session.View {
                                        key(KeyEvent.VK_Y), ctrl(KeyEvent.VK_Y),
                                        KeyStroke.getKeyStroke(KeyEvent.VK_Z, InputEvent.CTRL_DOWN_MASK | InputEvent.SHIFT_DOWN_MASK));
         command(commandRow, new JButton(), "host.check", on -> engine(s -> s.game().check()), key(KeyEvent.VK_C));
+        command(commandRow, new JButton(), "host.hint", on -> engine(s -> {
+            String text = s.game().hint();
+            s.refresh();
+            SwingUtilities.invokeLater(() -> hintPanel.showHint(text));
+        }), key(KeyEvent.VK_H));
         command(commandRow, new JButton(), "host.restart", on -> {
             if (confirm("host.confirmRestart"))
                 engine(s -> s.game().restart());
@@ -320,8 +330,9 @@ public final class GameWindow implements Session.View {
             undoButton.setEnabled(now.hasUndo);
             redoButton.setEnabled(now.hasRedo);
             String time = clock(now.playTime);
-            status.setText(now.solved ? resources.text("host.solved") + "   " + time
-                                      : time + "   " + resources.text("host.errors") + " " + Math.max(0, now.errors));
+            status.setText((now.solved ? resources.text("host.solved") + "   " + time
+                                       : time + "   " + resources.text("host.errors") + " " + Math.max(0, now.errors))
+                           + hintPanel.status(now.hintsUsed));
         });
     }
 
@@ -340,6 +351,7 @@ public final class GameWindow implements Session.View {
     public void exited() {
         SwingUtilities.invokeLater(() -> {
             playing = false;
+            hintPanel.clearHint();
             frame.setTitle(resources.text("host.title"));
             cards.show(content, CATALOGUE);
             catalogueCard.refresh(open);

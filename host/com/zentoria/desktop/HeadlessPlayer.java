@@ -14,8 +14,10 @@
 //   moves [FILE]                for each "join A B V", V flicks from island A to B (default:
 //                               the open puzzle's moves file beside its puzzle file)
 //   undo | redo | check | restart | reveal | prev | next | back | open ID
+//   hint                        shows the next logical step and prints its text ("hint: ...")
 //   errors on|off | time on|off | dark on|off | rotate
 //   expect solved | expect unsolved | expect puzzle ID | expect errors N | expect undo on|off
+//   expect hints N
 //   where T                     prints the target's view pixel ("at: 120,300")
 package com.zentoria.desktop;
 
@@ -252,6 +254,12 @@ public final class HeadlessPlayer implements Session.View {
             seen = status == null ? "no game" : status.hasUndo ? "undo on" : "undo off";
             break;
         }
+        case "hints": {
+            int used = (int) number(words, "a number of hints");
+            met = status != null && status.hintsUsed == used;
+            seen = status == null ? "no game" : String.valueOf(status.hintsUsed);
+            break;
+        }
         default: throw new ScriptException("cannot expect " + what, false);
         }
         if (!met)
@@ -343,6 +351,7 @@ public final class HeadlessPlayer implements Session.View {
         case "undo": game.undo(); frames(1); break;
         case "redo": game.redo(); frames(1); break;
         case "check": game.check(); frames(1); break;
+        case "hint": log.println("hint: " + game.hint()); frames(1); break;
         case "restart": game.restart(); frames(1); break;
         case "reveal": game.reveal(); frames(1); break;
         case "prev": session.playNeighbour(-1); frames(1); break;

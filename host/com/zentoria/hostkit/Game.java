@@ -5,6 +5,7 @@ package com.zentoria.hostkit;
 
 import com.zentoria.engine.EngineRenderer;
 import com.zentoria.generic.GenPuzzleActivity;
+import com.zentoria.kelvo.KelPuzzleActivity;
 import java.nio.file.Path;
 
 public final class Game implements Fingers {
@@ -15,13 +16,16 @@ public final class Game implements Fingers {
         public final boolean solved;
         public final long playTime;
         public final int errors;
+        // The hints this puzzle has shown since it was started or restarted.
+        public final int hintsUsed;
 
-        Status(boolean hasUndo, boolean hasRedo, boolean solved, long playTime, int errors) {
+        Status(boolean hasUndo, boolean hasRedo, boolean solved, long playTime, int errors, int hintsUsed) {
             this.hasUndo = hasUndo;
             this.hasRedo = hasRedo;
             this.solved = solved;
             this.playTime = playTime;
             this.errors = errors;
+            this.hintsUsed = hintsUsed;
         }
     }
 
@@ -156,6 +160,12 @@ public final class Game implements Fingers {
         GenPuzzleActivity.nativeSolve();
     }
 
+    // The next logical step, shown on the board until the next change; its text, empty for none.
+    public String hint() {
+        String text = KelPuzzleActivity.nativeHint();
+        return text == null ? "" : text;
+    }
+
     public boolean setting(String key) {
         // Time shows unless the player turned it off; errors only once turned on.
         return EngineRenderer.nativeGetBoolForKey(key, key.equals(SHOW_TIME));
@@ -175,6 +185,6 @@ public final class Game implements Fingers {
     public Status status() {
         return new Status(GenPuzzleActivity.nativeHasUndo(), GenPuzzleActivity.nativeHasRedo(),
                           GenPuzzleActivity.nativeIsSolved(), GenPuzzleActivity.nativeGetPlayTime(),
-                          GenPuzzleActivity.nativeGetErrorsCount());
+                          GenPuzzleActivity.nativeGetErrorsCount(), KelPuzzleActivity.nativeHintsUsed());
     }
 }
