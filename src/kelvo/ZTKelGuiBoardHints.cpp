@@ -38,13 +38,12 @@ int parseHintsUsed(const std::string& text)
 
 std::string ZTKelGuiBoard::hintsUsedPath()
 {
+    // The count lives beside the puzzle's save, queue and view state.
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
-    if (!puzzle || !puzzle->getPuzzleId())
+    std::string directory;
+    if (!puzzle || !puzzle->getDataDir(&directory))
         return std::string();
-    engine::String* directory = ZTAppUtils::getDataDir(puzzle->getPuzzleId()->text());
-    if (!directory || directory->length() == 0)
-        return std::string();
-    return directory->text() + "/hints.txt";
+    return directory + "/hints.txt";
 }
 
 engine::Rgb8 ZTKelGuiBoard::hostHintColor()
@@ -64,7 +63,8 @@ void ZTKelGuiBoard::saveHintsUsed() const
 {
     const std::string path = hintsUsedPath();
     if (!path.empty())
-        engine::FileUtils::shared().writeFileAtomically(path, std::to_string(hintsUsed) + "\n");
+        // A count that cannot be written is read back as none: nothing of the player's play is lost.
+        (void)engine::FileUtils::shared().writeFileAtomically(path, std::to_string(hintsUsed) + "\n");
 }
 
 std::string ZTKelGuiBoard::showHint()

@@ -289,19 +289,19 @@ public final class HeadlessPlayerTest {
         check(printed.contains("hint: The "), "the hint's text names an island: " + printed);
         // In the appearance the earlier tests left, light or dark.
         BufferedImage shown = frame("hint");
-        int hinted = pixelsAbove(shown, shown.getHeight(), Host.resources().color("kelvo_hint_color", false))
-                     + pixelsAbove(shown, shown.getHeight(), Host.resources().color("kelvo_hint_color", true));
+        int hinted = pixelsAbove(shown, shown.getHeight(), resources.color("kelvo_hint_color", false))
+                     + pixelsAbove(shown, shown.getHeight(), resources.color("kelvo_hint_color", true));
         check(hinted > 500, "the hint's islands and band are in the hint colour: " + hinted + " pixels");
         Path dataDir = catalogue.dataDir("KelvoB1501");
-        check(HintPanel.progress(Host.resources(), dataDir, false).equals(" (2 hints so far)"),
-              "the catalogue reads the count: " + HintPanel.progress(Host.resources(), dataDir, false));
+        check(HintPanel.progress(resources, dataDir, false).equals(" (2 hints so far)"),
+              "the catalogue reads the count: " + HintPanel.progress(resources, dataDir, false));
         check(play("open KelvoB1501", "reveal", "wait 3", "expect solved", "hint", "expect hints 2"),
               "no hint on a solved board");
         check(takePrinted().contains("hint: \n"), "a solved board's hint is empty");
-        check(HintPanel.progress(Host.resources(), dataDir, true).equals(" (solved with 2 hints)"),
-              "solved with the hints: " + HintPanel.progress(Host.resources(), dataDir, true));
+        check(HintPanel.progress(resources, dataDir, true).equals(" (solved with 2 hints)"),
+              "solved with the hints: " + HintPanel.progress(resources, dataDir, true));
         check(play("open KelvoB1501", "restart", "wait 0.5", "expect hints 0"), "a restart clears the count");
-        check(HintPanel.progress(Host.resources(), dataDir, false).isEmpty(), "no hints after the restart");
+        check(HintPanel.progress(resources, dataDir, false).isEmpty(), "no hints after the restart");
     }
 
     // Leaves /tmp as it was.

@@ -54,12 +54,12 @@ std::string HintFinder::text(const HintStep& step) const
     const std::string pair = describe(x) + " and " + describe(y);
     switch (step.kind) {
     case Kind::wrongBridge: {
-        const std::string pair = describe(candidates_[step.candidate].a) + " and " + describe(candidates_[step.candidate].b);
+        const std::string ends = describe(candidates_[step.candidate].a) + " and " + describe(candidates_[step.candidate].b);
         if (step.lo == 0)
-            return "The bridge between " + pair + " is not part of the solution";
+            return "The bridge between " + ends + " is not part of the solution";
         if (step.tried == step.lo + 1)
-            return "The double bridge between " + pair + " has one bridge too many: the solution has a single one";
-        return "The bridges between " + pair + " are too many: the solution has " + bridges(step.lo);
+            return "The double bridge between " + ends + " has one bridge too many: the solution has a single one";
+        return "The bridges between " + ends + " are too many: the solution has " + bridges(step.lo);
     }
     case Kind::exact:
         if (step.neighbours == 1)

@@ -44,8 +44,8 @@ protected:
         EXPECT_TRUE(document.load_file(path.c_str())) << path;
         levels.insert(document.select_node("//header/properties/numeric[@name='difficulty']").node().attribute("value").as_int());
         ZTKelFormatData* data = ZTKelFormatData::create();
-        engine::String* error = nullptr;
-        EXPECT_TRUE(data->fromXML(document.child("puzzle").child("data"), &error)) << path;
+        engine::Result read = data->fromXML(document.child("puzzle").child("data"));
+        EXPECT_TRUE(read) << path << ": " << read.message();
         ZTKelModelBoard* board = ZTKelModelBoard::create();
         EXPECT_TRUE(board->init(data, ZTKelFormatSave::create())) << path;
         return board;

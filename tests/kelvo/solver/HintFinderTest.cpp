@@ -22,8 +22,8 @@ struct Board {
     {
         std::string plain = drawn;
         std::replace_if(plain.begin(), plain.end(), [](char c) { return c == '-' || c == '=' || c == '|' || c == '"'; }, '.');
-        std::string error;
-        EXPECT_TRUE(GridImport::fromText(plain, &grid, &error)) << error;
+        engine::Result read = GridImport::fromText(plain, &grid);
+        EXPECT_TRUE(read) << read.message();
         std::vector<std::string> rows;
         for (size_t at = 0; at < drawn.size();) {
             const size_t end = drawn.find('\n', at);

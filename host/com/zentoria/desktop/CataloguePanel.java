@@ -113,10 +113,19 @@ public final class CataloguePanel extends JPanel {
         for (Volume.Puzzle puzzle : volume.puzzles()) {
             Catalogue.Progress progress = catalogue.progress(puzzle);
             String mark = progress == Catalogue.Progress.SOLVED ? "  \u2713" : progress == Catalogue.Progress.STARTED ? "  \u2026" : "";
-            String hints = progress == Catalogue.Progress.NEW ? ""
-                : HintPanel.progress(resources, catalogue.dataDir(puzzle.id), progress == Catalogue.Progress.SOLVED);
-            puzzleNames.addElement((puzzle.index + 1) + ". " + describe(puzzle) + mark + hints);
+            puzzleNames.addElement((puzzle.index + 1) + ". " + describe(puzzle) + mark + hints(puzzle, progress));
         }
         puzzles.setSelectedIndex(Math.min(selected, volume.size() - 1));
+    }
+
+    // The hints the puzzle has used, as its entry shows them; none for a puzzle without a data directory.
+    private String hints(Volume.Puzzle puzzle, Catalogue.Progress progress) {
+        if (progress == Catalogue.Progress.NEW)
+            return "";
+        try {
+            return HintPanel.progress(resources, catalogue.dataDir(puzzle.id), progress == Catalogue.Progress.SOLVED);
+        } catch (IOException e) {
+            return "";
+        }
     }
 }
