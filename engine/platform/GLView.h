@@ -44,6 +44,9 @@ public:
     void setDesignResolutionSize(SizeF size, ResolutionPolicy policy);
     SizeF getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The framebuffer's size in pixels.
+    int getPixelWidth() const { return pixelWidth_; }
+    int getPixelHeight() const { return pixelHeight_; }
     // Pixels per design point on each axis.
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -75,7 +78,6 @@ private:
     uint64_t generation_ = 0;
     unsigned framebuffer_ = 0;
     unsigned colorBuffer_ = 0;
-    unsigned depthBuffer_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     SizeF frameSize_{480, 320};
