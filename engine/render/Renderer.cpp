@@ -18,6 +18,9 @@ namespace {
 // 16-bit indices address this many quads in one draw call.
 constexpr size_t maxQuadsPerDraw = (std::numeric_limits<uint16_t>::max() + 1) / 4;
 
+// An opaque fill of at least this many square points is worth a draw call of its own.
+constexpr float kLargeFillArea = 128 * 128;
+
 // Rounded and bounded before the conversion; NaN gives 0.
 uint8_t toByte(float component)
 {
@@ -216,6 +219,7 @@ void Renderer::prepareBatch(Batch batch, Texture2D* texture, GLProgram* program,
     batchBlend_ = blend;
     batchProjection_ = projection;
     batchOpaque_ = true;
+    batchOpaqueArea_ = 0;
 }
 
 void Renderer::drawTexturedQuad(Texture2D* texture, GLProgram* program, BlendFunc blend, const TexturedQuad& quad)
@@ -247,16 +251,32 @@ void Renderer::queueColored(Primitive primitive, const PointF* positions, size_t
         if (foldIntoClear(positions, corners, blend))
             return;
     }
-    prepareBatch(lines ? Batch::Lines : Batch::Triangles, nullptr, colorProgram_, blend);
+    bool opaque = true;
+    for (size_t i = 0; i < used && opaque; ++i)
+        opaque = colorAt(i).a >= 1.0f;
+    Batch kind = lines ? Batch::Lines : Batch::Triangles;
     const glm::mat4& modelView = MatrixStack::shared().top(MatrixMode::ModelView);
     // Each vertex is transformed once, however many triangles of a strip or fan share it.
     scratch_.clear();
+    float left = std::numeric_limits<float>::max(), right = -left, bottom = left, top = -left;
     for (size_t i = 0; i < used; ++i) {
         glm::vec4 point = modelView * glm::vec4(positions[i].x, positions[i].y, 0.0f, 1.0f);
-        RgbaF color = colorAt(i);
-        batchOpaque_ = batchOpaque_ && color.a >= 1.0f;
-        scratch_.push_back(ColorVertex{point.x, point.y, color});
+        scratch_.push_back(ColorVertex{point.x, point.y, colorAt(i)});
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
     }
+    // Blending reads every pixel below, so a large opaque fill goes out in a call of its own
+    // without it, and what follows it goes on blended in the next.
+    float area = opaque ? (right - left) * (top - bottom) : 0;
+    if (batch_ == kind && !colorVertices_.empty() && replacesWhenOpaque(blend) && replacesWhenOpaque(batchBlend_)) {
+        if (batchOpaque_ ? !opaque && batchOpaqueArea_ >= kLargeFillArea : area >= kLargeFillArea)
+            flush();
+    }
+    prepareBatch(kind, nullptr, colorProgram_, blend);
+    batchOpaque_ = batchOpaque_ && opaque;
+    batchOpaqueArea_ += area;
     if (primitive == Primitive::Triangles || lines) {
         colorVertices_.insert(colorVertices_.end(), scratch_.begin(), scratch_.end());
         return;

@@ -106,6 +106,7 @@ private:
     GLProgram* colorProgram_ = nullptr;  // "ShaderPositionColor", kept by the shader cache
     std::vector<ColorVertex> scratch_;    // the transformed vertices of one call
     bool batchOpaque_ = true;             // every coloured vertex queued is opaque
+    float batchOpaqueArea_ = 0;           // square points its opaque calls cover, overlaps counted twice
     bool clearPending_ = false;
     RgbaF clearColor_;                    // of the whole surface
     bool viewFilled_ = false;             // a colour folded in over the view's area

@@ -91,7 +91,8 @@ TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
         EXPECT_TRUE(framesMatch(direct, 1));
         unsigned batchedCalls = engine::Renderer::shared().getLastFrameDrawCalls();
         EXPECT_LE(batchedCalls, 16u);
-        EXPECT_GT(directCalls, 3 * batchedCalls);
+        // The board's opaque fill takes a call of its own, unblended, between its soft edges.
+        EXPECT_GT(directCalls, 2 * batchedCalls);
         manager.end();
     }
 }
