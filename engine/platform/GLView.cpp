@@ -251,13 +251,33 @@ std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, in
 
 bool GLView::readPixelsArgb(std::vector<uint32_t>* argb)
 {
-    std::vector<uint8_t> rgba;
-    if (!argb || !readPixels(&rgba))
+    if (!argb || !context_)
         return false;
-    argb->resize(rgba.size() / 4);
-    for (size_t i = 0; i < argb->size(); ++i) {
-        const uint8_t* pixel = &rgba[i * 4];
-        (*argb)[i] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
+    argb->resize(static_cast<size_t>(pixelWidth_) * pixelHeight_);
+    return readPixelsArgb(argb->data(), argb->size());
+}
+
+bool GLView::readPixelsArgb(uint32_t* argb, size_t count)
+{
+    if (!context_ || !argb)
+        return false;
+    ensureContext();
+    size_t width = static_cast<size_t>(pixelWidth_);
+    readBuffer_.resize(width * pixelHeight_ * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // GL's rows go bottom up; the caller's top down.
+    size_t words = std::min(count, width * pixelHeight_);
+    for (size_t row = 0; row * width < words; ++row) {
+        const uint8_t* pixel = &readBuffer_[(pixelHeight_ - 1 - row) * width * 4];
+        uint32_t* out = argb + row * width;
+        size_t length = std::min(width, words - row * width);
+        for (size_t x = 0; x < length; ++x, pixel += 4)
+            out[x] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
                      static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
     }
     return true;

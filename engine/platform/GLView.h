@@ -62,6 +62,9 @@ public:
     // False (output untouched) without a context.
     bool readPixels(std::vector<uint8_t>* rgba);
     bool readPixelsArgb(std::vector<uint32_t>* argb);
+    // The same into count words of the caller's (from the top row; words beyond the frame untouched),
+    // through a buffer kept from frame to frame: a host showing every frame allocates nothing.
+    bool readPixelsArgb(uint32_t* argb, size_t count);
     // Writes the frame as an RGBA PNG file.
     bool saveFrame(const std::string& pngPath);
     // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
@@ -80,6 +83,7 @@ private:
     unsigned colorBuffer_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    std::vector<uint8_t> readBuffer_;  // the last read's RGBA rows, as GL gives them
     SizeF frameSize_{480, 320};
     SizeF designSize_{480, 320};
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
