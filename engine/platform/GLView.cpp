@@ -239,14 +239,20 @@ bool GLView::readPixels(std::vector<uint8_t>* rgba)
 
 std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, int height)
 {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    std::vector<uint8_t> pixels;
+    readFramebuffer(framebuffer, width, height, &pixels);
+    return pixels;
+}
+
+void GLView::readFramebuffer(unsigned framebuffer, int width, int height, std::vector<uint8_t>* pixels)
+{
+    pixels->resize(static_cast<size_t>(width) * height * 4);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    return pixels;
 }
 
 bool GLView::readPixelsArgb(std::vector<uint32_t>* argb)
@@ -263,13 +269,7 @@ bool GLView::readPixelsArgb(uint32_t* argb, size_t count)
         return false;
     ensureContext();
     size_t width = static_cast<size_t>(pixelWidth_);
-    readBuffer_.resize(width * pixelHeight_ * 4);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, pixelWidth_, pixelHeight_, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_, &readBuffer_);
     // GL's rows go bottom up; the caller's top down.
     size_t words = std::min(count, width * pixelHeight_);
     for (size_t row = 0; row * width < words; ++row) {

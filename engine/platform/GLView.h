@@ -69,6 +69,8 @@ public:
     bool saveFrame(const std::string& pngPath);
     // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
     static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
+    // The same into a buffer the caller keeps.
+    static void readFramebuffer(unsigned framebuffer, int width, int height, std::vector<uint8_t>* pixels);
 
 private:
     GLView() = default;

@@ -28,26 +28,6 @@ protected:
 
     // A frame a frame interval after the last; whether the engine wants another.
     bool step() { return scene.frame(); }
-
-    // The sample's puzzle file in the fixture's data directory, opened, its first half of moves played.
-    void openHalfPlayedSample(const std::string& id)
-    {
-        std::string text, moves;
-        ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".pzf.xml", &text));
-        ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".moves", &moves));
-        // The view state goes where the file's own identity says.
-        ASSERT_TRUE(files.createDirectories(ZTAppUtils::getDataDir(id)->text()));
-        ASSERT_TRUE(scene.open(text));
-        std::vector<std::string> joins;
-        std::istringstream lines(moves);
-        for (std::string line; std::getline(lines, line);)
-            joins.push_back(line);
-        for (size_t k = 0; k < joins.size() / 2; ++k) {
-            int a = 0, b = 0, value = 0;
-            if (std::sscanf(joins[k].c_str(), "join %d %d %d", &a, &b, &value) == 3)
-                model()->setBridgeCurrent(model()->getBridgesMap()->getBridgeIndex(a, b), value);
-        }
-    }
 };
 
 TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
@@ -70,8 +50,8 @@ TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
          [this] { board->zoom(board->getScale() * 1.7f, centre(4)); }},
         {"rotated", true, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); },
          [this] { board->setRotation(23); }},
-        {"15 x 15 sample, half played", false, [this] { openHalfPlayedSample("KelvoB1501"); }, [] {}},
-        {"15 x 15 sample, half played, dark", true, [this] { openHalfPlayedSample("KelvoB1501"); }, [] {}},
+        {"15 x 15 sample, half played", false, [this] { openHalfPlayed(KELVO_SAMPLE_DIR, "KelvoB1501"); }, [] {}},
+        {"15 x 15 sample, half played, dark", true, [this] { openHalfPlayed(KELVO_SAMPLE_DIR, "KelvoB1501"); }, [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,11 +3,9 @@
 // boards and the solved overlay, each within one step per channel of the kept picture, so that
 // a change of how frames are drawn (blending, buffers, batching) cannot change what they show.
 // KELVO_WRITE_REFERENCE_FRAMES=1 writes the references anew instead of comparing.
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include <png.h>
 
 #include "BoardSceneFixture.h"
-#include "generic/host/ZTAppUtils.h"
 
 namespace {
 
@@ -38,24 +35,6 @@ std::vector<uint8_t> readPng(const std::string& path, int width, int height)
 
 class ZTKelGuiBoardReferenceFramesTest : public BoardSceneFixture {
 protected:
-    // The puzzle file and its solving moves from a folder, the first half of the moves played.
-    void openHalfPlayed(const std::string& folder, const std::string& id)
-    {
-        std::string text, moves;
-        ASSERT_TRUE(files.getStringFromFile(folder + "/" + id + ".pzf.xml", &text));
-        ASSERT_TRUE(files.getStringFromFile(folder + "/" + id + ".moves", &moves));
-        ASSERT_TRUE(files.createDirectories(ZTAppUtils::getDataDir(id)->text()));
-        ASSERT_TRUE(scene.open(text));
-        std::vector<std::string> joins;
-        std::istringstream lines(moves);
-        for (std::string line; std::getline(lines, line);)
-            joins.push_back(line);
-        for (size_t k = 0; k < joins.size() / 2; ++k) {
-            int a = 0, b = 0, value = 0;
-            if (std::sscanf(joins[k].c_str(), "join %d %d %d", &a, &b, &value) == 3)
-                model()->setBridgeCurrent(model()->getBridgesMap()->getBridgeIndex(a, b), value);
-        }
-    }
     // The board over the background layer the application makes, with the application's blend.
     ZTKelGuiBoard* showAsTheApplicationDoes(engine::Rgb8 background)
     {
