@@ -3,7 +3,6 @@
 // rotated board, a 15 x 15 sample half played) in a handful of draw calls; and a board at rest
 // needs no frames.
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 
 #include "BoardSceneFixture.h"
 #include "generic/gui/ZTGenGuiPrimitives.h"
-#include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
 
 namespace {
