@@ -1,7 +1,7 @@
 // The bridges board at 1080 x 1920, headless on the software rasteriser: opening with the first
-// layout, an empty frame, an idle frame, a frame while a finger drags, the frame after a bridge
-// change, and one bridge change with the view's refresh alone, on boards of 7 x 7 to 80 x 80 half
-// played. The real core on the test host; bench/make-table.py tabulates a run.
+// layout, the floor (a frame that only clears), an idle frame, a frame while a finger drags, the
+// solved overlay, the frame after a bridge change, and one bridge change with the view's refresh
+// alone, on boards of 7 x 7 to 80 x 80 half played (the overlay's fully played). The real core on the test host; bench/make-table.py tabulates a run.
 #include <algorithm>
 #include <fstream>
 
@@ -121,7 +121,8 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// A frame of a scene with nothing in it: what any frame costs at this size.
+// The floor: a frame of a scene with nothing in it, a clear of the whole surface in one colour,
+// the least any frame of this size costs.
 void emptyFrame(benchmark::State& state)
 {
     if (!startBoardCore(state))
@@ -218,6 +219,23 @@ void switchBridge(benchmark::State& state, bool timeTheFrame)
     finish(state);
 }
 
+// The solved board under its overlay, once the zoom into the solved square has ended.
+void overlayFrame(benchmark::State& state)
+{
+    if (!startBoardCore(state) || !openPlayed(state, samples[state.range(0)], 1))
+        return;
+    ZTKelGuiBoard* board = showBoard();
+    for (int i = 0; i < 600 && (board->getNumberOfRunningActions() > 0 || !model()->getIsSolved()); ++i)
+        frame();
+    if (!model()->getIsSolved() || board->getNumberOfRunningActions() > 0) {
+        state.SkipWithError("the board did not settle solved");
+        return;
+    }
+    for (auto _ : state)
+        frame();
+    finish(state);
+}
+
 void frameAfterChange(benchmark::State& state)
 {
     switchBridge(state, true);
@@ -234,5 +252,6 @@ BENCHMARK(emptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openPuzzle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(idleFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(dragFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(overlayFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(frameAfterChange)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(bridgeChange)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

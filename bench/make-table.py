@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 # Runs BoardFrameBench once per board size, each in a process of its own (so that its resident memory
-# is that board's), and writes the table between the markers of bench/README.md.
+# is that board's), on the software rasteriser's threads and again on one thread (LP_NUM_THREADS=0,
+# where a frame's whole work is on the CPU that is timed), and writes the table between the markers
+# of bench/README.md.
 # Usage: bench/make-table.py [BUILD_DIR]   (default: build; ./test.sh builds the bench)
 import json
+import os
 import pathlib
 import subprocess
 import sys
@@ -15,12 +18,13 @@ BOARDS = ["7 x 7", "15 x 15", "40 x 40", "80 x 80"]  # the order of the bench's 
 BEGIN, END = "<!-- table -->", "<!-- /table -->"
 
 
-def run(index):
+def run(index, one_thread=False):
     # The median of three runs of each, against the noise of a shared machine.
+    env = dict(os.environ, LP_NUM_THREADS="0") if one_thread else None
     out = subprocess.run([str(BENCH), f"--benchmark_filter=^emptyFrame|/{index}(/|$)",
                           "--benchmark_format=json", "--benchmark_min_time=0.5", "--benchmark_repetitions=3",
                           "--benchmark_report_aggregates_only=true"],
-                         check=True, capture_output=True, text=True).stdout
+                         check=True, capture_output=True, text=True, env=env).stdout
     results = {}
     for entry in json.loads(out)["benchmarks"]:
         if entry.get("error_occurred"):
@@ -35,16 +39,23 @@ def milliseconds(entry):
     return entry["real_time"] * scale
 
 
-def row(board, r, reference):
-    empty = milliseconds(r["emptyFrame"])
+def frames(name, r, one):
+    """A frame's time on all threads and on one, each as a multiple of the floor of its run."""
+    many, single = milliseconds(r[name]), milliseconds(one[name])
+    return (f"{many:.2f} ({many / milliseconds(r['emptyFrame']):.1f}x) / "
+            f"{single:.2f} ({single / milliseconds(one['emptyFrame']):.1f}x)")
+
+
+def row(board, r, one, reference):
     opening = milliseconds(r["openPuzzle"])
     islands = int(r["openPuzzle"]["islands"])
-    idle, drag, after = milliseconds(r["idleFrame"]), milliseconds(r["dragFrame"]), milliseconds(r["frameAfterChange"])
     change = milliseconds(r["bridgeChange"]) * 1000
     return (f"| {board} | {islands} | {opening:.2f} | {r['openPuzzle']['allocs']:.0f} | "
-            f"{opening * 1000 / islands:.1f} | {empty:.2f} | {idle:.2f} ({idle / empty:.1f}x) | "
-            f"{r['idleFrame']['draw_calls']:.0f} | {drag:.2f} ({drag / empty:.1f}x) | "
-            f"{r['dragFrame']['draw_calls']:.0f} | {after:.2f} ({after / empty:.1f}x) | "
+            f"{opening * 1000 / islands:.1f} | {milliseconds(r['emptyFrame']):.2f} / "
+            f"{milliseconds(one['emptyFrame']):.2f} | {frames('idleFrame', r, one)} | "
+            f"{r['idleFrame']['draw_calls']:.0f} | {frames('dragFrame', r, one)} | "
+            f"{r['dragFrame']['draw_calls']:.0f} | {frames('overlayFrame', r, one)} | "
+            f"{r['overlayFrame']['draw_calls']:.0f} | {frames('frameAfterChange', r, one)} | "
             f"{change:.2f} | {r['bridgeChange']['allocs']:.0f} | "
             f"{r['idleFrame']['resident_mb']:.0f} ({r['idleFrame']['resident_mb'] - reference:+.1f}) |")
 
@@ -52,13 +63,14 @@ def row(board, r, reference):
 def main():
     lines = [BEGIN,
              "| board | islands | opening (ms) | opening allocations | opening per island (µs) "
-             "| empty frame (ms) | idle frame (ms) | idle draw calls | drag frame (ms) | drag draw calls "
-             "| frame after a change (ms) | bridge change (µs) | bridge change allocations "
-             "| resident (MB, + over 7 x 7) |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "| floor (ms, all threads / one) | idle frame (ms) | idle draw calls | drag frame (ms) "
+             "| drag draw calls | solved overlay (ms) | overlay draw calls | frame after a change (ms) "
+             "| bridge change (µs) | bridge change allocations | resident (MB, + over 7 x 7) |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     results = [run(index) for index in range(len(BOARDS))]
+    single = [run(index, one_thread=True) for index in range(len(BOARDS))]
     reference = results[0]["idleFrame"]["resident_mb"]
-    lines += [row(board, r, reference) for board, r in zip(BOARDS, results)]
+    lines += [row(board, r, one, reference) for board, r, one in zip(BOARDS, results, single)]
     lines.append(END)
     text = README.read_text()
     start, stop = text.index(BEGIN), text.index(END) + len(END)

@@ -165,12 +165,18 @@ JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeGetBool
 
 JNIEXPORT jint JNICALL Java_com_zentoria_engine_EngineRenderer_nativeReadPixels(JNIEnv* env, jclass, jintArray argb)
 {
-    std::vector<uint32_t> pixels;
-    if (!env || !argb || !engine::GLView::shared().readPixelsArgb(&pixels))
+    engine::GLView& view = engine::GLView::shared();
+    if (!env || !argb || !view.hasContext())
         return 0;
-    jsize count = static_cast<jsize>(std::min<size_t>(pixels.size(), static_cast<size_t>(env->GetArrayLength(argb))));
-    env->SetIntArrayRegion(argb, 0, count, reinterpret_cast<const jint*>(pixels.data()));
-    return count;
+    size_t frame = static_cast<size_t>(view.getPixelWidth()) * static_cast<size_t>(view.getPixelHeight());
+    jsize count = static_cast<jsize>(std::min<size_t>(frame, static_cast<size_t>(env->GetArrayLength(argb))));
+    // Straight into the host's array: no copy of the frame on either side.
+    void* words = env->GetPrimitiveArrayCritical(argb, nullptr);
+    if (!words)
+        return 0;
+    bool read = view.readPixelsArgb(static_cast<uint32_t*>(words), static_cast<size_t>(count));
+    env->ReleasePrimitiveArrayCritical(argb, words, read ? 0 : JNI_ABORT);
+    return read ? count : 0;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSaveFrame(JNIEnv* env, jclass, jstring pngPath)

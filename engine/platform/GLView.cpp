@@ -1,5 +1,6 @@
 // The GL view on Mesa's surfaceless EGL platform: no window and no display; the frame is an
-// RGBA renderbuffer of a framebuffer object, read back with glReadPixels.
+// RGBA texture of a framebuffer object, with no depth or stencil buffer (nothing draws with a depth
+// or stencil test), read back with glReadPixels.
 #include "engine/platform/GLView.h"
 
 #include <EGL/egl.h>
@@ -118,7 +119,7 @@ void GLView::destroyContext()
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
     context_ = nullptr;
-    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+    framebuffer_ = colorBuffer_ = 0;
     pixelWidth_ = pixelHeight_ = 0;
 }
 
@@ -131,7 +132,6 @@ bool GLView::createFramebuffer()
     pixelHeight_ = clampDimension(frameSize_.height, maximum);
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &colorBuffer_);
-    glGenRenderbuffers(1, &depthBuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     // A texture, not a renderbuffer: ES 2 guarantees 8 bits per channel only for textures.
     // The caller's texture binding is kept, as the render state cache relies on it.
@@ -142,10 +142,7 @@ bool GLView::createFramebuffer()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, pixelWidth_, pixelHeight_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         logMessage(LogPriority::Error, logTag, "framebuffer of %dx%d incomplete", pixelWidth_, pixelHeight_);
         deleteFramebuffer();
@@ -153,7 +150,7 @@ bool GLView::createFramebuffer()
     }
     glViewport(0, 0, pixelWidth_, pixelHeight_);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     return true;
 }
 
@@ -162,8 +159,7 @@ void GLView::deleteFramebuffer()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &colorBuffer_);
-    glDeleteRenderbuffers(1, &depthBuffer_);
-    framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+    framebuffer_ = colorBuffer_ = 0;
 }
 
 void GLView::setFrameSize(SizeF size)
@@ -243,25 +239,45 @@ bool GLView::readPixels(std::vector<uint8_t>* rgba)
 
 std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, int height)
 {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    std::vector<uint8_t> pixels;
+    readFramebuffer(framebuffer, width, height, &pixels);
+    return pixels;
+}
+
+void GLView::readFramebuffer(unsigned framebuffer, int width, int height, std::vector<uint8_t>* pixels)
+{
+    pixels->resize(static_cast<size_t>(width) * height * 4);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    return pixels;
 }
 
 bool GLView::readPixelsArgb(std::vector<uint32_t>* argb)
 {
-    std::vector<uint8_t> rgba;
-    if (!argb || !readPixels(&rgba))
+    if (!argb || !context_)
         return false;
-    argb->resize(rgba.size() / 4);
-    for (size_t i = 0; i < argb->size(); ++i) {
-        const uint8_t* pixel = &rgba[i * 4];
-        (*argb)[i] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
+    argb->resize(static_cast<size_t>(pixelWidth_) * pixelHeight_);
+    return readPixelsArgb(argb->data(), argb->size());
+}
+
+bool GLView::readPixelsArgb(uint32_t* argb, size_t count)
+{
+    if (!context_ || !argb)
+        return false;
+    ensureContext();
+    size_t width = static_cast<size_t>(pixelWidth_);
+    readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_, &readBuffer_);
+    // GL's rows go bottom up; the caller's top down.
+    size_t words = std::min(count, width * pixelHeight_);
+    for (size_t row = 0; row * width < words; ++row) {
+        const uint8_t* pixel = &readBuffer_[(pixelHeight_ - 1 - row) * width * 4];
+        uint32_t* out = argb + row * width;
+        size_t length = std::min(width, words - row * width);
+        for (size_t x = 0; x < length; ++x, pixel += 4)
+            out[x] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
                      static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
     }
     return true;

@@ -44,6 +44,9 @@ public:
     void setDesignResolutionSize(SizeF size, ResolutionPolicy policy);
     SizeF getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The framebuffer's size in pixels.
+    int getPixelWidth() const { return pixelWidth_; }
+    int getPixelHeight() const { return pixelHeight_; }
     // Pixels per design point on each axis.
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -59,10 +62,15 @@ public:
     // False (output untouched) without a context.
     bool readPixels(std::vector<uint8_t>* rgba);
     bool readPixelsArgb(std::vector<uint32_t>* argb);
+    // The same into count words of the caller's (from the top row; words beyond the frame untouched),
+    // through a buffer kept from frame to frame: a host showing every frame allocates nothing.
+    bool readPixelsArgb(uint32_t* argb, size_t count);
     // Writes the frame as an RGBA PNG file.
     bool saveFrame(const std::string& pngPath);
     // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
     static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
+    // The same into a buffer the caller keeps.
+    static void readFramebuffer(unsigned framebuffer, int width, int height, std::vector<uint8_t>* pixels);
 
 private:
     GLView() = default;
@@ -75,9 +83,9 @@ private:
     uint64_t generation_ = 0;
     unsigned framebuffer_ = 0;
     unsigned colorBuffer_ = 0;
-    unsigned depthBuffer_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    std::vector<uint8_t> readBuffer_;  // the last read's RGBA rows, as GL gives them
     SizeF frameSize_{480, 320};
     SizeF designSize_{480, 320};
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;

@@ -46,6 +46,7 @@ void drawSolidPoly(const PointF* points, unsigned count, const RgbaF& color, boo
     init();
     if (!program)
         return;
+    Renderer::shared().flush();  // what is queued lies below
     program->setUniformsForBuiltins();
     program->setUniform4f(colorLocation, color.r, color.g, color.b, color.a);
     program->setUniform1f(pointSizeLocation, 1.0f);

@@ -18,6 +18,9 @@ namespace {
 // 16-bit indices address this many quads in one draw call.
 constexpr size_t maxQuadsPerDraw = (std::numeric_limits<uint16_t>::max() + 1) / 4;
 
+// An opaque fill of at least this many square points is worth a draw call of its own.
+constexpr float kLargeFillArea = 128 * 128;
+
 // Rounded and bounded before the conversion; NaN gives 0.
 uint8_t toByte(float component)
 {
@@ -27,6 +30,58 @@ uint8_t toByte(float component)
 QuadVertex vertexAt(float x, float y, const RgbaF& color, float u, float v)
 {
     return QuadVertex{x, y, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), u, v};
+}
+
+// What the framebuffer keeps of a colour: eight bits a channel.
+RgbaF stored(const RgbaF& color)
+{
+    auto channel = [](float c) { return static_cast<float>(toByte(c)) / 255.0f; };
+    return RgbaF{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+// One blend factor for a channel of source s and destination d; false for a factor not folded.
+bool factor(unsigned name, float s, float sa, float d, float da, float* result)
+{
+    switch (name) {
+    case BlendZero: *result = 0; return true;
+    case BlendOne: *result = 1; return true;
+    case BlendSrcColor: *result = s; return true;
+    case BlendOneMinusSrcColor: *result = 1 - s; return true;
+    case BlendSrcAlpha: *result = sa; return true;
+    case BlendOneMinusSrcAlpha: *result = 1 - sa; return true;
+    case BlendDstAlpha: *result = da; return true;
+    case BlendOneMinusDstAlpha: *result = 1 - da; return true;
+    case BlendDstColor: *result = d; return true;
+    case BlendOneMinusDstColor: *result = 1 - d; return true;
+    default: return false;
+    }
+}
+
+// The source blended over the destination as GL does it (one function for colour and alpha),
+// clamped and stored; false for a blend function it does not know.
+bool blended(const RgbaF& source, const RgbaF& destination, BlendFunc blend, RgbaF* result)
+{
+    RgbaF src = stored(source);
+    const float* s = &src.r;
+    const float* d = &destination.r;
+    float* out = &result->r;
+    for (int i = 0; i < 4; ++i) {
+        float fs = 0, fd = 0;
+        if (!factor(blend.src, s[i], src.a, d[i], destination.a, &fs) ||
+            !factor(blend.dst, s[i], src.a, d[i], destination.a, &fd))
+            return false;
+        out[i] = std::clamp(s[i] * fs + d[i] * fd, 0.0f, 1.0f);
+    }
+    *result = stored(*result);
+    return true;
+}
+
+// Whether a blend function gives an opaque source's own colour, whatever lies below: blending
+// can then be switched off without changing a pixel.
+bool replacesWhenOpaque(BlendFunc blend)
+{
+    return (blend.src == BlendOne || blend.src == BlendSrcAlpha) &&
+           (blend.dst == BlendZero || blend.dst == BlendOneMinusSrcAlpha);
 }
 
 QuadVertex transformed(const glm::mat4& matrix, const QuadVertex& vertex)
@@ -65,14 +120,84 @@ void Renderer::beginFrame(const RgbaF& clearColor)
     view.bindFramebuffer();
     if (!view.hasContext())
         return;
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearPending_ = true;
+    clearColor_ = stored(clearColor);
+    viewFilled_ = false;
     drawCalls_ = 0;
+}
+
+void Renderer::clearIfPending()
+{
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
+    if (!GLView::shared().hasContext())
+        return;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // The colour attachment's size, from a viewport over all of it.
+    GLView& view = GLView::shared();
+    bool wholeSurface = viewport[0] <= 0 && viewport[1] <= 0 &&
+                        viewport[0] + viewport[2] >= view.getPixelWidth() &&
+                        viewport[1] + viewport[3] >= view.getPixelHeight();
+    if (!viewFilled_ || !wholeSurface) {
+        glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (!viewFilled_)
+        return;
+    glClearColor(viewColor_.r, viewColor_.g, viewColor_.b, viewColor_.a);
+    if (wholeSurface) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::foldIntoClear(const PointF* positions, const RgbaF* colors, BlendFunc blend)
+{
+    if (!clearPending_ || batch_ != Batch::None)
+        return false;
+    for (int i = 1; i < 4; ++i) {
+        if (colors[i].r != colors[0].r || colors[i].g != colors[0].g || colors[i].b != colors[0].b ||
+            colors[i].a != colors[0].a)
+            return false;
+    }
+    // The corners in normalised device coordinates: an upright rectangle over all of [-1, 1]
+    // (within half a pixel, as rasterisation counts pixel centres) covers every pixel of the view.
+    glm::mat4 matrix = MatrixStack::shared().top(MatrixMode::Projection) * MatrixStack::shared().top(MatrixMode::ModelView);
+    glm::vec4 corner[4];
+    for (int i = 0; i < 4; ++i) {
+        corner[i] = matrix * glm::vec4(positions[i].x, positions[i].y, 0.0f, 1.0f);
+        if (corner[i].w != 1.0f)
+            return false;
+    }
+    // bottom left, bottom right, top left, top right
+    if (corner[0].x != corner[2].x || corner[1].x != corner[3].x || corner[0].y != corner[1].y ||
+        corner[2].y != corner[3].y)
+        return false;
+    GLView& view = GLView::shared();
+    float halfPixelX = 1.0f / std::max(1, view.getPixelWidth());
+    float halfPixelY = 1.0f / std::max(1, view.getPixelHeight());
+    float left = std::min(corner[0].x, corner[1].x), right = std::max(corner[0].x, corner[1].x);
+    float bottom = std::min(corner[0].y, corner[2].y), top = std::max(corner[0].y, corner[2].y);
+    if (!(left <= -1 + halfPixelX && right >= 1 - halfPixelX && bottom <= -1 + halfPixelY && top >= 1 - halfPixelY))
+        return false;
+    RgbaF color;
+    if (!blended(colors[0], viewFilled_ ? viewColor_ : clearColor_, blend, &color))
+        return false;
+    viewColor_ = color;
+    viewFilled_ = true;
+    return true;
 }
 
 void Renderer::endFrame()
 {
     flush();
+    clearIfPending();
     GLView::shared().swapBuffers();
     lastFrameDrawCalls_ = drawCalls_;
 }
@@ -91,6 +216,8 @@ void Renderer::prepareBatch(Batch batch, Texture2D* texture, GLProgram* program,
     batchProgram_ = program;
     batchBlend_ = blend;
     batchProjection_ = projection;
+    batchOpaque_ = true;
+    batchOpaqueArea_ = 0;
 }
 
 void Renderer::drawTexturedQuad(Texture2D* texture, GLProgram* program, BlendFunc blend, const TexturedQuad& quad)
@@ -117,14 +244,37 @@ void Renderer::queueColored(Primitive primitive, const PointF* positions, size_t
         colorProgram_ = ShaderCache::shared().getProgram(ShaderPositionColor);
     if (!colorProgram_)
         return;
-    prepareBatch(lines ? Batch::Lines : Batch::Triangles, nullptr, colorProgram_, blend);
+    if (primitive == Primitive::TriangleStrip && used == 4) {
+        RgbaF corners[4] = {colorAt(0), colorAt(1), colorAt(2), colorAt(3)};
+        if (foldIntoClear(positions, corners, blend))
+            return;
+    }
+    bool opaque = true;
+    for (size_t i = 0; i < used && opaque; ++i)
+        opaque = colorAt(i).a >= 1.0f;
+    Batch kind = lines ? Batch::Lines : Batch::Triangles;
     const glm::mat4& modelView = MatrixStack::shared().top(MatrixMode::ModelView);
     // Each vertex is transformed once, however many triangles of a strip or fan share it.
     scratch_.clear();
+    float left = std::numeric_limits<float>::max(), right = -left, bottom = left, top = -left;
     for (size_t i = 0; i < used; ++i) {
         glm::vec4 point = modelView * glm::vec4(positions[i].x, positions[i].y, 0.0f, 1.0f);
         scratch_.push_back(ColorVertex{point.x, point.y, colorAt(i)});
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
     }
+    // Blending reads every pixel below, so a large opaque fill goes out in a call of its own
+    // without it, and what follows it goes on blended in the next.
+    float area = opaque ? (right - left) * (top - bottom) : 0;
+    if (batch_ == kind && !colorVertices_.empty() && replacesWhenOpaque(blend) && replacesWhenOpaque(batchBlend_)) {
+        if (batchOpaque_ ? !opaque && batchOpaqueArea_ >= kLargeFillArea : area >= kLargeFillArea)
+            flush();
+    }
+    prepareBatch(kind, nullptr, colorProgram_, blend);
+    batchOpaque_ = batchOpaque_ && opaque;
+    batchOpaqueArea_ += area;
     if (primitive == Primitive::Triangles || lines) {
         colorVertices_.insert(colorVertices_.end(), scratch_.begin(), scratch_.end());
         return;
@@ -158,7 +308,10 @@ void Renderer::drawColoredQuad(const ColoredQuad& quad, BlendFunc blend)
 
 void Renderer::flush()
 {
-    if (batch_ == Batch::None || flushing_)
+    if (flushing_)
+        return;
+    clearIfPending();
+    if (batch_ == Batch::None)
         return;
     flushing_ = true;
     if (GLView::shared().hasContext()) {
@@ -184,7 +337,10 @@ void Renderer::useBatchProgram()
     batchProgram_->use();
     GLint mvp = batchProgram_->getUniformLocation("u_MVPMatrix");
     glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(batchProjection_));
-    GLStateCache::blendFunc(batchBlend_.src, batchBlend_.dst);
+    // Blending reads every pixel below; an opaque batch whose blend gives its own colour skips it.
+    BlendFunc blend = batchOpaque_ && batch_ != Batch::Quads && replacesWhenOpaque(batchBlend_) ? BlendFunc::disabled()
+                                                                                              : batchBlend_;
+    GLStateCache::blendFunc(blend.src, blend.dst);
 }
 
 void Renderer::drawQuads()

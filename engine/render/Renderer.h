@@ -52,7 +52,9 @@ class Renderer {
 public:
     static Renderer& shared();
 
-    // Binds the view's framebuffer, clears it, zeroes the frame's draw-call count.
+    // Binds the view's framebuffer, zeroes the frame's draw-call count and asks for a clear, which
+    // waits for the first drawing: a uniform colour over the whole view before it is folded into
+    // the clear instead of being filled pixel by pixel.
     void beginFrame(const RgbaF& clearColor);
     // Draws what is pending and completes the frame.
     void endFrame();
@@ -67,7 +69,8 @@ public:
     void drawColored(Primitive primitive, const PointF* positions, size_t count, const RgbaF& color, BlendFunc blend);
     // Queues the quad as a strip of its corners.
     void drawColoredQuad(const ColoredQuad& quad, BlendFunc blend);
-    // Issues the pending batch in one draw call. The blend function set before stays set.
+    // Issues the pending clear and batch, the batch in one draw call. The blend function set
+    // before stays set. Drawing outside this class calls it first.
     void flush();
 
     // Drawing outside this class adds its own calls.
@@ -87,6 +90,10 @@ private:
     void drawColoredVertices();
     // Makes the program current with the batch's projection and blend function.
     void useBatchProgram();
+    // Whether the quad of the colours, under the current matrices, fills the whole view with one
+    // colour while the clear still waits; then the clear takes its colour blended over the clear's.
+    bool foldIntoClear(const PointF* positions, const RgbaF* colors, BlendFunc blend);
+    void clearIfPending();
 
     Batch batch_ = Batch::None;
     std::vector<QuadVertex> vertices_;  // four per queued quad, already in world space
@@ -98,6 +105,12 @@ private:
     glm::mat4 batchProjection_{1.0f};
     GLProgram* colorProgram_ = nullptr;  // "ShaderPositionColor", kept by the shader cache
     std::vector<ColorVertex> scratch_;    // the transformed vertices of one call
+    bool batchOpaque_ = true;             // every coloured vertex queued is opaque
+    float batchOpaqueArea_ = 0;           // square points its opaque calls cover, overlaps counted twice
+    bool clearPending_ = false;
+    RgbaF clearColor_;                    // of the whole surface
+    bool viewFilled_ = false;             // a colour folded in over the view's area
+    RgbaF viewColor_;
     bool flushing_ = false;
     unsigned drawCalls_ = 0;
     unsigned lastFrameDrawCalls_ = 0;

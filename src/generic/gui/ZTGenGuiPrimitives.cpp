@@ -70,6 +70,7 @@ GLenum glMode(engine::Primitive primitive)
 // Draws client-side vertices through the attributes already enabled; one draw call.
 void submit(GLenum mode, const PointF* positions, const RgbaF* colors, GLsizei count)
 {
+    engine::Renderer::shared().flush();  // the frame's clear comes first
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glVertexAttribPointer(engine::VertexAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(PointF), positions);
     if (colors)

@@ -305,8 +305,8 @@ TEST_F(PrimitivePathsTest, BatchedFramesMatchDirectFramesInFewDrawCalls)
         }
         render([&] { scene->visit(); });
         EXPECT_TRUE(framesMatch(direct, 1));
-        EXPECT_EQ(directCalls, 73u);  // one a shape, a side, a dot, a sprite and the background
-        // The background and the first shapes; a sprite; the filled shapes; their plain lines;
+        EXPECT_EQ(directCalls, 72u);  // one a shape, a side, a dot and a sprite; the background is the clear
+        // The first shapes; a sprite; the filled shapes; their plain lines;
         // the second shapes; the last sprite.
         EXPECT_EQ(engine::Renderer::shared().getLastFrameDrawCalls(), 6u);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "PuzzleScene.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/UserDefaults.h"
+#include "generic/host/ZTAppUtils.h"
 #include "kelvo/ZTKelGuiBoard.h"
 #include "kelvo/ZTKelModelBoard.h"
 #include "support/PuzzleFile.h"
@@ -40,6 +42,27 @@ protected:
         return scene.open(puzzle.text(), save);
     }
     ZTKelModelBoard* model() const { return static_cast<ZTKelModelBoard*>(ZTGenPuzzle::mainPuzzle()->getBoard()); }
+    // A puzzle file of a folder and its solving moves ("join a b value" lines), opened with the
+    // first half of the moves played; its view state goes where the file's own identity says.
+    void openHalfPlayed(const std::string& folder, const std::string& id)
+    {
+        std::string text, moves;
+        ASSERT_TRUE(files.getStringFromFile(folder + "/" + id + ".pzf.xml", &text));
+        ASSERT_TRUE(files.getStringFromFile(folder + "/" + id + ".moves", &moves));
+        std::string directory;
+        ASSERT_TRUE(ZTAppUtils::getDataDir(id, &directory));
+        ASSERT_TRUE(files.createDirectories(directory));
+        ASSERT_TRUE(scene.open(text));
+        std::vector<std::string> joins;
+        std::istringstream lines(moves);
+        for (std::string line; std::getline(lines, line);)
+            joins.push_back(line);
+        for (size_t k = 0; k < joins.size() / 2; ++k) {
+            int a = 0, b = 0, value = 0;
+            if (std::sscanf(joins[k].c_str(), "join %d %d %d", &a, &b, &value) == 3)
+                model()->setBridgeCurrent(model()->getBridgesMap()->getBridgeIndex(a, b), value);
+        }
+    }
     // The puzzle scene with the board, after its first layout.
     ZTKelGuiBoard* show()
     {

@@ -3,7 +3,6 @@
 // rotated board, a 15 x 15 sample half played) in a handful of draw calls; and a board at rest
 // needs no frames.
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 
 #include "BoardSceneFixture.h"
 #include "generic/gui/ZTGenGuiPrimitives.h"
-#include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
 
 namespace {
@@ -22,28 +20,6 @@ class ZTKelGuiBoardFramesTest : public BoardSceneFixture {
 protected:
     // A frame a frame interval after the last; whether the engine wants another.
     bool step() { return scene.frame(); }
-
-    // The sample's puzzle file in the fixture's data directory, opened, its first half of moves played.
-    void openHalfPlayedSample(const std::string& id)
-    {
-        std::string text, moves;
-        ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".pzf.xml", &text));
-        ASSERT_TRUE(files.getStringFromFile(std::string(KELVO_SAMPLE_DIR) + "/" + id + ".moves", &moves));
-        // The view state goes where the file's own identity says.
-        std::string directory;
-        ASSERT_TRUE(ZTAppUtils::getDataDir(id, &directory));
-        ASSERT_TRUE(files.createDirectories(directory));
-        ASSERT_TRUE(scene.open(text));
-        std::vector<std::string> joins;
-        std::istringstream lines(moves);
-        for (std::string line; std::getline(lines, line);)
-            joins.push_back(line);
-        for (size_t k = 0; k < joins.size() / 2; ++k) {
-            int a = 0, b = 0, value = 0;
-            if (std::sscanf(joins[k].c_str(), "join %d %d %d", &a, &b, &value) == 3)
-                model()->setBridgeCurrent(model()->getBridgesMap()->getBridgeIndex(a, b), value);
-        }
-    }
 };
 
 TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
@@ -66,8 +42,8 @@ TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
          [this] { board->zoom(board->getScale() * 1.7f, centre(4)); }},
         {"rotated", true, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); },
          [this] { board->setRotation(23); }},
-        {"15 x 15 sample, half played", false, [this] { openHalfPlayedSample("KelvoB1501"); }, [] {}},
-        {"15 x 15 sample, half played, dark", true, [this] { openHalfPlayedSample("KelvoB1501"); }, [] {}},
+        {"15 x 15 sample, half played", false, [this] { openHalfPlayed(KELVO_SAMPLE_DIR, "KelvoB1501"); }, [] {}},
+        {"15 x 15 sample, half played, dark", true, [this] { openHalfPlayed(KELVO_SAMPLE_DIR, "KelvoB1501"); }, [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +66,8 @@ TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
         EXPECT_TRUE(framesMatch(direct, 1));
         unsigned batchedCalls = engine::Renderer::shared().getLastFrameDrawCalls();
         EXPECT_LE(batchedCalls, 16u);
-        EXPECT_GT(directCalls, 3 * batchedCalls);
+        // The board's opaque fill takes a call of its own, unblended, between its soft edges.
+        EXPECT_GT(directCalls, 2 * batchedCalls);
         manager.end();
     }
 }

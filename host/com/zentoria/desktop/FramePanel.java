@@ -10,6 +10,7 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
 import javax.swing.JPanel;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
@@ -39,7 +40,9 @@ public final class FramePanel extends JPanel {
         BufferedImage image = back;
         if (image == null || image.getWidth() != width || image.getHeight() != height)
             image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
-        image.setRGB(0, 0, width, height, argb, 0, width);
+        // The raster's own words: setRGB would convert every pixel through the colour model.
+        int[] raster = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
+        System.arraycopy(argb, 0, raster, 0, Math.min(argb.length, raster.length));
         synchronized (this) {
             back = front;
             front = image;
