@@ -108,20 +108,20 @@ int ZTKelGuiBoard::getCellSize()
 
 BoardTuning ZTKelGuiBoard::tuning() const
 {
-    BoardTuning tuned;
+    BoardTuning product;
     const float cs = static_cast<float>(cellSizeForZoomFactor());
-    tuned.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
+    product.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
     // At the maximum zoom a tablet shows ten cells across the shorter usable side, a phone six.
     const SizeF window = engine::SceneManager::shared().getWinSize();
-    const float usableWidth = window.width - 2 * tuned.margin;
-    const float usableHeight = window.height - 2 * tuned.margin;
-    tuned.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
-    tuned.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
-    tuned.longPressDelay = 0.5;
-    tuned.tapTime = 0.49;
-    tuned.tapSlop = 10;
-    tuned.pressSlop = 8;
-    return tuned;
+    const float usableWidth = window.width - 2 * product.margin;
+    const float usableHeight = window.height - 2 * product.margin;
+    product.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
+    product.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
+    product.longPressDelay = 0.5;
+    product.tapTime = 0.49;
+    product.tapSlop = 10;
+    product.pressSlop = 8;
+    return product;
 }
 
 bool ZTKelGuiBoard::init()
