@@ -108,20 +108,20 @@ int ZTKelGuiBoard::getCellSize()
 
 BoardTuning ZTKelGuiBoard::tuning() const
 {
-    BoardTuning values;
+    BoardTuning product;
     const float cs = static_cast<float>(cellSizeForZoomFactor());
-    values.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
+    product.margin = (ZTAppUtils::isDeviceTablet() ? 8 : 4) * ZTGenGuiUtils::getZoomFactor();
     // At the maximum zoom a tablet shows ten cells across the shorter usable side, a phone six.
     const SizeF window = engine::SceneManager::shared().getWinSize();
-    const float usableWidth = window.width - 2 * values.margin;
-    const float usableHeight = window.height - 2 * values.margin;
-    values.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
-    values.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
-    values.longPressDelay = 0.5;
-    values.tapTime = 0.49;
-    values.tapSlop = 10;
-    values.pressSlop = 8;
-    return values;
+    const float usableWidth = window.width - 2 * product.margin;
+    const float usableHeight = window.height - 2 * product.margin;
+    product.maxZoomTablet = std::min(usableHeight / 10, usableWidth / 10) / cs;
+    product.maxZoomPhone = std::min(usableHeight / 6, usableWidth / 6) / cs;
+    product.longPressDelay = 0.5;
+    product.tapTime = 0.49;
+    product.tapSlop = 10;
+    product.pressSlop = 8;
+    return product;
 }
 
 bool ZTKelGuiBoard::init()
@@ -139,7 +139,6 @@ bool ZTKelGuiBoard::init()
     labelTextureCache = engine::IntDictionary::create();
     errorBridges = ZTGenModelIntSet::create();
     updateColors(getIsDarkmode());
-    loadHintState();
     updatePreferences();
     struct Observer {
         const char* name;

@@ -45,7 +45,7 @@ public:
     };
 
     // The recogniser of the layer, which is also its delegate; the layer outlives it.
-    TouchRecogniser(engine::Layer& owner, Delegate& hooks) : layer(owner), delegate(hooks) {}
+    TouchRecogniser(engine::Layer& board, Delegate& hooks) : layer(board), delegate(hooks) {}
     TouchRecogniser(const TouchRecogniser&) = delete;
     TouchRecogniser& operator=(const TouchRecogniser&) = delete;
 

@@ -129,6 +129,8 @@ public:
     virtual engine::PointF getCellCenterByIndex(int index);
     virtual bool getIsPointOnBoard(engine::PointF point) override;
     virtual void onPuzzleReloading(engine::Object* sender);
+    // The product board's tuning, asked once by init; the layer's defaults unless overridden.
+    virtual BoardTuning tuning() const { return BoardTuning{}; }
 
     // Observers of the notification centre.
     void onClosing(engine::Object* sender);
@@ -142,8 +144,6 @@ public:
     void resetGuiDataAndSaveToXML();
     void onTapZoomAnimationEnded();
 
-    // The product board's tuning, asked once by init; the layer's defaults unless overridden.
-    virtual BoardTuning tuning() const { return BoardTuning{}; }
     const BoardTuning& getTuning() const { return tuned; }
     float getMargin() const { return tuned.margin; }
 
