@@ -111,6 +111,11 @@ TEST_F(KelvoCheckTest, UsageErrors)
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.err.rfind("usage: kelvo-check", 0), 0u) << arguments;
     }
+    // A value that is no whole number is refused with the reason, after the usage.
+    ToolRun run = runTool(KELVO_CHECK, "--work-limit 12q file.xml", directory);
+    EXPECT_EQ(run.status, 2);
+    const std::string why = "kelvo-check: --work-limit wants a whole number from 1 to 9223372036854775807, not \"12q\"\n";
+    EXPECT_EQ(run.err.substr(run.err.size() - std::min(run.err.size(), why.size())), why) << run.err;
 }
 
 }  // namespace

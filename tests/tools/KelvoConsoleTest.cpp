@@ -262,6 +262,9 @@ TEST_F(KelvoConsoleTest, BadOptionsStopBeforeAnythingRuns)
         EXPECT_TRUE(session.out.empty()) << arguments;
         EXPECT_NE(session.err, "") << arguments;
     }
+    ToolRun session = run("--writable '" + directory.path() + "' --time later KelStd0042", "state\n");
+    EXPECT_EQ(session.err, "usage: kelvo-console --writable DIR [--family NAME] [--time SECONDS] PUZZLE_ID\n"
+                           "kelvo-console: --time wants seconds from 0 to 95617584000, not \"later\"\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // same options, and the usage errors of volumes.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,19 @@ TEST_F(KelvoGenerateTest, VolumeUsageErrorsAndUnwritableFolders)
         ToolRun run = generate(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.err.rfind("usage: kelvo-generate", 0), 0u) << arguments;
+    }
+    // Numbers are read whole: what atoi would have taken as 0 or a negative count is refused.
+    for (const auto& [arguments, why] : std::vector<std::pair<std::string, std::string>>{
+             {volume + " --count 2 --size 7x7 --seed x", "--seed wants a whole number from 0 to 4294967295, not \"x\""},
+             {volume + " --count -3 --size 7x7", "--count wants a whole number from 1 to 9999, not \"-3\""},
+             {volume + " --count 2 --size 0x5",
+              "--size wants a size WxH, each side a whole number from 3 to 100, not \"0x5\""},
+             {"--width 7q", "--width wants a whole number from 3 to 100, not \"7q\""},
+             {"--unique yes", "--unique wants a whole number from 0 to 1, not \"yes\""}}) {
+        ToolRun run = generate(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("usage: kelvo-generate", 0), 0u) << arguments;
+        EXPECT_NE(run.err.find("\nkelvo-generate: " + why + "\n"), std::string::npos) << run.err;
     }
     std::ofstream(directory.file("file")) << "not a folder";
     ToolRun run = generate("--volume '" + directory.file("file") + "' --count 1 --size 7x7");

@@ -198,6 +198,11 @@ TEST_F(KelvoImportTest, UsageErrors)
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.err.rfind("usage: kelvo-import", 0), 0u) << arguments;
     }
+    ToolRun run = import("--work-limit 12q --game-id 3x3:2a2c2a2");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("\nkelvo-import: --work-limit wants a whole number from 1 to 9223372036854775807, not \"12q\"\n"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // ToolOptions: the command-line reader every tool shares: options by name (flags, texts, whole
-// numbers within a range, sizes "WxH", the solver's work limit) and the words that are no option.
-// A bad value, an unknown option or a missing value is a usage error with its message.
-// On the standard library and the engine's result.
+// numbers within a range, sizes, the solver's work limit) and the words that are no option; every
+// bad value, unknown option or missing value is a usage error with its reason. On engine::Result.
 #pragma once
 
 #include <cstdint>

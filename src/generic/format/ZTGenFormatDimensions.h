@@ -15,7 +15,7 @@ public:
     virtual int getHeight() const { return height_; }
     // Columns.
     virtual int getWidth() const { return width_; }
-    // Both attributes are required; the first missing one is named in the error.
+    // Both attributes are required; the first missing one is named in the failure.
     virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:

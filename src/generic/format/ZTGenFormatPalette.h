@@ -18,7 +18,7 @@ public:
     virtual engine::Array* getColors() const { return colors_; }
     // Needs size and readable colours. Each colour is inserted at the position of its id, which
     // must lie within the colours read so far; that and a size other than the number of colours
-    // fail without an error text.
+    // fail without a message.
     virtual engine::Result fromXML(const pugi::xml_node& node);
 
 private:

@@ -1,4 +1,4 @@
-// ZTGenFormatUtils: error texts, element texts and token lists for the readers and writers.
+// ZTGenFormatUtils: the failure of a missing element or attribute, element texts and token lists.
 #include "generic/format/ZTGenFormatUtils.h"
 
 #include "generic/host/ZTAppUtils.h"

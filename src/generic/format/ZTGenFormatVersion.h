@@ -11,7 +11,7 @@ class ZTGenFormatVersion : public engine::Object {
 public:
     static ZTGenFormatVersion* create() { return engine::autoreleased(new ZTGenFormatVersion()); }
 
-    // Both attributes are required; the first missing one is named in the error.
+    // Both attributes are required; the first missing one is named in the failure.
     virtual engine::Result fromXML(const pugi::xml_node& node);
 
     int getMajor() const { return major_; }

@@ -188,6 +188,22 @@ TEST_F(ZTGenPuzzleTest, PuzzleIdJoinsPartsUpToAHundredCharactersEach)
     EXPECT_EQ(puzzle->getSerialNumber(), nullptr);
 }
 
+TEST_F(ZTGenPuzzleTest, APuzzleWithoutAnIdHasNoDataDirectory)
+{
+    const std::string text = "<p><header><serialNumber>9</serialNumber><code family=\"" + std::string(101, 'f') +
+                             "\" variant=\"v\"/></header></p>";
+    ZTGenPuzzle* puzzle = open(text.c_str(), nullptr);
+    lines.clear();
+    std::string directory = "untouched";
+    engine::Result found = puzzle->getDataDir(&directory);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(found.message(), "the family, variant or serialNumber is longer than 100 characters, so the puzzle has "
+                               "no id and no data directory");
+    EXPECT_EQ(directory, "untouched");
+    // Asked for the directory of the empty id, the one place that tells why there is none says so.
+    EXPECT_EQ(lines, std::vector<std::string>{"E/getDataDir: no family name, no data directory for puzzle \"\""});
+}
+
 TEST_F(ZTGenPuzzleTest, ParamsWithoutPathsStillOpen)
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(nullptr, nullptr, nullptr, nullptr, 0, -1));
