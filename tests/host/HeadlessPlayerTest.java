@@ -1,8 +1,9 @@
 // The headless player end to end on libkelvo.so: a sample puzzle solved by finger gestures shows
 // the solved overlay and saves itself solved, the overlay's previous and next buttons reach the
 // host, islands are still found and joined in the dark appearance and after a quarter turn, the
-// mouse's wheel and pinch zoom the board, every entry the host declares is the library's, and the
-// Hint command shows a hint on the board and counts it where the catalogue reads it.
+// mouse's wheel and pinch zoom the board, volume and puzzle ids that are not plain names never
+// become paths, every entry the host declares is the library's, and the Hint command shows a hint
+// on the board and counts it where the catalogue reads it.
 // Run as: java -cp <this jar>:<host jar> com.zentoria.desktop.HeadlessPlayerTest LIBRARY ASSETS PUZZLES
 package com.zentoria.desktop;
 
@@ -22,6 +23,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
@@ -227,7 +229,7 @@ public final class HeadlessPlayerTest {
                 {"volume", "id = " + outside.resolve("volume") + "\npuzzles = KelvoB0701\n"},
                 {"refused", "id = Refused\npuzzles = KelvoZ0001\n"},
             };
-            List<Path> folders = new java.util.ArrayList<>();
+            List<Path> folders = new ArrayList<>();
             for (String[] volume : volumes) {
                 Path folder = Files.createDirectory(outside.resolve(volume[0]));
                 Files.writeString(folder.resolve("volume.properties"), volume[1]);
