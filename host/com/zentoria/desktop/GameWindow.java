@@ -83,7 +83,8 @@ public final class GameWindow implements Session.View {
         game.add(status, BorderLayout.SOUTH);
         content.add(game, GAME);
         frame.setContentPane(content);
-        listenToMouse(new MouseFingers(new PostedFingers(), device.density()));
+        PostedFingers posted = new PostedFingers();
+        listenToMouse(posted, new MouseFingers(posted, device.density()));
         // The play time ticks while nothing else changes.
         new Timer(500, event -> {
             if (playing)
@@ -139,28 +140,44 @@ public final class GameWindow implements Session.View {
         });
     }
 
-    // Touches go to the engine thread in the order they happened.
+    // Touches go to the engine thread in the order they happened, each at the time of the mouse
+    // event that made it.
     private final class PostedFingers implements Fingers {
+        // The time stamp of the mouse event being handled, in milliseconds since the epoch.
+        private long when;
+
+        void at(MouseEvent event) {
+            when = event.getWhen();
+        }
+
         @Override
         public void begin(int id, float x, float y) {
-            engine(s -> s.game().begin(id, x, y));
+            touch(s -> s.game().begin(id, x, y));
         }
 
         @Override
         public void move(int[] ids, float[] xs, float[] ys) {
-            engine(s -> s.game().move(ids, xs, ys));
+            touch(s -> s.game().move(ids, xs, ys));
         }
 
         @Override
         public void end(int id, float x, float y) {
-            engine(s -> s.game().end(id, x, y));
+            touch(s -> s.game().end(id, x, y));
+        }
+
+        private void touch(Consumer<Session> command) {
+            loop.executeAt(when, () -> {
+                if (session != null)
+                    command.accept(session);
+            });
         }
     }
 
-    private void listenToMouse(MouseFingers fingers) {
+    private void listenToMouse(PostedFingers posted, MouseFingers fingers) {
         MouseAdapter mouse = new MouseAdapter() {
             @Override
             public void mousePressed(MouseEvent event) {
+                posted.at(event);
                 picture.requestFocusInWindow();
                 boolean left = SwingUtilities.isLeftMouseButton(event);
                 MouseFingers.Mode mode = event.isShiftDown() ? MouseFingers.Mode.PAN
@@ -172,16 +189,19 @@ public final class GameWindow implements Session.View {
 
             @Override
             public void mouseDragged(MouseEvent event) {
+                posted.at(event);
                 fingers.drag(event.getX(), event.getY());
             }
 
             @Override
             public void mouseReleased(MouseEvent event) {
+                posted.at(event);
                 fingers.release(event.getX(), event.getY());
             }
 
             @Override
             public void mouseWheelMoved(MouseWheelEvent event) {
+                posted.at(event);
                 fingers.wheel(event.getX(), event.getY(), event.getWheelRotation());
             }
         };
