@@ -13,16 +13,16 @@ public final class Main {
     private Main() {}
 
     public static void main(String[] args) throws Exception {
-        if (args.length == 1 && args[0].equals("--help")) {
-            System.out.println(Options.USAGE);
-            return;
-        }
         Options options;
         try {
             options = Options.parse(args);
         } catch (IllegalArgumentException e) {
             System.err.println(e.getMessage() + "\n" + Options.USAGE);
             System.exit(2);
+            return;
+        }
+        if (options.help) {
+            System.out.println(Options.USAGE);
             return;
         }
         Path writable = options.writable != null ? options.writable

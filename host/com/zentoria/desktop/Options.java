@@ -22,7 +22,8 @@ public final class Options {
         "  --dark              start in the dark appearance",
         "  --headless          play --script without a window, on a fixed clock",
         "  --script FILE       the headless player's script ('-' for standard input)",
-        "  --out DIR           where the headless player writes frames (default: the current folder)");
+        "  --out DIR           where the headless player writes frames (default: the current folder)",
+        "  --help              this text");
 
     public Path library;
     public Path assets;
@@ -37,6 +38,7 @@ public final class Options {
     public boolean headless;
     public String script;
     public Path out = Paths.get(".");
+    public boolean help;
 
     // Throws IllegalArgumentException with the reason for a line it cannot read.
     public static Options parse(String[] args) {
@@ -47,6 +49,7 @@ public final class Options {
             case "--tablet": options.tablet = true; continue;
             case "--dark": options.dark = true; continue;
             case "--headless": options.headless = true; continue;
+            case "--help": options.help = true; continue;
             default: break;
             }
             if (i + 1 >= args.length)
@@ -87,6 +90,9 @@ public final class Options {
                 throw new IllegalArgumentException(option + ": cannot read " + value);
             }
         }
+        // Asking for help is never an error, whatever else the line holds.
+        if (options.help)
+            return options;
         if (options.library == null || options.assets == null || options.volumes.isEmpty())
             throw new IllegalArgumentException("--library, --assets and --volumes are needed");
         if (options.headless && options.script == null)
