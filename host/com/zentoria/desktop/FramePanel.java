@@ -1,6 +1,7 @@
 // The window's picture of the engine's surface: the last frame read back, at one pixel a pixel,
-// with a short message over its bottom when the host has one to show. Frames arrive from the
-// engine thread into a back image and are swapped in for painting.
+// with a short message over its bottom when the host has one to show and a hint over its top
+// while one is set, each in as many lines as the picture's width needs. Frames arrive from the engine thread into a back image and are swapped
+// in for painting. The panel's size is the surface's: the window decides it, the engine follows.
 package com.zentoria.desktop;
 
 import java.awt.Color;
@@ -10,8 +11,9 @@ import java.awt.Graphics;
 import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
+import java.util.ArrayList;
+import java.util.List;
 import javax.swing.JPanel;
-import javax.swing.SwingUtilities;
 import javax.swing.Timer;
 
 public final class FramePanel extends JPanel {
@@ -22,6 +24,7 @@ public final class FramePanel extends JPanel {
     private BufferedImage front;
     private BufferedImage back;
     private String message;
+    private String hint;
     private final Timer messageTimer = new Timer(MESSAGE_MILLIS, event -> {
         message = null;
         repaint();
@@ -34,7 +37,7 @@ public final class FramePanel extends JPanel {
         messageTimer.setRepeats(false);
     }
 
-    // On the engine thread: the frame just drawn. A new size (a rotation) resizes the panel.
+    // On the engine thread: the frame just drawn.
     public void show(int[] argb, int width, int height) {
         BufferedImage image = back;
         if (image == null || image.getWidth() != width || image.getHeight() != height)
@@ -44,15 +47,13 @@ public final class FramePanel extends JPanel {
             back = front;
             front = image;
         }
-        SwingUtilities.invokeLater(() -> {
-            Dimension size = new Dimension(width, height);
-            if (!size.equals(getPreferredSize())) {
-                setPreferredSize(size);
-                if (SwingUtilities.getWindowAncestor(this) != null)
-                    SwingUtilities.getWindowAncestor(this).pack();
-            }
-            repaint();
-        });
+        repaint();
+    }
+
+    // On the Swing thread: the hint until it is set to null.
+    public void setHint(String text) {
+        hint = text;
+        repaint();
     }
 
     // On the Swing thread.
@@ -69,21 +70,47 @@ public final class FramePanel extends JPanel {
             if (front != null)
                 graphics.drawImage(front, 0, 0, null);
         }
-        if (message == null)
+        if (message == null && hint == null)
             return;
         Graphics2D g = (Graphics2D) graphics.create();
         g.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
         g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
         g.setFont(getFont().deriveFont(15f));
+        if (hint != null)
+            paintBox(g, hint, false);
+        if (message != null)
+            paintBox(g, message, true);
+        g.dispose();
+    }
+
+    // The text in a dark box, centred at the picture's bottom or top.
+    private void paintBox(Graphics2D g, String text, boolean bottom) {
         FontMetrics metrics = g.getFontMetrics();
-        int textWidth = Math.min(metrics.stringWidth(message), getWidth() - 40);
-        int boxWidth = textWidth + 24, boxHeight = metrics.getHeight() + 16;
-        int x = (getWidth() - boxWidth) / 2, y = getHeight() - boxHeight - 24;
+        List<String> lines = wrap(text, metrics, Math.max(40, getWidth() - 64));
+        int textWidth = 0;
+        for (String line : lines)
+            textWidth = Math.max(textWidth, metrics.stringWidth(line));
+        int boxWidth = textWidth + 24, boxHeight = metrics.getHeight() * lines.size() + 16;
+        int x = (getWidth() - boxWidth) / 2, y = bottom ? Math.max(0, getHeight() - boxHeight - 24) : 8;
         g.setColor(new Color(0, 0, 0, 200));
         g.fillRoundRect(x, y, boxWidth, boxHeight, 16, 16);
         g.setColor(Color.WHITE);
-        g.setClip(x + 12, y, textWidth, boxHeight);
-        g.drawString(message, x + 12, y + 8 + metrics.getAscent());
-        g.dispose();
+        for (int i = 0; i < lines.size(); ++i)
+            g.drawString(lines.get(i), x + 12, y + 8 + metrics.getAscent() + i * metrics.getHeight());
+    }
+
+    // The words of `text` in lines no wider than `width` (a word longer than that alone on its line).
+    private static List<String> wrap(String text, FontMetrics metrics, int width) {
+        List<String> lines = new ArrayList<>();
+        StringBuilder line = new StringBuilder();
+        for (String word : text.split(" ")) {
+            if (line.length() > 0 && metrics.stringWidth(line + " " + word) > width) {
+                lines.add(line.toString());
+                line.setLength(0);
+            }
+            line.append(line.length() > 0 ? " " : "").append(word);
+        }
+        lines.add(line.toString());
+        return lines;
     }
 }
