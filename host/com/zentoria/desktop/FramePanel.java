@@ -1,6 +1,6 @@
 // The window's picture of the engine's surface: the last frame read back, at one pixel a pixel,
-// with a short message over its bottom when the host has one to show and a hint over its top
-// while one is set, each in as many lines as the picture's width needs. Frames arrive from the engine thread into a back image and are swapped
+// with a short message over its bottom when the host has one to show, in as many lines as the
+// picture's width needs. Frames arrive from the engine thread into a back image and are swapped
 // in for painting. The panel's size is the surface's: the window decides it, the engine follows.
 package com.zentoria.desktop;
 
@@ -24,7 +24,6 @@ public final class FramePanel extends JPanel {
     private BufferedImage front;
     private BufferedImage back;
     private String message;
-    private String hint;
     private final Timer messageTimer = new Timer(MESSAGE_MILLIS, event -> {
         message = null;
         repaint();
@@ -50,12 +49,6 @@ public final class FramePanel extends JPanel {
         repaint();
     }
 
-    // On the Swing thread: the hint until it is set to null.
-    public void setHint(String text) {
-        hint = text;
-        repaint();
-    }
-
     // On the Swing thread.
     public void showMessage(String text) {
         message = text;
@@ -70,33 +63,25 @@ public final class FramePanel extends JPanel {
             if (front != null)
                 graphics.drawImage(front, 0, 0, null);
         }
-        if (message == null && hint == null)
+        if (message == null)
             return;
         Graphics2D g = (Graphics2D) graphics.create();
         g.setRenderingHint(RenderingHints.KEY_ANTIALIASING, RenderingHints.VALUE_ANTIALIAS_ON);
         g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
         g.setFont(getFont().deriveFont(15f));
-        if (hint != null)
-            paintBox(g, hint, false);
-        if (message != null)
-            paintBox(g, message, true);
-        g.dispose();
-    }
-
-    // The text in a dark box, centred at the picture's bottom or top.
-    private void paintBox(Graphics2D g, String text, boolean bottom) {
         FontMetrics metrics = g.getFontMetrics();
-        List<String> lines = wrap(text, metrics, Math.max(40, getWidth() - 64));
+        List<String> lines = wrap(message, metrics, Math.max(40, getWidth() - 64));
         int textWidth = 0;
         for (String line : lines)
             textWidth = Math.max(textWidth, metrics.stringWidth(line));
         int boxWidth = textWidth + 24, boxHeight = metrics.getHeight() * lines.size() + 16;
-        int x = (getWidth() - boxWidth) / 2, y = bottom ? Math.max(0, getHeight() - boxHeight - 24) : 8;
+        int x = (getWidth() - boxWidth) / 2, y = Math.max(0, getHeight() - boxHeight - 24);
         g.setColor(new Color(0, 0, 0, 200));
         g.fillRoundRect(x, y, boxWidth, boxHeight, 16, 16);
         g.setColor(Color.WHITE);
         for (int i = 0; i < lines.size(); ++i)
             g.drawString(lines.get(i), x + 12, y + 8 + metrics.getAscent() + i * metrics.getHeight());
+        g.dispose();
     }
 
     // The words of `text` in lines no wider than `width` (a word longer than that alone on its line).

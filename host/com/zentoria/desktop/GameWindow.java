@@ -28,6 +28,7 @@ import javax.swing.JLabel;
 import javax.swing.JOptionPane;
 import javax.swing.JPanel;
 import javax.swing.KeyStroke;
+import javax.swing.SwingConstants;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
 
@@ -53,6 +54,8 @@ public final class GameWindow implements Session.View {
     // The device's surface when the window opened, for a window of that exact size.
     private final Dimension asked;
     private final JLabel status = new JLabel(" ");
+    // The first-start hint, on the status line's row so that showing it leaves the surface's size.
+    private final JLabel hint = new JLabel(" ", SwingConstants.RIGHT);
     private final GameMenus menus;
     private final PostedFingers posted = new PostedFingers();
     private final MouseFingers fingers;
@@ -78,8 +81,11 @@ public final class GameWindow implements Session.View {
         JPanel game = new JPanel(new BorderLayout());
         game.add(menus.toolbar(), BorderLayout.NORTH);
         game.add(picture, BorderLayout.CENTER);
-        status.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
-        game.add(status, BorderLayout.SOUTH);
+        JPanel line = new JPanel(new BorderLayout(16, 0));
+        line.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
+        line.add(status, BorderLayout.WEST);
+        line.add(hint, BorderLayout.CENTER);
+        game.add(line, BorderLayout.SOUTH);
         content.add(game, GAME);
         frame.setJMenuBar(menus.menuBar());
         frame.setContentPane(content);
@@ -298,10 +304,17 @@ public final class GameWindow implements Session.View {
         menus.command("host.about", () -> dialog(help::about));
     }
 
-    // A turned device: the window takes the turned surface, as far as the screen lets it.
+    // A turned device: the window takes the turned surface as far as the screen lets it; a
+    // surface the screen cuts short reaches the core as a resize, upright in the window.
     private void fitPicture(int width, int height) {
         Dimension now = picture.getSize();
-        frame.setSize(frame.getWidth() + width - now.width, frame.getHeight() + height - now.height);
+        Rectangle usable = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        Rectangle turned = new Rectangle(frame.getX(), frame.getY(), frame.getWidth() + width - now.width,
+                                         frame.getHeight() + height - now.height);
+        // A window beyond the screen's bottom would hide the status line: it moves up, then shrinks.
+        turned.y = Math.max(usable.y, Math.min(turned.y, usable.y + usable.height - turned.height));
+        turned.x = Math.max(usable.x, Math.min(turned.x, usable.x + usable.width - turned.width));
+        frame.setBounds(turned.intersection(usable));
         frame.validate();
     }
 
@@ -374,7 +387,7 @@ public final class GameWindow implements Session.View {
             setPlaying(true);
             menus.setEnabled("host.prev", hasPrev);
             menus.setEnabled("host.next", hasNext);
-            picture.setHint(preferences.builtFirstBridge() ? null : resources.text("host.firstHint"));
+            hint.setText(preferences.builtFirstBridge() ? " " : resources.text("host.firstHint"));
             frame.setTitle(resources.text("host.title") + " \u2014 " + puzzle.volume.title + " " + (puzzle.index + 1)
                            + "/" + puzzle.volume.size() + " \u2014 " + puzzle.id);
             cards.show(content, GAME);
@@ -398,7 +411,7 @@ public final class GameWindow implements Session.View {
             if (now.hasUndo && !preferences.builtFirstBridge()) {
                 preferences.setBuiltFirstBridge();
                 remember();
-                picture.setHint(null);
+                hint.setText(" ");
             }
             String time = clock(now.playTime);
             status.setText(revealed ? resources.text("host.revealed")
@@ -416,7 +429,7 @@ public final class GameWindow implements Session.View {
     public void exited() {
         SwingUtilities.invokeLater(() -> {
             setPlaying(false);
-            picture.setHint(null);
+            hint.setText(" ");
             frame.setTitle(resources.text("host.title"));
             cards.show(content, CATALOGUE);
             catalogueCard.refresh(open);
