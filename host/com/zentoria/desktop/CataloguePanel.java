@@ -38,7 +38,15 @@ public final class CataloguePanel extends JPanel {
         volumes = new JList<>(catalogue.volumes().toArray(new Volume[0]));
         volumes.setSelectionMode(ListSelectionModel.SINGLE_SELECTION);
         model = new CatalogueTableModel(catalogue, resources);
-        puzzles = new JTable(model);
+        puzzles = new JTable(model) {
+            private static final long serialVersionUID = 1L;
+
+            // In a narrow window the columns keep their widths, with a scroll bar, instead of being cut.
+            @Override
+            public boolean getScrollableTracksViewportWidth() {
+                return getParent() == null || getPreferredSize().width <= getParent().getWidth();
+            }
+        };
         puzzles.setSelectionMode(ListSelectionModel.SINGLE_SELECTION);
         puzzles.setFillsViewportHeight(true);
         puzzles.setAutoResizeMode(JTable.AUTO_RESIZE_SUBSEQUENT_COLUMNS);

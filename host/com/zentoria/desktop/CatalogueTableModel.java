@@ -14,7 +14,7 @@ public final class CatalogueTableModel extends AbstractTableModel {
     private static final String[] COLUMNS = {"host.columnNumber", "host.columnName", "host.columnSize",
                                              "host.columnDifficulty", "host.columnState"};
     // Preferred widths of the columns, in characters; the name takes what is left.
-    private static final int[] WIDTHS = {4, 24, 8, 12, 18};
+    private static final int[] WIDTHS = {3, 18, 7, 10, 15};
     // The header's difficulty scale, 1 to 7.
     private static final String[] DIFFICULTIES = {"", "Ultra easy", "Very easy", "Easy", "Medium", "Medium plus", "Hard",
                                                   "Very hard"};
@@ -38,7 +38,7 @@ public final class CatalogueTableModel extends AbstractTableModel {
     }
 
     public void sizeColumns(JTable table) {
-        int character = table.getFontMetrics(table.getFont()).charWidth('m');
+        int character = table.getFontMetrics(table.getFont()).charWidth('n');
         for (int i = 0; i < WIDTHS.length; ++i)
             table.getColumnModel().getColumn(i).setPreferredWidth(WIDTHS[i] * character);
     }
