@@ -48,8 +48,8 @@ public final class GameMenus {
     }
 
     // A command: the first key stroke is its menu shortcut (null for none), the others work too.
-    public Action command(String name, Runnable run, KeyStroke... strokes) {
-        return add(name, new AbstractAction(resources.text(name)) {
+    public void command(String name, Runnable run, KeyStroke... strokes) {
+        add(name, new AbstractAction(resources.text(name)) {
             private static final long serialVersionUID = 1L;
 
             @Override
@@ -60,7 +60,7 @@ public final class GameMenus {
     }
 
     // A setting turned on and off; `run` is given its new state.
-    public Action toggle(String name, boolean on, Consumer<Boolean> run, KeyStroke... strokes) {
+    public void toggle(String name, boolean on, Consumer<Boolean> run, KeyStroke... strokes) {
         Action action = new AbstractAction(resources.text(name)) {
             private static final long serialVersionUID = 1L;
 
@@ -73,10 +73,10 @@ public final class GameMenus {
             }
         };
         action.putValue(Action.SELECTED_KEY, on);
-        return add(name, action, strokes);
+        add(name, action, strokes);
     }
 
-    private Action add(String name, Action action, KeyStroke... strokes) {
+    private void add(String name, Action action, KeyStroke... strokes) {
         if (strokes.length > 0 && strokes[0] != null)
             action.putValue(Action.ACCELERATOR_KEY, strokes[0]);
         StringBuilder tip = new StringBuilder(resources.text(name));
@@ -94,11 +94,6 @@ public final class GameMenus {
             tip.append(')');
         action.putValue(Action.SHORT_DESCRIPTION, tip.toString());
         actions.put(name, action);
-        return action;
-    }
-
-    public Action action(String name) {
-        return actions.get(name);
     }
 
     public void setEnabled(String name, boolean enabled) {
@@ -155,7 +150,7 @@ public final class GameMenus {
         return bar;
     }
 
-    public static String describe(KeyStroke stroke) {
+    private static String describe(KeyStroke stroke) {
         if (stroke.getKeyCode() == KeyEvent.VK_UNDEFINED)
             return String.valueOf(stroke.getKeyChar());
         String modifiers = InputEvent.getModifiersExText(stroke.getModifiers());
