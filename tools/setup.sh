@@ -13,7 +13,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless openjdk-17-jre
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-  libfreetype-dev libpng-dev libglm-dev fonts-liberation
+  libfreetype-dev libpng-dev libglm-dev fonts-liberation fonts-dejavu-core
   xvfb xdotool
 )
 

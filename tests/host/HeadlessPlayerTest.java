@@ -1,9 +1,11 @@
 // The headless player end to end on libkelvo.so: a sample puzzle solved by finger gestures shows
 // the solved overlay and saves itself solved, the overlay's previous and next buttons reach the
 // host, islands are still found and joined in the dark appearance and after a quarter turn, the
-// mouse's wheel and pinch zoom the board, volume and puzzle ids that are not plain names never
-// become paths, every entry the host declares is the library's, and the Hint command shows a hint
-// on the board and counts it where the catalogue reads it.
+// mouse's wheel and pinch zoom the board, a resized surface is filled, Check says what it found,
+// a revealed puzzle is kept apart, Next crosses volumes, the host's preferences read back, volume
+// and puzzle ids that are not plain names never become paths, every entry the host declares is
+// the library's, and the Hint command shows a hint on the board and counts it where the catalogue
+// reads it.
 // Run as: java -cp <this jar>:<host jar> com.zentoria.desktop.HeadlessPlayerTest LIBRARY ASSETS PUZZLES
 package com.zentoria.desktop;
 
@@ -178,6 +180,106 @@ public final class HeadlessPlayerTest {
         check(pinched > 0 && pinched < wheeled, "a pinch zooms out again: " + wheeled + " -> " + pinched);
     }
 
+    // A resized window's surface: the board fills it within its margins, wide and tall, stays
+    // hit-testable at its new place, and a solved board keeps its overlay above it.
+    private void resizedSurfaceFills() throws IOException {
+        if (!check(play("open KelvoB1001", "restart", "dark off", "wait 1", "resize 900x500", "wait 1", "frame wide",
+                        "flick island 0 island 1", "expect undo on", "undo", "resize 400x800", "wait 1", "frame tall",
+                        "flick island 0 island 1", "expect undo on"),
+                   "a board played in a wide and in a tall window"))
+            return;
+        String[][] cases = {{"wide", "900", "500"}, {"tall", "400", "800"}};
+        for (String[] c : cases) {
+            BufferedImage image = frame(c[0]);
+            int width = Integer.parseInt(c[1]), height = Integer.parseInt(c[2]);
+            Rectangle board = BoardLocator.locate(argb(image), image.getWidth(), image.getHeight(), false);
+            check(image.getWidth() == width && image.getHeight() == height, c[0] + ": the frame has the new size");
+            check(board != null && board.width >= 0.9 * Math.min(width, height) && board.x >= 0
+                      && board.x + board.width <= width && board.y + board.height <= height
+                      && Math.abs(board.getCenterX() - width / 2.0) <= 2,
+                  c[0] + ": the board fills the surface, centred: " + board);
+        }
+        check(play("open KelvoB0701", "wait 1", "resize 900x500", "wait 1", "frame wideSolved", "resize 400x800", "wait 1",
+                   "frame tallSolved", "expect solved"),
+              "a solved board in a wide and in a tall window");
+        int tint = Host.resources().color("mode_family_white_color", false);
+        for (String name : new String[] {"wideSolved", "tallSolved"}) {
+            BufferedImage image = frame(name);
+            Rectangle board = BoardLocator.locate(argb(image), image.getWidth(), image.getHeight(), false);
+            check(board != null && board.y + board.height <= image.getHeight() && pixelsAbove(image, board.y, tint) > 300,
+                  name + ": the overlay's title above the solved board, inside the frame: " + board);
+        }
+        takePrinted();
+    }
+
+    // Check says what it found; a revealed solution is the host's record, not the player's solve,
+    // also for a catalogue read anew; a broken record reads as none.
+    private void checkAndReveal() throws IOException {
+        check(play("open KelvoB1001", "restart", "wait 0.5", "check", "reveal", "wait 3", "check"),
+              "check, reveal and check again");
+        String printed = takePrinted();
+        check(printed.contains("host: message \"No errors so far\"") && printed.contains("host: message \"Puzzle solved\""),
+              "check tells the empty board and the solved one apart: " + printed);
+        Volume.Puzzle revealed = catalogue.find("KelvoB1001"), solved = catalogue.find("KelvoB0701");
+        Catalogue again = new Catalogue(List.of(revealed.volume.puzzles().get(0).file.getParent()), writable);
+        check(session.revealed() && again.progress(again.find("KelvoB1001")) == Catalogue.Progress.REVEALED
+                  && again.progress(again.find("KelvoB0701")) == Catalogue.Progress.SOLVED,
+              "revealed and solved are told apart after a restart of the host");
+        check(play("open KelvoB0701", "reveal", "wait 1") && !session.revealed(), "a puzzle the player solved stays theirs");
+        Files.write(catalogue.dataDir("KelvoB1001").resolve(Catalogue.RECORD), new byte[] {'r', '=', '\\', 'u', '1', 0});
+        check(catalogue.progress(revealed) == Catalogue.Progress.SOLVED, "a broken record counts as none");
+        check(play("open KelvoB1001", "restart", "reveal", "wait 2") && catalogue.progress(revealed) == Catalogue.Progress.REVEALED,
+              "a broken record is replaced");
+        check(play("open KelvoB1001", "restart", "wait 0.5") && !session.revealed()
+                  && catalogue.progress(revealed) == Catalogue.Progress.STARTED,
+              "a restarted puzzle is the player's again");
+        check(catalogue.playTime(solved) > 0, "the solved sample's play time is read from its save");
+        takePrinted();
+    }
+
+    // Next and Previous go on across volumes, and stop at the catalogue's ends.
+    private void neighboursAcrossVolumes() throws IOException {
+        Path second = writable.resolve("second");
+        Files.createDirectories(second);
+        Path samples = catalogue.find("KelvoB0701").file.getParent();
+        Files.copy(samples.resolve("KelvoB0701.pzf.xml"), second.resolve("KelvoB0701.pzf.xml"));
+        Files.writeString(second.resolve("volume.properties"), "id = Second\npuzzles = KelvoB0701\n");
+        Catalogue two = new Catalogue(List.of(samples, second), writable);
+        Volume first = two.volumes().get(0), next = two.volumes().get(1);
+        Volume.Puzzle last = first.at(first.size() - 1), only = next.at(0);
+        check(two.neighbour(last, 1) == only && two.neighbour(only, -1) == last, "the volumes' ends meet");
+        check(two.neighbour(first.at(0), -1) == null && two.neighbour(only, 1) == null, "the catalogue's ends stop");
+        check(two.neighbour(first.at(0), 1) == first.at(1), "within a volume, the next in it");
+    }
+
+    // The host's preferences read back as written; missing or broken ones give the defaults.
+    private void preferencesReadBack() throws IOException {
+        Path folder = writable.resolve("preferences");
+        HostPreferences none = HostPreferences.read(folder);
+        check(none.lastPuzzle(catalogue) == null && !none.dark(false) && none.window() == null && !none.builtFirstBridge(),
+              "no preferences: the defaults");
+        Volume.Puzzle puzzle = catalogue.find("KelvoB1501");
+        none.setLastPuzzle(puzzle);
+        none.setDark(true);
+        none.setWindow(new Rectangle(10, 20, 800, 600));
+        none.setBuiltFirstBridge();
+        none.write();
+        HostPreferences back = HostPreferences.read(folder);
+        check(back.lastPuzzle(catalogue) == puzzle && back.dark(false) && new Rectangle(10, 20, 800, 600).equals(back.window())
+                  && back.builtFirstBridge(),
+              "the preferences read back");
+        try (Stream<Path> files = Files.list(folder)) {
+            check(files.count() == 1, "no temporary file is left beside them");
+        }
+        String[] broken = {"volume = Gone\npuzzle = KelvoB1501\n", "\\u12", "dark = maybe\nwindow.width = wide\n"};
+        for (String text : broken) {
+            Files.writeString(folder.resolve(HostPreferences.FILE), text);
+            HostPreferences read = HostPreferences.read(folder);
+            check(read.lastPuzzle(catalogue) == null && !read.dark(false) && read.window() == null,
+                  "broken preferences give the defaults: " + text);
+        }
+    }
+
     // A script line the player cannot carry out stops it with its line and reason; a failed
     // expectation says what it found, and is told apart from a script fault.
     private void scriptFaultsNameTheirLine() {
@@ -189,6 +291,7 @@ public final class HeadlessPlayerTest {
             {"tap 1,2,3", "false", "a target is \"island N\" or \"X,Y\", not 1,2,3"},
             {"up", "false", "no finger is down"},
             {"undo twice", "false", "more than the command takes: twice"},
+            {"resize 30x4000", "false", "a size is WxH, 64 to 4096 pixels a side, not 30x4000"},
         };
         for (String[] c : cases) {
             try {
@@ -321,6 +424,10 @@ public final class HeadlessPlayerTest {
             test.previousAndNextReachTheHost();
             test.darkAndTurned();
             test.wheelAndPinchZoom();
+            test.resizedSurfaceFills();
+            test.checkAndReveal();
+            test.neighboursAcrossVolumes();
+            test.preferencesReadBack();
             test.scriptFaultsNameTheirLine();
             test.hostileIdsStayInsideTheWritableFolder();
             test.everyDeclaredEntryIsTheLibrarys();

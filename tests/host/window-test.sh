@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The desktop host in a real X server: xdotool drags the real mouse twice from island 0 to island 1
-# of the first sample (a double bridge), presses the undo key and closes the window with its key;
-# then the save and the history the core wrote on the way out must hold one bridge, and the
-# history both changes with one undone. Exits 77 (skipped) where no Xvfb starts.
+# The desktop host in a real X server, driven by xdotool with the real mouse and keys. First run:
+# two drags from island 0 to island 1 of the first sample (a double bridge), the help opened and
+# closed with keys, the undo key (the board must have the keyboard again), the window resized and
+# a drag from island 0 to island 4 at their new places, then quit with its key; the save and the
+# history the core wrote must hold bridges 0-1 and 0-4 and the two changes left. Second run, with
+# no puzzle asked for: the host reopens that puzzle, Restart from the Game menu clears it.
+# Exits 77 (skipped) where no Xvfb starts.
 # usage: window-test.sh LAUNCHER ($KELVO_PRELOAD: libraries the host's JVM must load first)
 set -euo pipefail
 launcher=$1
@@ -16,6 +19,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fail() {
+  echo "$1"; shift
+  [ $# -gt 0 ] && cat "$@"
+  exit 1
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 within() {
   local seconds=$1
@@ -24,52 +33,115 @@ within() {
   return 1
 }
 
-# Where islands 0 and 1 lie on the default phone, as the headless player finds them.
-printf 'wait 1\nwhere island 0\nwhere island 1\n' > "$work/where"
-LD_PRELOAD=${KELVO_PRELOAD:-} "$launcher" --headless --script "$work/where" --writable "$work/where-data" --puzzle KelvoB0701 > "$work/where.out"
-mapfile -t at < <(sed -n 's/^at: //p' "$work/where.out")
-[ ${#at[@]} = 2 ] || { cat "$work/where.out"; exit 1; }
+host() {
+  LD_PRELOAD=${KELVO_PRELOAD:-} "$launcher" "$@"
+}
+
+host --help > "$work/help" || fail "--help did not exit with 0" "$work/help"
+grep -q '^usage: kelvo-desktop' "$work/help" || fail "--help printed no usage" "$work/help"
 
 # The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x1200x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 pids+=($!)
 if ! within 10 test -s "$work/display"; then
   echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 77
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
 
-LD_PRELOAD=${KELVO_PRELOAD:-} "$launcher" --puzzle KelvoB0701 --writable "$work/data" > "$work/window.out" 2>&1 &
-host=$!
-pids+=($host)
-within 30 grep -q '^window: KelvoB0701 at ' "$work/window.out" || { echo "no window:"; cat "$work/window.out"; exit 1; }
-origin=$(sed -n 's/^window: KelvoB0701 at //p' "$work/window.out")
-sleep 1  # the board's first layout
-
-# Screen point of island $1 (0 or 1 of the two found above).
-point() {
-  local x=${at[$1]%,*} y=${at[$1]#*,}
-  echo $((${origin%,*} + x)) $((${origin#*,} + y))
+# Starts the host on the window's data (further arguments are the host's) and waits for the puzzle.
+start() {
+  host --writable "$work/data" --density 1 "$@" > "$work/window.out" 2>&1 &
+  window_pid=$!
+  pids+=($window_pid)
+  within 30 grep -q '^window: KelvoB0701 at ' "$work/window.out" || fail "no window on KelvoB0701:" "$work/window.out"
+  window_id=$(xdotool search --sync --onlyvisible --name "^Kelvo" | head -n1)
 }
-read -r x0 y0 < <(point 0)
-read -r x1 y1 < <(point 1)
-for _ in 1 2; do
-  xdotool mousemove "$x0" "$y0" mousedown 1
+
+quit() {
+  xdotool key ctrl+q
+  within 20 bash -c "! kill -0 $window_pid 2>/dev/null" || fail "the host did not quit:" "$work/window.out"
+}
+
+# The surface's size and place as the host printed them last: "WxH X Y".
+surface() {
+  sed -n 's/^surface: \([0-9]*x[0-9]*\) at \([0-9]*\),\([0-9]*\)$/\1 \2 \3/p' "$work/window.out" | tail -n1
+}
+
+has_surface() {
+  [ -n "$(surface)" ]
+}
+
+# The surface as the host printed it last differs from $1 (WxH).
+resized_from() {
+  [ "$(surface | cut -d' ' -f1)" != "$1" ]
+}
+
+# Screen points of islands $3... on the surface $2 (WxH, placed at $origin) of a window that opened
+# at the surface $1, as the headless player finds them after the same resize.
+islands() {
+  local opened=$1 now=$2 script="$work/where"
+  shift 2
+  printf 'resize %s\nwait 1\n' "$now" > "$script"
+  for island in "$@"; do echo "where island $island" >> "$script"; done
+  host --headless --script "$script" --writable "$work/where-data" --puzzle KelvoB0701 --size "$opened" --density 1 \
+    > "$work/where.out" || fail "the headless player found no islands:" "$work/where.out"
+  sed -n 's/^at: //p' "$work/where.out" | while IFS=, read -r x y; do echo $((${origin% *} + x)) $((${origin#* } + y)); done
+}
+
+# A drag of the real mouse from one screen point to another, in one xdotool run with its own
+# pauses, as a hand makes it.
+drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 moves=()
   for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
-    sleep 0.03
+    moves+=(mousemove $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8)) sleep 0.03)
   done
-  xdotool mouseup 1
+  xdotool mousemove "$x0" "$y0" mousedown 1 "${moves[@]}" mouseup 1
   sleep 0.5
-done
-# The presses gave the window the keyboard, as a click does.
+}
+
+start --puzzle KelvoB0701
+within 10 has_surface || fail "no surface size:" "$work/window.out"
+read -r opened ox oy < <(surface)
+origin="$ox $oy"
+sleep 1  # the board's first layout
+mapfile -t at < <(islands "$opened" "$opened" 0 1)
+[ ${#at[@]} = 2 ] || fail "islands 0 and 1 not found:" "$work/where.out"
+drag ${at[0]} ${at[1]}
+drag ${at[0]} ${at[1]}
+# A dialog and back: the board has the keyboard again.
+xdotool key F1
+sleep 1
+xdotool key Escape
+sleep 0.5
 xdotool key u
 sleep 0.5
-xdotool key ctrl+q
-within 20 bash -c "! kill -0 $host 2>/dev/null" || { echo "the host did not quit:"; cat "$work/window.out"; exit 1; }
+
+xdotool windowsize "$window_id" 700 560
+within 10 resized_from "$opened" ||
+  fail "no new surface after the resize:" "$work/window.out"
+read -r resized ox oy < <(surface)
+origin="$ox $oy"
+sleep 1  # the new layout
+mapfile -t at < <(islands "$opened" "$resized" 0 4)
+[ ${#at[@]} = 2 ] || fail "islands 0 and 4 not found:" "$work/where.out"
+drag ${at[0]} ${at[1]}
+quit
 
 directory="$work/data/Kelvo/puzzles/KelvoB07/KelvoB0701"
 cat "$directory/save.xml" "$directory/queue.xml"
-grep -q '<solution>0 1 1</solution>' "$directory/save.xml" || { echo "save.xml: not one bridge 0-1"; exit 1; }
-grep -q '<history position="1">' "$directory/queue.xml" && [ "$(grep -c '<node ' "$directory/queue.xml")" = 2 ] ||
-  { echo "queue.xml: not two changes with one undone"; exit 1; }
+grep -q '<solution>0 1 1 0 4 1</solution>' "$directory/save.xml" || fail "save.xml: not bridges 0-1 and 0-4"
+grep -q '<history position="2">' "$directory/queue.xml" && [ "$(grep -c '<node ' "$directory/queue.xml")" = 2 ] ||
+  fail "queue.xml: not the first change and the one after the undo"
+
+# Back on the puzzle left last; Game, Restart, and OK in the confirmation.
+start
+xdotool key alt+g
+sleep 0.5
+xdotool key r
+sleep 1
+xdotool key Return
+sleep 1
+quit
+cat "$directory/save.xml"
+grep -q '<solution>[0-9]' "$directory/save.xml" && fail "save.xml: bridges left after the restart"
 echo "1 passed, 0 failed"

@@ -1,42 +1,41 @@
-// The catalogue card of the window: the volumes, the puzzles of the chosen one with how far the
-// player got, and Play (also a double click or Enter); above them, why a volume folder was left out.
+// The catalogue card of the window: the volumes, and the puzzles of the chosen one as a table of
+// name, size, difficulty and how far the player got; Play, a double click or Enter opens one;
+// above them, why a volume folder was left out. The card takes the window's size and never asks
+// for another.
 package com.zentoria.desktop;
 
 import com.zentoria.hostkit.Catalogue;
 import com.zentoria.hostkit.Volume;
 import java.awt.BorderLayout;
+import java.awt.Dimension;
 import java.awt.GridLayout;
 import java.awt.event.ActionEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.MouseAdapter;
 import java.awt.event.MouseEvent;
-import java.io.IOException;
 import java.util.function.Consumer;
 import javax.swing.AbstractAction;
 import javax.swing.BorderFactory;
-import javax.swing.DefaultListModel;
 import javax.swing.JButton;
 import javax.swing.JComponent;
 import javax.swing.JLabel;
 import javax.swing.JList;
 import javax.swing.JPanel;
 import javax.swing.JScrollPane;
+import javax.swing.JSplitPane;
+import javax.swing.JTable;
 import javax.swing.KeyStroke;
 import javax.swing.ListSelectionModel;
 
 public final class CataloguePanel extends JPanel {
     private static final long serialVersionUID = 1L;
 
-    private final transient Catalogue catalogue;
-    private final transient Resources resources;
     private final JList<Volume> volumes;
-    private final DefaultListModel<String> puzzleNames = new DefaultListModel<>();
-    private final JList<String> puzzles = new JList<>(puzzleNames);
+    private final transient CatalogueTableModel model;
+    private final JTable puzzles;
 
     public CataloguePanel(Catalogue catalogue, Resources resources, Consumer<Volume.Puzzle> play) {
         super(new BorderLayout(8, 8));
-        this.catalogue = catalogue;
-        this.resources = resources;
         setBorder(BorderFactory.createEmptyBorder(12, 12, 12, 12));
         JPanel heading = new JPanel(new GridLayout(0, 1));
         heading.add(new JLabel(resources.text("host.catalogue")));
@@ -46,16 +45,30 @@ public final class CataloguePanel extends JPanel {
 
         volumes = new JList<>(catalogue.volumes().toArray(new Volume[0]));
         volumes.setSelectionMode(ListSelectionModel.SINGLE_SELECTION);
-        volumes.addListSelectionListener(event -> refresh());
+        model = new CatalogueTableModel(catalogue, resources);
+        puzzles = new JTable(model) {
+            private static final long serialVersionUID = 1L;
+
+            // In a narrow window the columns keep their widths, with a scroll bar, instead of being cut.
+            @Override
+            public boolean getScrollableTracksViewportWidth() {
+                return getParent() == null || getPreferredSize().width <= getParent().getWidth();
+            }
+        };
         puzzles.setSelectionMode(ListSelectionModel.SINGLE_SELECTION);
-        JPanel lists = new JPanel(new BorderLayout(8, 8));
-        lists.add(new JScrollPane(volumes), BorderLayout.WEST);
-        lists.add(new JScrollPane(puzzles), BorderLayout.CENTER);
+        puzzles.setFillsViewportHeight(true);
+        puzzles.setAutoResizeMode(JTable.AUTO_RESIZE_SUBSEQUENT_COLUMNS);
+        model.sizeColumns(puzzles);
+        volumes.addListSelectionListener(event -> refresh());
+        JScrollPane volumePane = new JScrollPane(volumes);
+        volumePane.setMinimumSize(new Dimension(120, 0));
+        JSplitPane lists = new JSplitPane(JSplitPane.HORIZONTAL_SPLIT, volumePane, new JScrollPane(puzzles));
+        lists.setResizeWeight(0.2);
         add(lists, BorderLayout.CENTER);
 
         Runnable playChosen = () -> {
             Volume volume = volumes.getSelectedValue();
-            int index = puzzles.getSelectedIndex();
+            int index = puzzles.getSelectedRow();
             if (volume != null && index >= 0)
                 play.accept(volume.at(index));
         };
@@ -69,7 +82,9 @@ public final class CataloguePanel extends JPanel {
                     playChosen.run();
             }
         });
-        puzzles.getInputMap(JComponent.WHEN_FOCUSED).put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0), "play");
+        // Enter plays instead of moving to the next row.
+        puzzles.getInputMap(JComponent.WHEN_ANCESTOR_OF_FOCUSED_COMPONENT).put(KeyStroke.getKeyStroke(KeyEvent.VK_ENTER, 0),
+                                                                              "play");
         puzzles.getActionMap().put("play", new AbstractAction() {
             private static final long serialVersionUID = 1L;
 
@@ -83,49 +98,28 @@ public final class CataloguePanel extends JPanel {
 
     // Shows the volume of the puzzle (or keeps the chosen one) with the progress read anew.
     public void refresh(Volume.Puzzle last) {
-        // Choosing another volume refreshes the list through the selection listener.
+        // Choosing another volume refreshes the table through the selection listener.
         if (last == null || volumes.getSelectedValue() == last.volume)
             refresh();
         else
             volumes.setSelectedValue(last.volume, true);
-        if (last != null)
-            puzzles.setSelectedIndex(last.index);
-        puzzles.requestFocusInWindow();
+        if (last != null && last.index < puzzles.getRowCount()) {
+            puzzles.setRowSelectionInterval(last.index, last.index);
+            puzzles.scrollRectToVisible(puzzles.getCellRect(last.index, 0, true));
+        }
+        takeFocus();
     }
 
-    // "Harbour, 7 x 7 (KelvoB0701)"; the id alone for a file that cannot be read.
-    private static String describe(Volume.Puzzle puzzle) {
-        try {
-            PuzzleLayout layout = PuzzleLayout.read(puzzle.file);
-            String name = layout.name.isEmpty() ? "" : layout.name + ", ";
-            return name + layout.columns + " x " + layout.rows + " (" + puzzle.id + ")";
-        } catch (IOException e) {
-            return puzzle.id;
-        }
+    public void takeFocus() {
+        puzzles.requestFocus();
     }
 
     private void refresh() {
-        Volume volume = volumes.getSelectedValue();
-        int selected = Math.max(0, puzzles.getSelectedIndex());
-        puzzleNames.clear();
-        if (volume == null)
-            return;
-        for (Volume.Puzzle puzzle : volume.puzzles()) {
-            Catalogue.Progress progress = catalogue.progress(puzzle);
-            String mark = progress == Catalogue.Progress.SOLVED ? "  \u2713" : progress == Catalogue.Progress.STARTED ? "  \u2026" : "";
-            puzzleNames.addElement((puzzle.index + 1) + ". " + describe(puzzle) + mark + hints(puzzle, progress));
-        }
-        puzzles.setSelectedIndex(Math.min(selected, volume.size() - 1));
-    }
-
-    // The hints the puzzle has used, as its entry shows them; none for a puzzle without a data directory.
-    private String hints(Volume.Puzzle puzzle, Catalogue.Progress progress) {
-        if (progress == Catalogue.Progress.NEW)
-            return "";
-        try {
-            return HintPanel.progress(resources, catalogue.dataDir(puzzle.id), progress == Catalogue.Progress.SOLVED);
-        } catch (IOException e) {
-            return "";
+        int selected = Math.max(0, puzzles.getSelectedRow());
+        model.show(volumes.getSelectedValue());
+        if (puzzles.getRowCount() > 0) {
+            int row = Math.min(selected, puzzles.getRowCount() - 1);
+            puzzles.setRowSelectionInterval(row, row);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The window's picture of the engine's surface: the last frame read back, at one pixel a pixel,
-// with a short message over its bottom when the host has one to show. Frames arrive from the
-// engine thread into a back image and are swapped in for painting.
+// with a short message over its bottom when the host has one to show, in as many lines as the
+// picture's width needs. Frames arrive from the engine thread into a back image and are swapped
+// in for painting. The panel's size is the surface's: the window decides it, the engine follows.
 package com.zentoria.desktop;
 
 import java.awt.Color;
@@ -11,8 +12,9 @@ import java.awt.Graphics2D;
 import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
 import java.awt.image.DataBufferInt;
+import java.util.ArrayList;
+import java.util.List;
 import javax.swing.JPanel;
-import javax.swing.SwingUtilities;
 import javax.swing.Timer;
 
 public final class FramePanel extends JPanel {
@@ -35,7 +37,7 @@ public final class FramePanel extends JPanel {
         messageTimer.setRepeats(false);
     }
 
-    // On the engine thread: the frame just drawn. A new size (a rotation) resizes the panel.
+    // On the engine thread: the frame just drawn.
     public void show(int[] argb, int width, int height) {
         BufferedImage image = back;
         if (image == null || image.getWidth() != width || image.getHeight() != height)
@@ -47,15 +49,7 @@ public final class FramePanel extends JPanel {
             back = front;
             front = image;
         }
-        SwingUtilities.invokeLater(() -> {
-            Dimension size = new Dimension(width, height);
-            if (!size.equals(getPreferredSize())) {
-                setPreferredSize(size);
-                if (SwingUtilities.getWindowAncestor(this) != null)
-                    SwingUtilities.getWindowAncestor(this).pack();
-            }
-            repaint();
-        });
+        repaint();
     }
 
     // On the Swing thread.
@@ -79,14 +73,32 @@ public final class FramePanel extends JPanel {
         g.setRenderingHint(RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
         g.setFont(getFont().deriveFont(15f));
         FontMetrics metrics = g.getFontMetrics();
-        int textWidth = Math.min(metrics.stringWidth(message), getWidth() - 40);
-        int boxWidth = textWidth + 24, boxHeight = metrics.getHeight() + 16;
-        int x = (getWidth() - boxWidth) / 2, y = getHeight() - boxHeight - 24;
+        List<String> lines = wrap(message, metrics, Math.max(40, getWidth() - 64));
+        int textWidth = 0;
+        for (String line : lines)
+            textWidth = Math.max(textWidth, metrics.stringWidth(line));
+        int boxWidth = textWidth + 24, boxHeight = metrics.getHeight() * lines.size() + 16;
+        int x = (getWidth() - boxWidth) / 2, y = Math.max(0, getHeight() - boxHeight - 24);
         g.setColor(new Color(0, 0, 0, 200));
         g.fillRoundRect(x, y, boxWidth, boxHeight, 16, 16);
         g.setColor(Color.WHITE);
-        g.setClip(x + 12, y, textWidth, boxHeight);
-        g.drawString(message, x + 12, y + 8 + metrics.getAscent());
+        for (int i = 0; i < lines.size(); ++i)
+            g.drawString(lines.get(i), x + 12, y + 8 + metrics.getAscent() + i * metrics.getHeight());
         g.dispose();
+    }
+
+    // The words of `text` in lines no wider than `width` (a word longer than that alone on its line).
+    private static List<String> wrap(String text, FontMetrics metrics, int width) {
+        List<String> lines = new ArrayList<>();
+        StringBuilder line = new StringBuilder();
+        for (String word : text.split(" ")) {
+            if (line.length() > 0 && metrics.stringWidth(line + " " + word) > width) {
+                lines.add(line.toString());
+                line.setLength(0);
+            }
+            line.append(line.length() > 0 ? " " : "").append(word);
+        }
+        lines.add(line.toString());
+        return lines;
     }
 }

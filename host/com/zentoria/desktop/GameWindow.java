@@ -1,6 +1,8 @@
-// The desktop host's window: the catalogue card, and the game card with its toolbars, the engine's
-// frames and a status line. Swing events become tasks of the engine loop, which alone calls the
-// library; the session's news come back from the engine thread and are shown on Swing's.
+// The desktop host's window: the catalogue card, and the game card with a slim toolbar, the
+// engine's picture filling the rest of the window and a status line; the commands in menus with
+// the desktop's shortcuts. The picture is the surface: every resize of the window reaches the
+// engine as a new surface size. Swing events become tasks of the engine loop, which alone calls
+// the library; the session's news come back from the engine thread and are shown on Swing's.
 package com.zentoria.desktop;
 
 import com.zentoria.hostkit.Catalogue;
@@ -12,10 +14,12 @@ import com.zentoria.hostkit.Session;
 import com.zentoria.hostkit.Volume;
 import java.awt.BorderLayout;
 import java.awt.CardLayout;
-import java.awt.Color;
-import java.awt.GridBagLayout;
+import java.awt.Dimension;
+import java.awt.GraphicsEnvironment;
 import java.awt.Point;
-import java.awt.event.ActionEvent;
+import java.awt.Rectangle;
+import java.awt.event.ComponentAdapter;
+import java.awt.event.ComponentEvent;
 import java.awt.event.InputEvent;
 import java.awt.event.KeyEvent;
 import java.awt.event.MouseAdapter;
@@ -23,77 +27,89 @@ import java.awt.event.MouseEvent;
 import java.awt.event.MouseWheelEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
+import java.io.IOException;
 import java.util.function.Consumer;
-import javax.swing.AbstractAction;
-import javax.swing.AbstractButton;
 import javax.swing.BorderFactory;
-import javax.swing.JButton;
-import javax.swing.JComponent;
 import javax.swing.JFrame;
 import javax.swing.JLabel;
 import javax.swing.JOptionPane;
 import javax.swing.JPanel;
-import javax.swing.JToggleButton;
-import javax.swing.JToolBar;
 import javax.swing.KeyStroke;
+import javax.swing.SwingConstants;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
 
 public final class GameWindow implements Session.View {
     private static final String CATALOGUE = "catalogue";
     private static final String GAME = "game";
+    // The smallest picture that still shows a usable board, in pixels.
+    private static final Dimension SMALLEST = new Dimension(320, 320);
+    // Wheel steps out that bring any zoom back to the whole board.
+    private static final int FIT_STEPS = 8;
+    // Commands that need an open game.
+    private static final String[] PLAYING = {"host.back", "host.check", "host.hint", "host.restart", "host.reveal",
+                                             "host.errors", "host.time", "host.zoomIn", "host.zoomOut", "host.fit",
+                                             "host.rotate"};
 
     private final EngineLoop loop;
     private final Resources resources;
+    private final HostPreferences preferences;
     private final JFrame frame;
     private final CardLayout cards = new CardLayout();
     private final JPanel content = new JPanel(cards);
     private final CataloguePanel catalogueCard;
     private final FramePanel picture;
+    // The device's surface when the window opened, for a window of that exact size.
+    private final Dimension asked;
     private final JLabel status = new JLabel(" ");
+    // The explained hint's text, beside the picture.
     private final HintPanel hintPanel;
-    // Two rows, so that the toolbars are no wider than a phone's picture: the game's commands, then
-    // the volume and the device.
-    private final JToolBar commandRow = new JToolBar();
-    private final JToolBar deviceRow = new JToolBar();
-    private JButton undoButton;
-    private JButton redoButton;
-    private JButton prevButton;
-    private JButton nextButton;
-    private JToggleButton errorsButton;
-    private JToggleButton timeButton;
+    // The first-start hint, on the status line's row so that showing it leaves the surface's size.
+    private final JLabel hint = new JLabel(" ", SwingConstants.RIGHT);
+    private final GameMenus menus;
+    private final PostedFingers posted = new PostedFingers();
+    private final MouseFingers fingers;
     private volatile Session session;
     private boolean playing;
     private Volume.Puzzle open;
 
-    public GameWindow(EngineLoop loop, Catalogue catalogue, Device device, Resources resources) {
+    public GameWindow(EngineLoop loop, Catalogue catalogue, Device device, Resources resources,
+                      HostPreferences preferences) {
         this.loop = loop;
         this.resources = resources;
+        this.preferences = preferences;
         frame = new JFrame(resources.text("host.title"));
         frame.setDefaultCloseOperation(JFrame.DO_NOTHING_ON_CLOSE);
-        frame.setResizable(false);
         picture = new FramePanel(device.width(), device.height());
         hintPanel = new HintPanel(resources);
+        asked = new Dimension(device.width(), device.height());
+        fingers = new MouseFingers(posted, device.density());
 
         catalogueCard = new CataloguePanel(catalogue, resources, puzzle -> engine(s -> s.play(puzzle)));
         content.add(catalogueCard, CATALOGUE);
+        menus = new GameMenus(resources, content);
+        buildCommands(device.dark());
         JPanel game = new JPanel(new BorderLayout());
-        buildToolbar(device.dark());
-        JPanel toolbars = new JPanel(new BorderLayout());
-        toolbars.add(commandRow, BorderLayout.NORTH);
-        toolbars.add(deviceRow, BorderLayout.SOUTH);
-        game.add(toolbars, BorderLayout.NORTH);
-        // The picture keeps its size, centred when the window is wider.
-        JPanel centre = new JPanel(new GridBagLayout());
-        centre.setBackground(Color.BLACK);
-        centre.add(picture);
-        game.add(centre, BorderLayout.CENTER);
+        game.add(menus.toolbar(), BorderLayout.NORTH);
+        game.add(picture, BorderLayout.CENTER);
         game.add(hintPanel, BorderLayout.EAST);
-        status.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
-        game.add(status, BorderLayout.SOUTH);
+        JPanel line = new JPanel(new BorderLayout(16, 0));
+        line.setBorder(BorderFactory.createEmptyBorder(4, 8, 4, 8));
+        line.add(status, BorderLayout.WEST);
+        line.add(hint, BorderLayout.CENTER);
+        game.add(line, BorderLayout.SOUTH);
         content.add(game, GAME);
+        frame.setJMenuBar(menus.menuBar());
         frame.setContentPane(content);
-        listenToMouse(new MouseFingers(new PostedFingers(), device.density()));
+        setPlaying(false);
+        listenToMouse();
+        // The surface follows the picture's size, whichever card shows.
+        picture.addComponentListener(new ComponentAdapter() {
+            @Override
+            public void componentResized(ComponentEvent event) {
+                surfaceResized();
+            }
+        });
         // The play time ticks while nothing else changes.
         new Timer(500, event -> {
             if (playing)
@@ -102,16 +118,6 @@ public final class GameWindow implements Session.View {
                         session.refresh();
                 });
         }).start();
-        // Quits from either card, as closing the window does.
-        content.getInputMap(JComponent.WHEN_IN_FOCUSED_WINDOW).put(ctrl(KeyEvent.VK_Q), "quit");
-        content.getActionMap().put("quit", new AbstractAction() {
-            private static final long serialVersionUID = 1L;
-
-            @Override
-            public void actionPerformed(ActionEvent event) {
-                close();
-            }
-        });
         frame.addWindowListener(new WindowAdapter() {
             @Override
             public void windowClosing(WindowEvent event) {
@@ -120,21 +126,43 @@ public final class GameWindow implements Session.View {
         });
     }
 
-    // On the engine thread, once the game runs: the session to command, and the errors and time toggles as the core has them.
+    // On the engine thread, once the game runs: the session to command, the errors and time
+    // settings as the core has them, and the surface at the picture's size.
     public void ready(Session running) {
         session = running;
         Game game = running.game();
         boolean errors = game.setting(Game.SHOW_ERRORS), time = game.setting(Game.SHOW_TIME);
         SwingUtilities.invokeLater(() -> {
-            errorsButton.setSelected(errors);
-            timeButton.setSelected(time);
+            menus.setSelected("host.errors", errors);
+            menus.setSelected("host.time", time);
+            surfaceResized();
         });
     }
 
-    public void show() {
+    // Opens the window: at the bounds it had last when they are on a screen; at the device's exact
+    // surface size when one was asked for; else as large as the screen's usable area.
+    public void show(boolean exactSurface) {
+        picture.setPreferredSize(SMALLEST);
         frame.pack();
-        frame.setLocationByPlatform(true);
+        Dimension extra = new Dimension(frame.getWidth() - picture.getWidth(), frame.getHeight() - picture.getHeight());
+        frame.setMinimumSize(new Dimension(SMALLEST.width + extra.width, SMALLEST.height + extra.height));
+        Rectangle usable = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        Rectangle last = preferences.window();
+        if (exactSurface) {
+            frame.setSize(asked.width + extra.width, asked.height + extra.height);
+            frame.setLocation(last != null && usable.contains(last.getLocation()) ? last.getLocation() : usable.getLocation());
+        } else if (last != null && usable.intersects(last)) {
+            frame.setBounds(last.intersection(usable));
+        } else {
+            frame.setBounds(usable);
+        }
+        frame.validate();
         frame.setVisible(true);
+    }
+
+    // The picture's size, which the surface takes.
+    public Dimension surfaceSize() {
+        return picture.getSize();
     }
 
     // The engine thread's frames.
@@ -151,28 +179,60 @@ public final class GameWindow implements Session.View {
         });
     }
 
-    // Touches go to the engine thread in the order they happened.
+    private void surfaceResized() {
+        int width = picture.getWidth(), height = picture.getHeight();
+        if (width <= 0 || height <= 0)
+            return;
+        engine(s -> s.resize(width, height));
+        tellSurface();
+    }
+
+    // Where the picture is on the screen and its size, for whoever drives the window from outside.
+    private void tellSurface() {
+        if (picture.isShowing()) {
+            Point at = picture.getLocationOnScreen();
+            System.out.println("surface: " + picture.getWidth() + "x" + picture.getHeight() + " at " + at.x + "," + at.y);
+        }
+    }
+
+    // Touches go to the engine thread in the order they happened, each at the time of the mouse
+    // event that made it.
     private final class PostedFingers implements Fingers {
+        // The time stamp of the event being handled, in milliseconds since the epoch.
+        private long when;
+
+        void at(long millis) {
+            when = millis;
+        }
+
         @Override
         public void begin(int id, float x, float y) {
-            engine(s -> s.game().begin(id, x, y));
+            touch(s -> s.game().begin(id, x, y));
         }
 
         @Override
         public void move(int[] ids, float[] xs, float[] ys) {
-            engine(s -> s.game().move(ids, xs, ys));
+            touch(s -> s.game().move(ids, xs, ys));
         }
 
         @Override
         public void end(int id, float x, float y) {
-            engine(s -> s.game().end(id, x, y));
+            touch(s -> s.game().end(id, x, y));
+        }
+
+        private void touch(Consumer<Session> command) {
+            loop.executeAt(when, () -> {
+                if (session != null)
+                    command.accept(session);
+            });
         }
     }
 
-    private void listenToMouse(MouseFingers fingers) {
+    private void listenToMouse() {
         MouseAdapter mouse = new MouseAdapter() {
             @Override
             public void mousePressed(MouseEvent event) {
+                posted.at(event.getWhen());
                 picture.requestFocusInWindow();
                 boolean left = SwingUtilities.isLeftMouseButton(event);
                 MouseFingers.Mode mode = event.isShiftDown() ? MouseFingers.Mode.PAN
@@ -184,16 +244,19 @@ public final class GameWindow implements Session.View {
 
             @Override
             public void mouseDragged(MouseEvent event) {
+                posted.at(event.getWhen());
                 fingers.drag(event.getX(), event.getY());
             }
 
             @Override
             public void mouseReleased(MouseEvent event) {
+                posted.at(event.getWhen());
                 fingers.release(event.getX(), event.getY());
             }
 
             @Override
             public void mouseWheelMoved(MouseWheelEvent event) {
+                posted.at(event.getWhen());
                 fingers.wheel(event.getX(), event.getY(), event.getWheelRotation());
             }
         };
@@ -202,91 +265,120 @@ public final class GameWindow implements Session.View {
         picture.addMouseWheelListener(mouse);
     }
 
-    // A toolbar button and its keys for one command; a toggle passes its new state.
-    private AbstractButton command(JToolBar bar, AbstractButton button, String key, Consumer<Boolean> run,
-                                   KeyStroke... keys) {
-        button.setText(resources.text(key));
-        button.setFocusable(false);
-        button.addActionListener(event -> run.accept(button.isSelected()));
-        StringBuilder tip = new StringBuilder(resources.text(key));
-        for (KeyStroke stroke : keys) {
-            content.getInputMap(JComponent.WHEN_IN_FOCUSED_WINDOW).put(stroke, key);
-            tip.append(tip.indexOf("(") < 0 ? " (" : ", ").append(describe(stroke));
-        }
-        if (keys.length > 0)
-            tip.append(')');
-        button.setToolTipText(tip.toString());
-        content.getActionMap().put(key, new AbstractAction() {
-            private static final long serialVersionUID = 1L;
-
-            @Override
-            public void actionPerformed(ActionEvent event) {
-                if (playing && button.isEnabled())
-                    button.doClick(0);
-            }
-        });
-        bar.add(button);
-        return button;
+    // Wheel steps about the picture's centre, as the zoom commands make them (negative zooms in).
+    private void zoom(int steps, int times) {
+        posted.at(System.currentTimeMillis());
+        for (int i = 0; i < times; ++i)
+            fingers.wheel(picture.getWidth() / 2f, picture.getHeight() / 2f, steps);
     }
 
-    private static String describe(KeyStroke stroke) {
-        String modifiers = InputEvent.getModifiersExText(stroke.getModifiers());
-        return (modifiers.isEmpty() ? "" : modifiers + "+") + KeyEvent.getKeyText(stroke.getKeyCode());
-    }
-
-    private static KeyStroke key(int code) {
-        return KeyStroke.getKeyStroke(code, 0);
-    }
-
-    private static KeyStroke ctrl(int code) {
-        return KeyStroke.getKeyStroke(code, InputEvent.CTRL_DOWN_MASK);
-    }
-
-    private boolean confirm(String key) {
-        return JOptionPane.showConfirmDialog(frame, resources.text(key), resources.text("host.title"),
-                                             JOptionPane.OK_CANCEL_OPTION) == JOptionPane.OK_OPTION;
-    }
-
-    private void buildToolbar(boolean dark) {
-        commandRow.setFloatable(false);
-        deviceRow.setFloatable(false);
-        command(commandRow, new JButton(), "host.back", on -> engine(Session::leave), key(KeyEvent.VK_ESCAPE));
-        undoButton = (JButton) command(commandRow, new JButton(), "host.undo", on -> engine(s -> s.game().undo()),
-                                       key(KeyEvent.VK_U), ctrl(KeyEvent.VK_Z));
-        redoButton = (JButton) command(commandRow, new JButton(), "host.redo", on -> engine(s -> s.game().redo()),
-                                       key(KeyEvent.VK_Y), ctrl(KeyEvent.VK_Y),
-                                       KeyStroke.getKeyStroke(KeyEvent.VK_Z, InputEvent.CTRL_DOWN_MASK | InputEvent.SHIFT_DOWN_MASK));
-        command(commandRow, new JButton(), "host.check", on -> engine(s -> s.game().check()), key(KeyEvent.VK_C));
-        command(commandRow, new JButton(), "host.hint", on -> engine(s -> {
+    private void buildCommands(boolean dark) {
+        menus.command("host.back", () -> engine(Session::leave), GameMenus.key(KeyEvent.VK_ESCAPE));
+        menus.command("host.check", () -> engine(Session::check), GameMenus.key(KeyEvent.VK_C));
+        menus.command("host.hint", () -> engine(s -> {
             String text = s.game().hint();
             s.refresh();
             SwingUtilities.invokeLater(() -> hintPanel.showHint(text));
-        }), key(KeyEvent.VK_H));
-        command(commandRow, new JButton(), "host.restart", on -> {
+        }), GameMenus.key(KeyEvent.VK_H));
+        menus.command("host.restart", () -> {
             if (confirm("host.confirmRestart"))
-                engine(s -> s.game().restart());
-        }, ctrl(KeyEvent.VK_R));
-        command(commandRow, new JButton(), "host.reveal", on -> {
+                engine(Session::restart);
+        }, GameMenus.ctrl(KeyEvent.VK_R));
+        // No key: a key pressed out of habit must not give the solution away.
+        menus.command("host.reveal", () -> {
             if (confirm("host.confirmReveal"))
-                engine(s -> s.game().reveal());
-        }, ctrl(KeyEvent.VK_S));
-        prevButton = (JButton) command(deviceRow, new JButton(), "host.prev", on -> engine(s -> s.playNeighbour(-1)),
-                                       key(KeyEvent.VK_PAGE_UP));
-        nextButton = (JButton) command(deviceRow, new JButton(), "host.next", on -> engine(s -> s.playNeighbour(1)),
-                                       key(KeyEvent.VK_PAGE_DOWN));
-        errorsButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.errors",
-                                               on -> engine(s -> s.setSetting(Game.SHOW_ERRORS, on)), key(KeyEvent.VK_E));
-        timeButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.time",
-                                             on -> engine(s -> s.setSetting(Game.SHOW_TIME, on)), key(KeyEvent.VK_T));
-        JToggleButton darkButton = (JToggleButton) command(deviceRow, new JToggleButton(), "host.dark",
-                                                           on -> engine(s -> s.setDark(on)), key(KeyEvent.VK_D));
-        darkButton.setSelected(dark);
-        command(deviceRow, new JButton(), "host.rotate", on -> engine(Session::rotate), key(KeyEvent.VK_O));
-        undoButton.setEnabled(false);
-        redoButton.setEnabled(false);
+                engine(Session::reveal);
+        });
+        menus.command("host.prev", () -> engine(s -> s.playNeighbour(-1)), GameMenus.key(KeyEvent.VK_PAGE_UP));
+        menus.command("host.next", () -> engine(s -> s.playNeighbour(1)), GameMenus.key(KeyEvent.VK_PAGE_DOWN));
+        menus.command("host.quit", this::close, GameMenus.ctrl(KeyEvent.VK_Q));
+        menus.command("host.undo", () -> engine(s -> s.game().undo()), GameMenus.ctrl(KeyEvent.VK_Z),
+                      GameMenus.key(KeyEvent.VK_U));
+        menus.command("host.redo", () -> engine(s -> s.game().redo()), GameMenus.ctrlShift(KeyEvent.VK_Z),
+                      GameMenus.ctrl(KeyEvent.VK_Y), GameMenus.key(KeyEvent.VK_Y));
+        menus.toggle("host.errors", false, on -> engine(s -> s.setSetting(Game.SHOW_ERRORS, on)),
+                     GameMenus.key(KeyEvent.VK_E));
+        menus.toggle("host.time", true, on -> engine(s -> s.setSetting(Game.SHOW_TIME, on)), GameMenus.key(KeyEvent.VK_T));
+        menus.toggle("host.dark", dark, on -> {
+            engine(s -> s.setDark(on));
+            preferences.setDark(on);
+            remember();
+        }, GameMenus.key(KeyEvent.VK_D));
+        menus.command("host.zoomIn", () -> zoom(-1, 1), GameMenus.ctrl(KeyEvent.VK_EQUALS), GameMenus.ctrl(KeyEvent.VK_PLUS),
+                      GameMenus.ctrlShift(KeyEvent.VK_EQUALS), GameMenus.ctrl(KeyEvent.VK_ADD));
+        menus.command("host.zoomOut", () -> zoom(1, 1), GameMenus.ctrl(KeyEvent.VK_MINUS),
+                      GameMenus.ctrl(KeyEvent.VK_SUBTRACT));
+        menus.command("host.fit", () -> zoom(1, FIT_STEPS), GameMenus.ctrl(KeyEvent.VK_0), GameMenus.ctrl(KeyEvent.VK_NUMPAD0));
+        menus.command("host.rotate", () -> engine(s -> {
+            s.rotate();
+            Device device = s.game().device();
+            int width = device.width(), height = device.height();
+            SwingUtilities.invokeLater(() -> fitPicture(width, height));
+        }), GameMenus.key(KeyEvent.VK_O));
+        HelpDialogs help = new HelpDialogs(frame, resources);
+        menus.command("host.howTo", () -> dialog(help::howToPlay), GameMenus.key(KeyEvent.VK_F1));
+        menus.command("host.keys", () -> dialog(help::keysAndMouse),
+                      KeyStroke.getKeyStroke(KeyEvent.VK_SLASH, InputEvent.SHIFT_DOWN_MASK),
+                      KeyStroke.getKeyStroke('?'));
+        menus.command("host.about", () -> dialog(help::about));
+    }
+
+    // A turned device: the window takes the turned surface as far as the screen lets it; a
+    // surface the screen cuts short reaches the core as a resize, upright in the window.
+    private void fitPicture(int width, int height) {
+        Dimension now = picture.getSize();
+        Rectangle usable = GraphicsEnvironment.getLocalGraphicsEnvironment().getMaximumWindowBounds();
+        Rectangle turned = new Rectangle(frame.getX(), frame.getY(), frame.getWidth() + width - now.width,
+                                         frame.getHeight() + height - now.height);
+        // A window beyond the screen's bottom would hide the status line: it moves up, then shrinks.
+        turned.y = Math.max(usable.y, Math.min(turned.y, usable.y + usable.height - turned.height));
+        turned.x = Math.max(usable.x, Math.min(turned.x, usable.x + usable.width - turned.width));
+        frame.setBounds(turned.intersection(usable));
+        frame.validate();
+    }
+
+    // Shows a dialog; the board (or the catalogue) has the keyboard again after it.
+    private void dialog(Runnable shown) {
+        shown.run();
+        // The window asks for the keyboard itself: where no window manager gives it back, it
+        // would stay with the closed dialog.
+        SwingUtilities.invokeLater(() -> {
+            frame.toFront();
+            if (playing)
+                picture.requestFocus();
+            else
+                catalogueCard.takeFocus();
+        });
+    }
+
+    private boolean confirm(String key) {
+        boolean[] ok = new boolean[1];
+        dialog(() -> ok[0] = JOptionPane.showConfirmDialog(frame, resources.text(key), resources.text("host.title"),
+                                                           JOptionPane.OK_CANCEL_OPTION) == JOptionPane.OK_OPTION);
+        return ok[0];
+    }
+
+    private void setPlaying(boolean now) {
+        playing = now;
+        for (String name : PLAYING)
+            menus.setEnabled(name, now);
+        if (!now)
+            for (String name : new String[] {"host.undo", "host.redo", "host.prev", "host.next"})
+                menus.setEnabled(name, false);
+    }
+
+    // Writes the preferences; a failure is told, and the game goes on.
+    private void remember() {
+        try {
+            preferences.write();
+        } catch (IOException e) {
+            System.err.println("preferences: " + e.getMessage());
+        }
     }
 
     private void close() {
+        preferences.setWindow(frame.getBounds());
+        remember();
         frame.setVisible(false);
         try {
             loop.stop(() -> {
@@ -300,23 +392,28 @@ public final class GameWindow implements Session.View {
         System.exit(0);
     }
 
-    private static String clock(long seconds) {
+    // A play time as "h:mm:ss".
+    static String clock(long seconds) {
         return String.format("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
     }
 
     @Override
     public void opened(Volume.Puzzle puzzle) {
+        Catalogue catalogue = session.catalogue();
+        boolean hasPrev = catalogue.neighbour(puzzle, -1) != null, hasNext = catalogue.neighbour(puzzle, 1) != null;
         SwingUtilities.invokeLater(() -> {
             open = puzzle;
-            playing = true;
-            prevButton.setEnabled(puzzle.index > 0);
-            nextButton.setEnabled(puzzle.index < puzzle.volume.size() - 1);
+            setPlaying(true);
+            menus.setEnabled("host.prev", hasPrev);
+            menus.setEnabled("host.next", hasNext);
+            hint.setText(preferences.builtFirstBridge() ? " " : resources.text("host.firstHint"));
             frame.setTitle(resources.text("host.title") + " \u2014 " + puzzle.volume.title + " " + (puzzle.index + 1)
                            + "/" + puzzle.volume.size() + " \u2014 " + puzzle.id);
             cards.show(content, GAME);
-            frame.pack();
             picture.requestFocusInWindow();
-            // Where the picture is on the screen, for whoever drives the window from outside.
+            preferences.setLastPuzzle(puzzle);
+            remember();
+            tellSurface();
             if (picture.isShowing()) {
                 Point at = picture.getLocationOnScreen();
                 System.out.println("window: " + puzzle.id + " at " + at.x + "," + at.y);
@@ -326,12 +423,19 @@ public final class GameWindow implements Session.View {
 
     @Override
     public void statusChanged(Game.Status now) {
+        boolean revealed = now.solved && session.revealed();
         SwingUtilities.invokeLater(() -> {
-            undoButton.setEnabled(now.hasUndo);
-            redoButton.setEnabled(now.hasRedo);
+            menus.setEnabled("host.undo", now.hasUndo);
+            menus.setEnabled("host.redo", now.hasRedo);
+            if (now.hasUndo && !preferences.builtFirstBridge()) {
+                preferences.setBuiltFirstBridge();
+                remember();
+                hint.setText(" ");
+            }
             String time = clock(now.playTime);
-            status.setText((now.solved ? resources.text("host.solved") + "   " + time
-                                       : time + "   " + resources.text("host.errors") + " " + Math.max(0, now.errors))
+            status.setText((revealed ? resources.text("host.revealed")
+                            : now.solved ? resources.text("host.solved") + "   " + time
+                            : time + "   " + resources.text("host.errorsCount") + " " + Math.max(0, now.errors))
                            + hintPanel.status(now.hintsUsed));
         });
     }
@@ -350,12 +454,12 @@ public final class GameWindow implements Session.View {
     @Override
     public void exited() {
         SwingUtilities.invokeLater(() -> {
-            playing = false;
+            setPlaying(false);
+            hint.setText(" ");
             hintPanel.clearHint();
             frame.setTitle(resources.text("host.title"));
             cards.show(content, CATALOGUE);
             catalogueCard.refresh(open);
-            frame.pack();
         });
     }
 }

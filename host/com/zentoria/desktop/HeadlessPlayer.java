@@ -16,6 +16,7 @@
 //   undo | redo | check | restart | reveal | prev | next | back | open ID
 //   hint                        shows the next logical step and prints its text ("hint: ...")
 //   errors on|off | time on|off | dark on|off | rotate
+//   resize WxH                  the window resized: a surface of W x H pixels, the device upright
 //   expect solved | expect unsolved | expect puzzle ID | expect errors N | expect undo on|off
 //   expect hints N
 //   where T                     prints the target's view pixel ("at: 120,300")
@@ -179,7 +180,7 @@ public final class HeadlessPlayer implements Session.View {
         PuzzleLayout layout = PuzzleLayout.read(session.puzzle().file);
         if (layout.cellOf(island) == null)
             throw new ScriptException("the puzzle has no island " + island, false);
-        return BoardLocator.islandCenter(board, layout, island, device.orientation(), device.tablet());
+        return BoardLocator.islandCenter(board, layout, island, device.layoutOrientation(), device.tablet());
     }
 
     // A finger from `from` to `to` over that many frames, then up, and a frame for the core to follow.
@@ -350,10 +351,10 @@ public final class HeadlessPlayer implements Session.View {
         }
         case "undo": game.undo(); frames(1); break;
         case "redo": game.redo(); frames(1); break;
-        case "check": game.check(); frames(1); break;
+        case "check": session.check(); frames(1); break;
         case "hint": log.println("hint: " + game.hint()); frames(1); break;
-        case "restart": game.restart(); frames(1); break;
-        case "reveal": game.reveal(); frames(1); break;
+        case "restart": session.restart(); frames(1); break;
+        case "reveal": session.reveal(); frames(1); break;
         case "prev": session.playNeighbour(-1); frames(1); break;
         case "next": session.playNeighbour(1); frames(1); break;
         case "back": session.leave(); break;
@@ -370,6 +371,16 @@ public final class HeadlessPlayer implements Session.View {
         case "time": session.setSetting(Game.SHOW_TIME, onOff(words)); frames(1); break;
         case "dark": session.setDark(onOff(words)); frames(1); break;
         case "rotate": session.rotate(); frames(1); break;
+        case "resize": {
+            try {
+                int[] size = Options.size(next(words, "a size WxH"));
+                session.resize(size[0], size[1]);
+            } catch (IllegalArgumentException e) {
+                throw new ScriptException(e.getMessage(), false);
+            }
+            frames(1);
+            break;
+        }
         case "expect": expect(words); break;
         case "where": {
             Point2D.Float at = target(words);

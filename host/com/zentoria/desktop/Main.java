@@ -14,22 +14,24 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.awt.Dimension;
+import java.awt.Toolkit;
 import javax.swing.SwingUtilities;
 
 public final class Main {
     private Main() {}
 
     public static void main(String[] args) throws Exception {
-        if (args.length == 1 && args[0].equals("--help")) {
-            System.out.println(Options.USAGE);
-            return;
-        }
         Options options;
         try {
             options = Options.parse(args);
         } catch (IllegalArgumentException e) {
             System.err.println(e.getMessage() + "\n" + Options.USAGE);
             System.exit(2);
+            return;
+        }
+        if (options.help) {
+            System.out.println(Options.USAGE);
             return;
         }
         Path writable = options.writable != null ? options.writable
@@ -52,10 +54,12 @@ public final class Main {
             return;
         }
         Resources resources = Resources.english(options.assets);
-        Device device = options.device();
         if (options.headless)
-            System.exit(headless(options, catalogue, writable, device, resources, first));
-        window(options, catalogue, writable, device, resources, options.puzzle == null ? null : first);
+            System.exit(headless(options, catalogue, writable, options.device(), resources, first));
+        HostPreferences preferences = HostPreferences.read(writable);
+        // Without a puzzle asked for, the one left last, else the catalogue.
+        Volume.Puzzle resumed = options.puzzle != null ? first : preferences.lastPuzzle(catalogue);
+        window(options, catalogue, writable, resources, preferences, resumed);
     }
 
     // Where the player's progress stays between runs.
@@ -84,14 +88,36 @@ public final class Main {
         }
     }
 
-    // Opens on the catalogue, or on `puzzle` when one was asked for.
-    private static void window(Options options, Catalogue catalogue, Path writable, Device device,
-                               Resources resources, Volume.Puzzle puzzle) throws Exception {
+    // The device the window plays: the one the command line describes (--size, --tablet: a window
+    // of that exact surface), else a phone upright in a window that fits the screen, its density
+    // the screen's (96 dots an inch is 1) unless --density gives one; dark as it was left.
+    private static Device windowDevice(Options options, HostPreferences preferences) {
+        boolean dark = options.dark || preferences.dark(false);
+        if (options.width != null || options.tablet) {
+            Device asked = options.device();
+            asked.setDark(dark);
+            return asked;
+        }
+        float density = options.density != null ? options.density
+            : Math.max(1f, Math.min(4f, Toolkit.getDefaultToolkit().getScreenResolution() / 96f));
+        // The window's size, given once it is shown.
+        return new Device(540, 960, density, false, 0, dark);
+    }
+
+    // Opens on `puzzle`, or on the catalogue when there is none.
+    private static void window(Options options, Catalogue catalogue, Path writable, Resources resources,
+                               HostPreferences preferences, Volume.Puzzle puzzle) throws Exception {
+        Device device = windowDevice(options, preferences);
+        boolean exact = options.width != null || options.tablet;
         EngineLoop loop = new EngineLoop();
         GameWindow[] window = new GameWindow[1];
         SwingUtilities.invokeAndWait(() -> {
-            window[0] = new GameWindow(loop, catalogue, device, resources);
-            window[0].show();
+            InterfaceFont.install();
+            window[0] = new GameWindow(loop, catalogue, device, resources, preferences);
+            window[0].show(exact);
+            Dimension surface = window[0].surfaceSize();
+            if (!exact)
+                device.resize(surface.width, surface.height);
         });
         loop.start(() -> {
             Game game = new Game(options.library, writable, options.assets, device);

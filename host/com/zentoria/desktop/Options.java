@@ -16,14 +16,17 @@ public final class Options {
         "  --volumes DIR:...   volume folders, in catalogue order (replacing those given before)",
         "  --writable DIR      where the player's progress is kept",
         "  --puzzle ID         open this puzzle at once",
-        "  --size WxH          upright surface size in pixels (default 540x960; tablets 768x1024)",
-        "  --density D         pixels per density-independent pixel (default 1.5; tablets 1)",
-        "  --tablet            play a tablet instead of a phone",
-        "  --orientation N     start in quarter turn N (0 to 3)",
+        "  --size WxH          play a device of this upright surface size in pixels, in a window of",
+        "                      exactly that surface (default: a phone filling the screen; headless 540x960)",
+        "  --density D         pixels per density-independent pixel (default: the screen's; headless 1.5;",
+        "                      tablets 1)",
+        "  --tablet            play a tablet (768x1024 unless --size) instead of a phone",
+        "  --orientation N     start in quarter turn N (0 to 3) with --size or --tablet",
         "  --dark              start in the dark appearance",
         "  --headless          play --script without a window, on a fixed clock",
         "  --script FILE       the headless player's script ('-' for standard input)",
-        "  --out DIR           where the headless player writes frames (default: the current folder)");
+        "  --out DIR           where the headless player writes frames (default: the current folder)",
+        "  --help              this text");
 
     public Path library;
     public Path assets;
@@ -38,6 +41,7 @@ public final class Options {
     public boolean headless;
     public String script;
     public Path out = Paths.get(".");
+    public boolean help;
 
     // Throws IllegalArgumentException with the reason for a line it cannot read.
     public static Options parse(String[] args) {
@@ -48,6 +52,7 @@ public final class Options {
             case "--tablet": options.tablet = true; continue;
             case "--dark": options.dark = true; continue;
             case "--headless": options.headless = true; continue;
+            case "--help": options.help = true; continue;
             default: break;
             }
             if (i + 1 >= args.length)
@@ -66,12 +71,9 @@ public final class Options {
                 case "--writable": options.writable = Paths.get(value); break;
                 case "--puzzle": options.puzzle = value; break;
                 case "--size": {
-                    String[] sides = value.split("x");
-                    options.width = Integer.parseInt(sides[0]);
-                    options.height = Integer.parseInt(sides[1]);
-                    if (sides.length != 2 || options.width < 64 || options.height < 64 || options.width > 4096
-                        || options.height > 4096)
-                        throw new IllegalArgumentException("--size takes WxH, 64 to 4096 pixels a side");
+                    int[] size = size(value);
+                    options.width = size[0];
+                    options.height = size[1];
                     break;
                 }
                 case "--density":
@@ -88,11 +90,27 @@ public final class Options {
                 throw new IllegalArgumentException(option + ": cannot read " + value);
             }
         }
+        // Asking for help is never an error, whatever else the line holds.
+        if (options.help)
+            return options;
         if (options.library == null || options.assets == null || options.volumes.isEmpty())
             throw new IllegalArgumentException("--library, --assets and --volumes are needed");
         if (options.headless && options.script == null)
             throw new IllegalArgumentException("--headless needs --script");
         return options;
+    }
+
+    // "WxH" as {W, H}, 64 to 4096 pixels a side; IllegalArgumentException otherwise.
+    public static int[] size(String text) {
+        String[] sides = text.split("x");
+        try {
+            int[] size = {Integer.parseInt(sides[0]), Integer.parseInt(sides[1])};
+            if (sides.length == 2 && size[0] >= 64 && size[1] >= 64 && size[0] <= 4096 && size[1] <= 4096)
+                return size;
+        } catch (NumberFormatException | ArrayIndexOutOfBoundsException e) {
+            // reported below
+        }
+        throw new IllegalArgumentException("a size is WxH, 64 to 4096 pixels a side, not " + text);
     }
 
     public Device device() {

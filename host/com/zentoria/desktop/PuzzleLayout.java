@@ -1,6 +1,6 @@
 // Where a puzzle file puts its islands: the grid's size and the cell of every island number, read
-// from its dimensions and placement rows, and the puzzle's name. The host needs them to touch
-// islands as a finger would and to list the puzzle.
+// from its dimensions and placement rows, and the puzzle's name and difficulty. The host needs them
+// to touch islands as a finger would and to list the puzzle.
 package com.zentoria.desktop;
 
 import java.io.IOException;
@@ -19,13 +19,16 @@ public final class PuzzleLayout {
     public final int columns;
     // The puzzle's name from its header; empty when it has none.
     public final String name;
+    // The header's difficulty, 1 (ultra easy) to 7 (very hard); 0 when it gives none.
+    public final int difficulty;
     // Island number -> {row, column}.
     private final Map<Integer, int[]> islands = new TreeMap<>();
 
-    private PuzzleLayout(int rows, int columns, String name) {
+    private PuzzleLayout(int rows, int columns, String name, int difficulty) {
         this.rows = rows;
         this.columns = columns;
         this.name = name;
+        this.difficulty = difficulty;
     }
 
     public static PuzzleLayout read(Path file) throws IOException {
@@ -41,8 +44,14 @@ public final class PuzzleLayout {
             for (int i = 0; i < texts.getLength(); ++i)
                 if (((Element) texts.item(i)).getAttribute("name").equals("name"))
                     name = texts.item(i).getTextContent().trim();
+            int difficulty = 0;
+            NodeList numbers = document.getElementsByTagName("numeric");
+            for (int i = 0; i < numbers.getLength(); ++i)
+                if (((Element) numbers.item(i)).getAttribute("name").equals("difficulty"))
+                    difficulty = difficulty(((Element) numbers.item(i)).getAttribute("value"));
             PuzzleLayout layout = new PuzzleLayout(Integer.parseInt(dimensions.getAttribute("height")),
-                                                   Integer.parseInt(dimensions.getAttribute("width")), name);
+                                                   Integer.parseInt(dimensions.getAttribute("width")), name,
+                                                   difficulty);
             NodeList rows = document.getElementsByTagName("row");
             for (int i = 0; i < rows.getLength(); ++i) {
                 Element row = (Element) rows.item(i);
@@ -57,6 +66,15 @@ public final class PuzzleLayout {
             return layout;
         } catch (ParserConfigurationException | SAXException | NumberFormatException e) {
             throw new IOException(file + ": " + e.getMessage(), e);
+        }
+    }
+
+    // A header's difficulty that is no number is none: the islands are still where they are.
+    private static int difficulty(String value) {
+        try {
+            return Integer.parseInt(value.trim());
+        } catch (NumberFormatException e) {
+            return 0;
         }
     }
 

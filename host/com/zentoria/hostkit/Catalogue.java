@@ -11,10 +11,16 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
 import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 public final class Catalogue {
-    // How far a player got with a puzzle, as its save document says.
-    public enum Progress { NEW, STARTED, SOLVED }
+    // How far a player got with a puzzle, as its save document says; a solved puzzle whose
+    // solution the host revealed is REVEALED.
+    public enum Progress { NEW, STARTED, SOLVED, REVEALED }
+
+    // The host's own record of a puzzle, beside the core's files in its data directory.
+    public static final String RECORD = "desktop.properties";
 
     private final List<Volume> volumes = new ArrayList<>();
     private final List<String> problems = new ArrayList<>();
@@ -74,14 +80,52 @@ public final class Catalogue {
     }
 
     public Progress progress(Volume.Puzzle puzzle) {
+        String save = save(puzzle);
+        if (save == null)
+            return Progress.NEW;
+        if (!save.matches("(?s).*<flags[^>]*solved=\"true\".*"))
+            return Progress.STARTED;
+        try {
+            return record(puzzle).flag("revealed", false) ? Progress.REVEALED : Progress.SOLVED;
+        } catch (IOException e) {
+            return Progress.SOLVED;
+        }
+    }
+
+    // The play time the save document keeps, in seconds; 0 without one.
+    public long playTime(Volume.Puzzle puzzle) {
+        String save = save(puzzle);
+        Matcher total = save == null ? null : Pattern.compile("<time[^>]*\\stotal=\"(\\d{1,12})\"").matcher(save);
+        return total != null && total.find() ? Long.parseLong(total.group(1)) : 0;
+    }
+
+    // The host's record of the puzzle; an IOException for an id that is not a plain name.
+    public RecordFile record(Volume.Puzzle puzzle) throws IOException {
+        return RecordFile.read(dataDir(puzzle.id).resolve(RECORD));
+    }
+
+    // The puzzle `step` places on from this one (-1 or 1), across volumes: after the last of a
+    // volume the first of the next, before the first the last of the one before; null past the
+    // catalogue's ends.
+    public Volume.Puzzle neighbour(Volume.Puzzle puzzle, int step) {
+        Volume.Puzzle inVolume = puzzle.volume.at(puzzle.index + step);
+        if (inVolume != null)
+            return inVolume;
+        for (int v = volumes.indexOf(puzzle.volume) + step; v >= 0 && v < volumes.size(); v += step) {
+            Volume volume = volumes.get(v);
+            if (volume.size() > 0)
+                return volume.at(step > 0 ? 0 : volume.size() - 1);
+        }
+        return null;
+    }
+
+    // The save document's text; null when there is none or it cannot be read.
+    private String save(Volume.Puzzle puzzle) {
         try {
             Path save = dataDir(puzzle.id).resolve("save.xml");
-            if (!Files.isRegularFile(save))
-                return Progress.NEW;
-            String text = new String(Files.readAllBytes(save), StandardCharsets.UTF_8);
-            return text.matches("(?s).*<flags[^>]*solved=\"true\".*") ? Progress.SOLVED : Progress.STARTED;
+            return Files.isRegularFile(save) ? new String(Files.readAllBytes(save), StandardCharsets.UTF_8) : null;
         } catch (IOException e) {
-            return Progress.NEW;
+            return null;
         }
     }
 }

@@ -55,6 +55,24 @@ public final class Device {
         this.dark = dark;
     }
 
+    // The surface takes a new size, as a desktop window does: the device stands upright in it
+    // again (orientation 0 for the window's own shape). False when the size is the one it has.
+    public boolean resize(int newWidth, int newHeight) {
+        if (newWidth == width && newHeight == height)
+            return false;
+        width = newWidth;
+        height = newHeight;
+        orientation = 0;
+        return true;
+    }
+
+    // The orientation the core lays the board out in: the reported one, a quarter further when
+    // it does not match the surface's shape (a wide surface reporting 0 is turned to 1).
+    public int layoutOrientation() {
+        boolean wrong = width > height ? orientation % 2 == 0 : height > width && orientation % 2 == 1;
+        return wrong ? (orientation + 1) % 4 : orientation;
+    }
+
     // A quarter turn: the next orientation, and the surface's sides swap.
     public void rotate() {
         orientation = (orientation + 1) % 4;

@@ -101,6 +101,12 @@ public final class Game implements Fingers {
             EngineRenderer.nativeOnSurfaceChanged(device.width(), device.height());
     }
 
+    // The surface takes a new size (a window resized): the core re-lays the board out to fill it.
+    public void resize(int width, int height) {
+        if (device.resize(width, height) && surface)
+            EngineRenderer.nativeOnSurfaceChanged(width, height);
+    }
+
     // Fixes the engine clock, which every part of the core reads, at these seconds since the epoch.
     public void setClock(double seconds) {
         EngineRenderer.nativeSetClock(seconds);

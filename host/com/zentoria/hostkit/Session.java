@@ -74,11 +74,68 @@ public final class Session implements HostListener {
         refresh();
     }
 
-    // The neighbour of the open puzzle in its volume, `step` places on; nothing beyond its ends.
+    // The neighbour of the open puzzle, `step` places on, in its volume or the next one's.
     public void playNeighbour(int step) {
-        Volume.Puzzle neighbour = puzzle == null ? null : puzzle.volume.at(puzzle.index + step);
+        Volume.Puzzle neighbour = puzzle == null ? null : catalogue.neighbour(puzzle, step);
         if (neighbour != null)
             play(neighbour);
+    }
+
+    // Check shows the wrong bridges on the board and says in words how many there are.
+    public void check() {
+        game.check();
+        if (!game.hasSurface())
+            return;
+        Game.Status status = game.status();
+        Resources resources = Host.resources();
+        view.message(status.solved ? resources.text("host.titleSolved")
+                     : status.errors == 0 ? resources.text("host.checkNone")
+                     : status.errors == 1 ? resources.text("host.checkOne")
+                     : String.format(resources.text("host.checkMany"), status.errors));
+    }
+
+    // The solution, shown by the core; the host keeps in its record that the player did not solve it.
+    public void reveal() {
+        // A puzzle the player solved stays theirs.
+        if (game.hasSurface() && game.status().solved)
+            return;
+        mark(true);
+        game.reveal();
+        refresh();
+    }
+
+    // An empty board again, which the player may solve on their own.
+    public void restart() {
+        mark(false);
+        game.restart();
+        refresh();
+    }
+
+    // Whether the open puzzle's solution was revealed rather than found.
+    public boolean revealed() {
+        try {
+            return puzzle != null && catalogue.record(puzzle).flag("revealed", false);
+        } catch (IOException e) {
+            return false;
+        }
+    }
+
+    private void mark(boolean revealed) {
+        if (puzzle == null || revealed() == revealed)
+            return;
+        try {
+            RecordFile record = catalogue.record(puzzle);
+            record.set("revealed", revealed);
+            record.write();
+        } catch (IOException e) {
+            view.message("Cannot keep the record of " + puzzle.id + ": " + e.getMessage());
+        }
+    }
+
+    // The window was resized: the surface follows it.
+    public void resize(int width, int height) {
+        game.resize(width, height);
+        refresh();
     }
 
     // Back to the catalogue: the game goes to the background (the core saves) and loses its surface.
