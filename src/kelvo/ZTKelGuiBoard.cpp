@@ -139,6 +139,7 @@ bool ZTKelGuiBoard::init()
     labelTextureCache = engine::IntDictionary::create();
     errorBridges = ZTGenModelIntSet::create();
     updateColors(getIsDarkmode());
+    loadHintState();
     updatePreferences();
     struct Observer {
         const char* name;

@@ -16,6 +16,7 @@ import com.zentoria.hostkit.Catalogue;
 import com.zentoria.hostkit.Device;
 import com.zentoria.hostkit.Game;
 import com.zentoria.hostkit.Session;
+import com.zentoria.hostkit.Volume;
 import java.awt.Rectangle;
 import java.awt.image.BufferedImage;
 import java.io.ByteArrayOutputStream;
@@ -202,7 +203,7 @@ public final class HeadlessPlayerTest {
         check(play("open KelvoB0701", "wait 1", "resize 900x500", "wait 1", "frame wideSolved", "resize 400x800", "wait 1",
                    "frame tallSolved", "expect solved"),
               "a solved board in a wide and in a tall window");
-        int tint = Host.resources().color("mode_family_white_color", false);
+        int tint = resources.color("mode_family_white_color", false);
         for (String name : new String[] {"wideSolved", "tallSolved"}) {
             BufferedImage image = frame(name);
             Rectangle board = BoardLocator.locate(argb(image), image.getWidth(), image.getHeight(), false);
@@ -221,7 +222,8 @@ public final class HeadlessPlayerTest {
         check(printed.contains("host: message \"No errors so far\"") && printed.contains("host: message \"Puzzle solved\""),
               "check tells the empty board and the solved one apart: " + printed);
         Volume.Puzzle revealed = catalogue.find("KelvoB1001"), solved = catalogue.find("KelvoB0701");
-        Catalogue again = new Catalogue(List.of(revealed.volume.puzzles().get(0).file.getParent()), writable);
+        Catalogue again = new Catalogue(List.of(revealed.volume.puzzles().get(0).file.getParent()), writable,
+                                        DesktopHost.FAMILY_NAME);
         check(session.revealed() && again.progress(again.find("KelvoB1001")) == Catalogue.Progress.REVEALED
                   && again.progress(again.find("KelvoB0701")) == Catalogue.Progress.SOLVED,
               "revealed and solved are told apart after a restart of the host");
@@ -244,7 +246,7 @@ public final class HeadlessPlayerTest {
         Path samples = catalogue.find("KelvoB0701").file.getParent();
         Files.copy(samples.resolve("KelvoB0701.pzf.xml"), second.resolve("KelvoB0701.pzf.xml"));
         Files.writeString(second.resolve("volume.properties"), "id = Second\npuzzles = KelvoB0701\n");
-        Catalogue two = new Catalogue(List.of(samples, second), writable);
+        Catalogue two = new Catalogue(List.of(samples, second), writable, DesktopHost.FAMILY_NAME);
         Volume first = two.volumes().get(0), next = two.volumes().get(1);
         Volume.Puzzle last = first.at(first.size() - 1), only = next.at(0);
         check(two.neighbour(last, 1) == only && two.neighbour(only, -1) == last, "the volumes' ends meet");

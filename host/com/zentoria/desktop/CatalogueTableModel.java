@@ -3,6 +3,8 @@
 // from the puzzle files once per volume and from the player's files at each refresh.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.Volume;
 import java.io.IOException;
 import java.util.ArrayList;
 import java.util.List;

@@ -3,6 +3,9 @@
 // whether the first bridge was built (the first-start hint is shown until then).
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Catalogue;
+import com.zentoria.hostkit.RecordFile;
+import com.zentoria.hostkit.Volume;
 import java.awt.Rectangle;
 import java.io.IOException;
 import java.nio.file.Path;

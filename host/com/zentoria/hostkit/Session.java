@@ -87,11 +87,10 @@ public final class Session implements HostListener {
         if (!game.hasSurface())
             return;
         Game.Status status = game.status();
-        Resources resources = Host.resources();
-        view.message(status.solved ? resources.text("host.titleSolved")
-                     : status.errors == 0 ? resources.text("host.checkNone")
-                     : status.errors == 1 ? resources.text("host.checkOne")
-                     : String.format(resources.text("host.checkMany"), status.errors));
+        view.message(status.solved ? texts.apply("host.titleSolved")
+                     : status.errors == 0 ? texts.apply("host.checkNone")
+                     : status.errors == 1 ? texts.apply("host.checkOne")
+                     : String.format(texts.apply("host.checkMany"), status.errors));
     }
 
     // The solution, shown by the core; the host keeps in its record that the player did not solve it.
