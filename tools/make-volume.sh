@@ -3,6 +3,7 @@
 # graded volumes, one a size, gathered into OUT with the volume.properties that names the volume
 # and lists its puzzles in order, smaller sizes first.
 # usage: make-volume.sh GENERATOR OUT VOLUME_ID TITLE VARIANT DIFFICULTY SEED SIZE:COUNT...
+# (a cross build's generator runs under $KELVO_EMULATOR)
 set -euo pipefail
 generate=$1 out=$2 volume=$3 title=$4 variant=$5 difficulty=$6 seed=$7
 shift 7
@@ -11,7 +12,7 @@ mkdir -p "$out"
 ids=()
 for part in "$@"; do
   size=${part%:*} count=${part#*:}
-  "$generate" --volume "$out/part" --count "$count" --size "${size}x$size" --difficulty "$difficulty" \
+  ${KELVO_EMULATOR:+"$KELVO_EMULATOR"} "$generate" --volume "$out/part" --count "$count" --size "${size}x$size" --difficulty "$difficulty" \
     --seed "$seed" --variant "$variant" 2>/dev/null
   mv "$out/part"/*.pzf.xml "$out/"
   mapfile -t -O ${#ids[@]} ids < "$out/part/order.txt"

@@ -103,4 +103,28 @@ TEST_F(ZTKelFormatPuzzleTest, TokensReadAsNumbersLikeAtoiClampedToInt)
     EXPECT_EQ(numbers, (std::vector<int>{4, -2, 0, 7, 2147483647, -2147483647 - 1}));
 }
 
+// A byte above 127 is a letter to every reader, whether the processor's char is signed (x86-64)
+// or not (arm64): it ends a number, starts none, and neither splits a token nor is skipped as space.
+TEST_F(ZTKelFormatPuzzleTest, BytesAbove127ReadTheSameOnEveryProcessor)
+{
+    for (int value = 128; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        const std::string byte(1, static_cast<char>(value));
+        ASSERT_EQ(read("<data><dimensions width=\"3" + byte + "\" height=\"" + byte + "2\"/><source>2" + byte +
+                       " " + byte + "3 1</source><placement><row y=\"0\">0 -1" + byte + "1</row></placement>"
+                       "<solution>" + byte + " 1" + byte + "</solution></data>"),
+                  "");
+        EXPECT_EQ(data()->getDimensions()->getWidth(), 3);
+        EXPECT_EQ(data()->getDimensions()->getHeight(), 0);
+        std::vector<int> numbers;
+        for (const engine::Array* tokens :
+             {data()->getSource(), static_cast<ZTGenFormatRow*>(data()->getPlacement()->getRows()->objectAtIndex(0))
+                                       ->getCells(),
+              data()->getSolution()})
+            for (engine::Object* token : *tokens)
+                numbers.push_back(static_cast<engine::String*>(token)->intValue());
+        EXPECT_EQ(numbers, (std::vector<int>{2, 0, 1, 0, -1, 0, 1}));
+    }
+}
+
 }  // namespace

@@ -53,8 +53,11 @@ inline ToolRun runTool(const std::string& tool, const std::string& arguments, co
                        const std::string& input = std::string())
 {
     std::ofstream(directory.file("input")) << input;
-    std::string command = "'" + tool + "' " + arguments + " < '" + directory.file("input") + "' > '" +
-                          directory.file("output") + "' 2> '" + directory.file("errors") + "'";
+    // A cross build's tools run under its emulator.
+    const std::string emulator = KELVO_EMULATOR;
+    std::string command = (emulator.empty() ? "" : "'" + emulator + "' ") + "'" + tool + "' " + arguments + " < '" +
+                          directory.file("input") + "' > '" + directory.file("output") + "' 2> '" +
+                          directory.file("errors") + "'";
     ToolRun run;
     int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -324,7 +324,8 @@ JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenPuzzleActivity_nativeGet
 
 JNIEXPORT jboolean JNICALL Java_com_zentoria_generic_GenAppUtils_isRuntimeArch64(JNIEnv*, jobject)
 {
-    static_assert(sizeof(void*) == 8, "the library is built for 64-bit runtimes only");
+    static_assert(sizeof(void*) == 8,
+                  "libkelvo is 64-bit only: the supported Android ABIs are arm64-v8a and x86_64");
     return JNI_TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -25,6 +26,9 @@ namespace {
 
 // Kills: enough to land in the middle of many writes, few enough for a CTest share.
 const int kills = 30;
+// The moments of the kills span a few moves and pauses of the worker; an emulated worker (a cross
+// build's) is about ten times slower, and so is its span.
+const int killSpanMs = *KELVO_EMULATOR ? 4000 : 400;
 
 std::string dataDir(const std::string& directory)
 {
@@ -44,9 +48,15 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const std::string seedText = std::to_string(seed);
-        char* const arguments[] = {const_cast<char*>(KELVO_KILL_WORKER), const_cast<char*>(directory.c_str()),
-                                   const_cast<char*>(seedText.c_str()), nullptr};
-        if (posix_spawn(&pid_, KELVO_KILL_WORKER, &actions, nullptr, arguments, environ) != 0)
+        // A cross build's worker runs under its emulator, which the kill ends with it.
+        std::vector<char*> arguments;
+        const char* const emulator = KELVO_EMULATOR;
+        if (*emulator)
+            arguments.push_back(const_cast<char*>(emulator));
+        for (const char* argument : {KELVO_KILL_WORKER, directory.c_str(), seedText.c_str()})
+            arguments.push_back(const_cast<char*>(argument));
+        arguments.push_back(nullptr);
+        if (posix_spawn(&pid_, arguments[0], &actions, nullptr, arguments.data(), environ) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -116,7 +126,7 @@ TEST(CrashSafeSaveTest, KillsAtRandomMomentsLeaveCompleteDocumentsThatReopen)
         Worker worker(directory.path(), static_cast<unsigned>(round));
         int exitCode = 0;
         ASSERT_TRUE(worker.ready(&exitCode)) << "the worker could not reopen the puzzle: exit " << exitCode;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % killSpanMs));
         worker.killNow();
         for (const auto& [name, root] : {std::pair{"save.xml", "ssavn:save"}, std::pair{"queue.xml", "history"},
                                          std::pair{"gui.xml", "gui"}})
