@@ -1,7 +1,6 @@
-// Result: the answer of every operation that can fail, in the manner of pugixml's
-// xml_parse_result: a status, the first reason as text, and true when it worked. Nothing here
-// throws; an operation returns one and its caller looks at it (the compiler warns when it does
-// not). Standard library only.
+// Result: the answer of every operation that can fail: a status, the first reason as text, and
+// true when it worked. Nothing throws; an operation returns one and its caller looks at it (the
+// compiler warns when it does not). Standard library only.
 #pragma once
 
 #include <string>
