@@ -252,8 +252,9 @@ public final class GameWindow implements Session.View {
         command(commandRow, new JButton(), "host.check", on -> engine(s -> s.game().check()), key(KeyEvent.VK_C));
         command(commandRow, new JButton(), "host.hint", on -> engine(s -> {
             String text = s.game().hint();
+            boolean solved = s.game().status().solved;
             s.refresh();
-            SwingUtilities.invokeLater(() -> hintPanel.showHint(text));
+            SwingUtilities.invokeLater(() -> hintPanel.showHint(text, solved));
         }), key(KeyEvent.VK_H));
         command(commandRow, new JButton(), "host.restart", on -> {
             if (confirm("host.confirmRestart"))
