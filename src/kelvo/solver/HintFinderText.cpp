@@ -46,7 +46,7 @@ std::string HintFinder::text(const HintStep& step) const
     if (step.kind == Kind::none)
         return std::string();
     if (step.kind == Kind::noSolution)
-        return "There is no solution from here: some of these bridges have to go";
+        return "There is no solution from here";
     const int x = step.island;
     const int y = otherEnd(step.candidate, x);
     const std::string island = capitalised(describe(x));

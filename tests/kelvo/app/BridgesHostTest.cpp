@@ -247,4 +247,32 @@ TEST_F(BridgesHostTest, AHintShowsOnTheBoardGoesWithTheNextMoveAndItsCountOutliv
     EXPECT_EQ(hintsUsed(), -1);
 }
 
+TEST_F(BridgesHostTest, TheHintGoesWithRedoRestartAndSolve)
+{
+    TestHost::setAnswer("GenPuzzleActivity.getNativeColorResource(\"kelvo_hint_color\")", "16711935");
+    openOnPhone(install("34"));
+    ASSERT_TRUE(board());
+    ZTGenModelBridgesMap* map = bridges()->getBridgesMap();
+    // Something to redo: a bridge built and taken back.
+    flick(map->getBridgeStart(0), map->getBridgeEnd(0), 5);
+    HostEntries::command("nativeUndo");
+    ASSERT_TRUE(HostEntries::flag("nativeHasRedo"));
+    for (const char* command : {"nativeRedo", "nativeRestart", "nativeSolve"}) {
+        ASSERT_FALSE(hint().empty()) << command;
+        ASSERT_TRUE(board()->getShownHint()) << command;
+        const HintStep step = *board()->getShownHint();
+        frame();
+        ASSERT_TRUE(near(pixelAtLayerPoint(onDisc(step.island)), kHintColor)) << command;
+        HostEntries::command(command);
+        frame();
+        EXPECT_FALSE(board()->getShownHint()) << command;
+        EXPECT_FALSE(near(pixelAtLayerPoint(onDisc(step.island)), kHintColor)) << command;
+    }
+    // Solved: no hint, nothing shown, nothing counted.
+    const int used = hintsUsed();
+    EXPECT_EQ(hint(), "");
+    EXPECT_FALSE(board()->getShownHint());
+    EXPECT_EQ(hintsUsed(), used);
+}
+
 }  // namespace

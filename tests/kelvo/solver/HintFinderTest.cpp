@@ -207,7 +207,7 @@ TEST(HintFinderTest, ASolutionThatBreaksTheRulesLeavesNoSolutionFromHere)
     const HintFinder finder(board.grid.islands(), board.candidates, pairs);
     const HintStep step = finder.find(std::vector<int>(board.candidates.size(), 0), 0, 0);
     EXPECT_EQ(step.kind, Kind::noSolution);
-    EXPECT_EQ(finder.text(step), "There is no solution from here: some of these bridges have to go");
+    EXPECT_EQ(finder.text(step), "There is no solution from here");
     // A board of the wrong size, or the solution itself, has no hint.
     EXPECT_EQ(finder.find({}, 0, 0).kind, Kind::none);
     EXPECT_EQ(finder.find(pairs, 0, 0).kind, Kind::none);

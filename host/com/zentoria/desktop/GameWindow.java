@@ -277,8 +277,9 @@ public final class GameWindow implements Session.View {
         menus.command("host.check", () -> engine(Session::check), GameMenus.key(KeyEvent.VK_C));
         menus.command("host.hint", () -> engine(s -> {
             String text = s.game().hint();
+            boolean solved = s.game().status().solved;
             s.refresh();
-            SwingUtilities.invokeLater(() -> hintPanel.showHint(text));
+            SwingUtilities.invokeLater(() -> hintPanel.showHint(text, solved));
         }), GameMenus.key(KeyEvent.VK_H));
         menus.command("host.restart", () -> {
             if (confirm("host.confirmRestart"))

@@ -31,8 +31,8 @@ public final class HintPanel extends JTextArea {
     }
 
     // On Swing's thread: the hint's words, or why there is none.
-    public void showHint(String text) {
-        setText(text.isEmpty() ? resources.text("host.noHint") : text);
+    public void showHint(String text, boolean solved) {
+        setText(!text.isEmpty() ? text : resources.text(solved ? "host.noHint" : "host.noHintHere"));
     }
 
     public void clearHint() {
