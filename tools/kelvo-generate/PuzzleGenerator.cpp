@@ -67,6 +67,18 @@ uint64_t PuzzleGenerator::puzzleSeed(uint64_t volumeSeed, int index, int attempt
     return mixed(mixed(mixed(volumeSeed) ^ static_cast<uint64_t>(index)) ^ static_cast<uint64_t>(attempt));
 }
 
+GeneratedPuzzle PuzzleGenerator::make(int width, int height, const PuzzleShape& shape, int difficulty,
+                                      uint64_t volumeSeed, int index, int firstDraw, int* draw)
+{
+    GeneratedPuzzle puzzle;
+    for (*draw = firstDraw; *draw < firstDraw + maxDraws; ++*draw) {
+        puzzle = PuzzleGenerator(width, height, shape, puzzleSeed(volumeSeed, index, *draw)).generate(difficulty);
+        if (puzzle.made)
+            break;
+    }
+    return puzzle;
+}
+
 int PuzzleGenerator::addSpot(int row, int col)
 {
     spots_.push_back({row, col});

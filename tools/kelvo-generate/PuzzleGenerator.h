@@ -36,6 +36,12 @@ public:
     // steering did not reach the difficulty.
     GeneratedPuzzle generate(int difficulty);
 
+    // Draws from the first one on until one makes the puzzle (at most maxDraws), each with its
+    // own seed from the volume's seed, the index and the draw; *draw tells which made it.
+    static constexpr int maxDraws = 40;
+    static GeneratedPuzzle make(int width, int height, const PuzzleShape& shape, int difficulty, uint64_t volumeSeed,
+                                int index, int firstDraw, int* draw);
+
     // The seed of a volume's puzzle, from the volume's seed and the puzzle's index (and the
     // try, when an earlier one repeated a layout): the same however the volume is shared out.
     static uint64_t puzzleSeed(uint64_t volumeSeed, int index, int attempt);

@@ -18,25 +18,16 @@
 
 namespace {
 
-// Fresh draws of a puzzle when the steering misses its grade; each draw has its own seed.
-const int maxDraws = 40;
-
 struct Made {
     GeneratedPuzzle puzzle;
     int draw = 0;  // the draw that made it
 };
 
-// The first draw from the given one on that makes the puzzle.
 Made makePuzzle(const GenerateOptions& options, int index, int firstDraw)
 {
     Made made;
-    for (made.draw = firstDraw; made.draw < firstDraw + maxDraws; ++made.draw) {
-        PuzzleGenerator generator(options.width, options.height, options.shape,
-                                  PuzzleGenerator::puzzleSeed(options.seed, index, made.draw));
-        made.puzzle = generator.generate(options.difficulty);
-        if (made.puzzle.made)
-            break;
-    }
+    made.puzzle = PuzzleGenerator::make(options.width, options.height, options.shape, options.difficulty, options.seed,
+                                        index, firstDraw, &made.draw);
     return made;
 }
 
@@ -76,7 +67,7 @@ std::string failureText(const GenerateOptions& options)
 {
     return "no puzzle of " + sizeText(options) +
            (options.difficulty ? " and difficulty " + std::to_string(options.difficulty) : std::string()) + " in " +
-           std::to_string(maxDraws) + " draws";
+           std::to_string(PuzzleGenerator::maxDraws) + " draws";
 }
 
 int generateOne(GenerateOptions options)
