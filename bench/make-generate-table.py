@@ -2,7 +2,8 @@
 # Runs GenerateBench (one puzzle a seed, ten seeds a row) and writes its tables between the
 # generate markers of bench/README.md: by board size, with the growth against the area, and by
 # the grade asked for.
-# Usage: bench/make-generate-table.py [BUILD_DIR]   (default: build; ./test.sh builds the bench)
+# Usage: bench/make-generate-table.py [BUILD_DIR | --from JSON]   (default: build; ./test.sh builds
+# the bench; --from takes the results of an earlier run, GenerateBench --benchmark_out=JSON)
 import collections
 import json
 import pathlib
@@ -10,15 +11,21 @@ import statistics
 import subprocess
 import sys
 
+from readme_table import replace_table
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-BUILD = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build"
+FROM = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--from" else None
+BUILD = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 and not FROM else ROOT / "build"
 BENCH = BUILD / "bench" / "GenerateBench"
 README = ROOT / "bench" / "README.md"
 BEGIN, END = "<!-- generate -->", "<!-- /generate -->"
 
 
 def runs():
-    out = subprocess.run([str(BENCH), "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    if FROM:
+        out = pathlib.Path(FROM).read_text()
+    else:
+        out = subprocess.run([str(BENCH), "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
     rows = collections.defaultdict(list)
     for entry in json.loads(out)["benchmarks"]:
         kind, side, grade, _seed = entry["run_name"].split("/")[:4]
@@ -57,9 +64,7 @@ def main():
             s = summary(entries)
             lines.append(f"| {side} x {side} | {grade} | {s['median']:.3f} | {s['share']} | {s['draws']:.1f} |")
     lines.append(END)
-    text = README.read_text()
-    start, stop = text.index(BEGIN), text.index(END) + len(END)
-    README.write_text(text[:start] + "\n".join(lines) + text[stop:])
+    replace_table(README, BEGIN, END, lines)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 // open, until the solver proves the one solution; easing and loosening steer it to a grade.
 #include "PuzzleGenerator.h"
 
+#include "kelvo/solver/IslandGroups.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -29,28 +31,6 @@ uint64_t mixed(uint64_t x)
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     return x ^ (x >> 31);
 }
-
-// Islands by union and find.
-class Groups {
-public:
-    explicit Groups(int count) : parent_(static_cast<size_t>(count)) { std::iota(parent_.begin(), parent_.end(), 0); }
-    int find(int x)
-    {
-        while (parent_[x] != x)
-            x = parent_[x] = parent_[parent_[x]];
-        return x;
-    }
-    bool join(int x, int y)
-    {
-        x = find(x);
-        y = find(y);
-        parent_[y] = x;
-        return x != y;
-    }
-
-private:
-    std::vector<int> parent_;
-};
 
 }  // namespace
 
@@ -329,7 +309,7 @@ bool PuzzleGenerator::loosen(int near)
     default: {
         // A bridge of a loop goes, when every island stays joined to the others.
         const int dropped = anyBridge();
-        Groups groups(static_cast<int>(spots_.size()));
+        IslandGroups groups(static_cast<int>(spots_.size()));
         int joined = 1;
         for (int k = 0; k < count; ++k)
             if (k != dropped && groups.join(bridges_[k].a, bridges_[k].b))
@@ -345,7 +325,7 @@ bool PuzzleGenerator::loosen(int near)
 
 std::vector<std::vector<int>> PuzzleGenerator::clusters(const Board& board, const std::vector<int>& open)
 {
-    Groups groups(board.grid.islandsCount());
+    IslandGroups groups(board.grid.islandsCount());
     for (int i : open)
         groups.join(board.candidates[i].a, board.candidates[i].b);
     std::vector<int> slot(static_cast<size_t>(board.grid.islandsCount()), -1);

@@ -3,47 +3,15 @@
 // ladder on top of the same deductions. C++ standard library only.
 #include "kelvo/solver/BridgesSolver.h"
 
+#include "kelvo/solver/IslandGroups.h"
+
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace {
 
 // Past this depth the search stops rather than risk the stack: no board of a sane size needs it.
 const int maxDepth = 4096;
-
-// Groups of islands, by union and find.
-class Groups {
-public:
-    explicit Groups(int count) : parent_(static_cast<size_t>(count)), size_(static_cast<size_t>(count), 1)
-    {
-        std::iota(parent_.begin(), parent_.end(), 0);
-    }
-    int find(int x)
-    {
-        while (parent_[x] != x)
-            x = parent_[x] = parent_[parent_[x]];
-        return x;
-    }
-    // False when the two were in one group already.
-    bool join(int x, int y)
-    {
-        x = find(x);
-        y = find(y);
-        if (x == y)
-            return false;
-        if (size_[x] < size_[y])
-            std::swap(x, y);
-        parent_[y] = x;
-        size_[x] += size_[y];
-        return true;
-    }
-    int size(int root) const { return size_[root]; }
-
-private:
-    std::vector<int> parent_;
-    std::vector<int> size_;
-};
 
 }  // namespace
 
@@ -111,7 +79,7 @@ int BridgesSolver::reviseConnection(State& state)
     if (islands <= 1)
         return 0;
     work_ += islands + static_cast<int64_t>(candidates_.size());
-    Groups reachable(islands), built(islands);
+    IslandGroups reachable(islands), built(islands);
     int reachableGroups = islands;
     std::vector<int> missing(static_cast<size_t>(islands));
     for (int k = 0; k < islands; ++k)
@@ -372,7 +340,7 @@ std::string BridgesSolver::violation(const std::vector<int>& values) const
         return "the values do not match the candidates";
     const int islands = grid_.islandsCount();
     std::vector<int> ends(static_cast<size_t>(islands), 0);
-    Groups groups(islands);
+    IslandGroups groups(islands);
     int count = islands;
     for (size_t i = 0; i < values.size(); ++i) {
         const Candidate& candidate = candidates_[i];
