@@ -3,8 +3,6 @@
 // ladder on top of the same deductions. C++ standard library only.
 #include "kelvo/solver/BridgesSolver.h"
 
-#include "kelvo/solver/IslandGroups.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -17,7 +15,9 @@ const int maxDepth = 4096;
 
 BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit)
     : grid_(grid), candidates_(grid.findCandidates()), incident_(static_cast<size_t>(grid.islandsCount())),
-      workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0)
+      workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0), reachable_(grid.islandsCount()),
+      built_(grid.islandsCount()), missing_(static_cast<size_t>(grid.islandsCount())),
+      groupMissing_(static_cast<size_t>(grid.islandsCount()))
 {
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
         incident_[candidates_[i].a].push_back(i);
@@ -79,9 +79,13 @@ int BridgesSolver::reviseConnection(State& state)
     if (islands <= 1)
         return 0;
     work_ += islands + static_cast<int64_t>(candidates_.size());
-    IslandGroups reachable(islands), built(islands);
+    // The buffers are the solver's own: this runs after every round of narrowing.
+    IslandGroups& reachable = reachable_;
+    IslandGroups& built = built_;
+    reachable.reset();
+    built.reset();
     int reachableGroups = islands;
-    std::vector<int> missing(static_cast<size_t>(islands));
+    std::vector<int>& missing = missing_;
     for (int k = 0; k < islands; ++k)
         missing[k] = grid_.islands()[k].number;
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
@@ -96,7 +100,8 @@ int BridgesSolver::reviseConnection(State& state)
     if (reachableGroups > 1)
         return -1;
     // What each group of built bridges still misses: a group that misses nothing is closed.
-    std::vector<int> groupMissing(static_cast<size_t>(islands), 0);
+    std::vector<int>& groupMissing = groupMissing_;
+    std::fill(groupMissing.begin(), groupMissing.end(), 0);
     for (int k = 0; k < islands; ++k)
         groupMissing[built.find(k)] += missing[k];
     for (int k = 0; k < islands; ++k)

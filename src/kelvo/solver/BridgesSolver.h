@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvo/solver/IslandGrid.h"
+#include "kelvo/solver/IslandGroups.h"
 
 struct SolveResult {
     enum class Verdict { none, unique, several, stopped };
@@ -99,4 +100,9 @@ private:
     // Islands waiting to be revised, with a flag each so that none waits twice.
     std::vector<int> queue_;
     std::vector<char> queued_;
+    // The connection rule's groups and counts, kept between its runs.
+    IslandGroups reachable_;
+    IslandGroups built_;
+    std::vector<int> missing_;
+    std::vector<int> groupMissing_;
 };

@@ -3,15 +3,19 @@
 // C++ standard library only.
 #pragma once
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 #include <vector>
 
 class IslandGroups {
 public:
-    explicit IslandGroups(int count) : parent_(static_cast<size_t>(count)), size_(static_cast<size_t>(count), 1)
+    explicit IslandGroups(int count) : parent_(static_cast<size_t>(count)), size_(static_cast<size_t>(count)) { reset(); }
+    // Every island alone again.
+    void reset()
     {
         std::iota(parent_.begin(), parent_.end(), 0);
+        std::fill(size_.begin(), size_.end(), 1);
     }
     int find(int x)
     {
