@@ -23,6 +23,7 @@ void generate(benchmark::State& state)
     state.counters["islands"] = puzzle.grid.islandsCount();
     state.counters["grade"] = puzzle.grade.difficulty;
     state.counters["draws"] = draw + 1;
+    state.counters["repairs"] = puzzle.repairs;
 }
 
 void bySize(benchmark::internal::Benchmark* bench)

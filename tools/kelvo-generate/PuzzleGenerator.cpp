@@ -21,6 +21,8 @@ const int longestByDefault = 7;
 // Rounds of repairs before the generator gives up on a drawn solution; boards of every size
 // settle in far fewer.
 const int maxRounds = 200;
+// Candidates left open by the connection rule for the trials to settle or repair.
+const size_t trialCandidates = 24;
 // Steps of easing and loosening towards the grade asked for.
 const int maxSteps = 3000;
 
@@ -342,7 +344,7 @@ std::vector<std::vector<int>> PuzzleGenerator::clusters(const Board& board, cons
     return out;
 }
 
-bool PuzzleGenerator::repairUntil(int tool, size_t keep)
+bool PuzzleGenerator::repairUntil(int tool, size_t keep, size_t openLimit)
 {
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
@@ -351,8 +353,10 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
         if (!solver.openAfter(tool, &open))
             return false;
         std::vector<std::vector<int>> groups = clusters(current, open);
-        if (groups.size() <= keep)
+        if (groups.size() <= keep || open.size() <= openLimit)
             return true;
+        // The groups kept open are the smallest: what the later deductions have to settle.
+        std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
         bool changed = false;
         for (size_t g = keep; g < groups.size(); ++g) {
             // A repair for every few open candidates: large groups shrink in few rounds.
@@ -435,6 +439,10 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     // Then the board is eased or loosened one change at a time towards the grade.
     const int tool = difficulty == 0 ? 5 : std::min(difficulty, 5);
     const size_t keep = difficulty == 6 ? 1 : difficulty == 7 ? 3 : 0;
+    // A trial costs a pass over the board: most groups are repaired by the connection rule
+    // first, and only a few are left to the trials.
+    if (tool > 3 && !repairUntil(3, 0, trialCandidates))
+        return out;
     if (!repairUntil(tool, keep))
         return out;
     // Guessing shows up most often with much of it: grade 6 comes by easing grade 7.

@@ -25,7 +25,7 @@ struct GeneratedPuzzle {
     std::vector<Candidate> candidates;
     std::vector<int> solution;  // a value per candidate
     Grade grade;
-    int repairs = 0;            // the changes made to the drawn solution
+    int repairs = 0;            // the repairs made on the drawn solution, kept or not
 };
 
 class PuzzleGenerator {
@@ -82,9 +82,9 @@ private:
     static int hardness(const Grade& grade);
     // Groups of open candidates joined through their islands, in random order.
     std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
-    // Repairs until the deductions of the tool's level leave at most keep groups open; false when
-    // the repairs ran out.
-    bool repairUntil(int tool, size_t keep);
+    // Repairs until the deductions of the tool's level leave at most keep groups open, or at
+    // most openLimit candidates; false when the repairs ran out.
+    bool repairUntil(int tool, size_t keep, size_t openLimit = 0);
     bool settleAmbiguity();
     Grade measure() const;
 
