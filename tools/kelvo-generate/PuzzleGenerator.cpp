@@ -21,8 +21,6 @@ const int longestByDefault = 7;
 // Rounds of repairs before the generator gives up on a drawn solution; boards of every size
 // settle in far fewer.
 const int maxRounds = 200;
-// Candidates left open by the connection rule for the trials to settle or repair.
-const size_t trialCandidates = 24;
 // Steps of easing and loosening towards the grade asked for.
 const int maxSteps = 3000;
 
@@ -74,12 +72,16 @@ void PuzzleGenerator::rebuildCells()
     std::fill(coveredBy_.begin(), coveredBy_.end(), -1);
     for (size_t s = 0; s < spots_.size(); ++s)
         spotAt_[cellOf(spots_[s].row, spots_[s].col)] = static_cast<int>(s);
-    for (size_t k = 0; k < bridges_.size(); ++k) {
-        const Spot &p = spots_[bridges_[k].a], &q = spots_[bridges_[k].b];
-        int dr = (q.row > p.row) - (q.row < p.row), dc = (q.col > p.col) - (q.col < p.col);
-        for (int r = p.row + dr, c = p.col + dc; r != q.row || c != q.col; r += dr, c += dc)
-            coveredBy_[cellOf(r, c)] = static_cast<int>(k);
-    }
+    for (size_t k = 0; k < bridges_.size(); ++k)
+        cover(static_cast<int>(k), static_cast<int>(k));
+}
+
+void PuzzleGenerator::cover(int bridge, int by)
+{
+    const Spot &p = spots_[bridges_[bridge].a], &q = spots_[bridges_[bridge].b];
+    int dr = (q.row > p.row) - (q.row < p.row), dc = (q.col > p.col) - (q.col < p.col);
+    for (int r = p.row + dr, c = p.col + dc; r != q.row || c != q.col; r += dr, c += dc)
+        coveredBy_[cellOf(r, c)] = by;
 }
 
 bool PuzzleGenerator::addBranch(int from, int direction, int length, int count)
@@ -129,9 +131,11 @@ void PuzzleGenerator::drawSolution()
             continue;  // the branch through the centre is its own mirror
         const int twin = spotAt(image.row, image.col);
         if (twin < 0 || !addBranch(twin, direction ^ 2, length, bridges)) {
+            // The branch without its mirror goes again: its cells are water once more.
+            cover(static_cast<int>(bridges_.size()) - 1, -1);
+            spotAt_[cellOf(target.row, target.col)] = -1;
             spots_.pop_back();
             bridges_.pop_back();
-            rebuildCells();
         }
     }
     closeLoops();
@@ -196,7 +200,8 @@ void PuzzleGenerator::splitBridge(int bridge, Spot at)
     const Bridge whole = bridges_[bridge];
     bridges_[bridge].b = spot;
     bridges_.push_back({spot, whole.b, whole.count});
-    rebuildCells();
+    coveredBy_[cellOf(at.row, at.col)] = -1;
+    cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
 }
 
 bool PuzzleGenerator::repair(const Board& board, int candidate)
@@ -212,8 +217,11 @@ bool PuzzleGenerator::repair(const Board& board, int candidate)
     // An earlier repair of the round may have put an island on the way: the pair is gone.
     if (blocked)
         return false;
-    int bridge = -1;
-    for (size_t k = 0; k < bridges_.size() && bridge < 0; ++k)
+    // The pair's bridge covers the cells between; only islands side by side need the list.
+    int bridge = inner.empty() ? -1 : bridgeAt(inner[0].row, inner[0].col);
+    if (bridge >= 0 && !((bridges_[bridge].a == a && bridges_[bridge].b == b) || (bridges_[bridge].a == b && bridges_[bridge].b == a)))
+        bridge = -1;
+    for (size_t k = 0; inner.empty() && k < bridges_.size() && bridge < 0; ++k)
         if ((bridges_[k].a == a && bridges_[k].b == b) || (bridges_[k].a == b && bridges_[k].b == a))
             bridge = static_cast<int>(k);
     for (const Spot& cell : inner)
@@ -238,7 +246,7 @@ bool PuzzleGenerator::repair(const Board& board, int candidate)
             bridges_[bridge].count = 3 - bridges_[bridge].count;
         } else if (change == add) {
             bridges_.push_back({a, b, chance(shape_.doubles) ? 2 : 1});
-            rebuildCells();
+            cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
         } else if (change == split) {
             // Away from the ends where the bridge is long enough, so that islands keep apart.
             size_t first = inner.size() >= 3 ? 1 : 0, last = inner.size() >= 3 ? inner.size() - 2 : inner.size() - 1;
@@ -260,7 +268,7 @@ bool PuzzleGenerator::repair(const Board& board, int candidate)
             const Spot at = inner[static_cast<size_t>(pick(static_cast<int>(reach)))];
             const int spot = addSpot(at.row, at.col);
             bridges_.push_back({a, spot, 1});
-            rebuildCells();
+            cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
         }
         ++repairs_;
         return true;
@@ -344,7 +352,7 @@ std::vector<std::vector<int>> PuzzleGenerator::clusters(const Board& board, cons
     return out;
 }
 
-bool PuzzleGenerator::repairUntil(int tool, size_t keep, size_t openLimit)
+bool PuzzleGenerator::repairUntil(int tool, size_t keep)
 {
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
@@ -353,7 +361,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, size_t openLimit)
         if (!solver.openAfter(tool, &open))
             return false;
         std::vector<std::vector<int>> groups = clusters(current, open);
-        if (groups.size() <= keep || open.size() <= openLimit)
+        if (groups.size() <= keep)
             return true;
         // The groups kept open are the smallest: what the later deductions have to settle.
         std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
@@ -439,10 +447,6 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     // Then the board is eased or loosened one change at a time towards the grade.
     const int tool = difficulty == 0 ? 5 : std::min(difficulty, 5);
     const size_t keep = difficulty == 6 ? 1 : difficulty == 7 ? 3 : 0;
-    // A trial costs a pass over the board: most groups are repaired by the connection rule
-    // first, and only a few are left to the trials.
-    if (tool > 3 && !repairUntil(3, 0, trialCandidates))
-        return out;
     if (!repairUntil(tool, keep))
         return out;
     // Guessing shows up most often with much of it: grade 6 comes by easing grade 7.

@@ -82,9 +82,9 @@ private:
     static int hardness(const Grade& grade);
     // Groups of open candidates joined through their islands, in random order.
     std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
-    // Repairs until the deductions of the tool's level leave at most keep groups open, or at
-    // most openLimit candidates; false when the repairs ran out.
-    bool repairUntil(int tool, size_t keep, size_t openLimit = 0);
+    // Repairs until the deductions of the tool's level leave at most keep groups open; false when
+    // the repairs ran out.
+    bool repairUntil(int tool, size_t keep);
     bool settleAmbiguity();
     Grade measure() const;
 
@@ -94,6 +94,8 @@ private:
     int spotAt(int row, int col) const { return inside(row, col) ? spotAt_[cellOf(row, col)] : -1; }
     int addSpot(int row, int col);
     void rebuildCells();
+    // Marks the cells between the bridge's islands as covered by the bridge given (-1: water).
+    void cover(int bridge, int by);
     bool isClear(int row, int col) const { return inside(row, col) && spotAt_[cellOf(row, col)] < 0 && coveredBy_[cellOf(row, col)] < 0; }
     // A new island on a cell of the bridge, which becomes two bridges of its count.
     void splitBridge(int bridge, Spot at);
