@@ -76,7 +76,7 @@ TEST_F(KelvoGenerateTest, PuzzlesOfEverySizeAndGradeAreProvedUnique)
         const char* more;
     };
     // Grade 7 needs room for guessing to matter (see the usage); grade 6, rarer still, takes
-    // tens of seconds at 25 x 25 and is measured in the bench instead.
+    // about a minute at 25 x 25 and is measured in the bench instead.
     const Asked table[] = {
         {"3x3", 0, ""}, {"4x6", 0, ""}, {"7x7", 1, ""}, {"7x7", 2, ""}, {"7x7", 3, ""}, {"7x7", 4, ""},
         {"10x10", 5, ""}, {"12x8", 3, " --symmetric 1"}, {"9x14", 4, " --doubles 80 --longest 3 --density 30"},

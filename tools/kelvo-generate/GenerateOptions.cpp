@@ -22,12 +22,14 @@ const char* const generateUsage =
     "  volume is the same byte for byte whatever N. Puzzles are named \"PREFIX <index>\"; by\n"
     "  default PREFIX is the name of the grade measured and the size.\n"
     "  --difficulty D asks for a grade, 1 Ultra easy to 7 Very hard (0, the default: any); the\n"
-    "  header gives the grade the solver measured, always. Grades 1 to 5 from 7 x 7 up, 6 and 7\n"
-    "  from 7 x 7 up too, more surely from 10 x 10.\n"
+    "  header gives the grade the solver measured, always. Grades 1 to 5 from 7 x 7 up (5 on\n"
+    "  some seeds only at 7 x 7), 7 from about 15 x 15 (surely from 20 x 20), 6 from about\n"
+    "  20 x 20 and slowly (a minute at 25 x 25); a grade not reached is an error (status 1).\n"
     "  Shape: --density islands per hundred cells the drawn solution aims at (5 to 40, default\n"
     "  20), --doubles the share of double bridges in percent (0 to 100, default 30), --longest the\n"
-    "  longest bridge in cells (2 to 100, default half the longer side), --symmetric 1 places the\n"
-    "  islands in pairs about the centre (default 0). The same options make the same puzzles.\n"
+    "  longest bridge in cells (2 to 100, default half the longer side, at most 7), --symmetric 1\n"
+    "  places the islands in pairs about the centre (default 0). The same options make the same\n"
+    "  puzzles.\n"
     "  Exit status: 0 when everything was written, 1 when not, 2 for a usage error.\n";
 
 namespace {
