@@ -472,7 +472,7 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
         const Grade changed = measure();
         const bool kept = !changed.stopped && changed.difficulty > 0 &&
                           (easing ? changed.difficulty >= difficulty && hardness(changed) < hardness(grade)
-                                  : changed.difficulty <= std::max(difficulty, overshoot) && hardness(changed) >= hardness(grade));
+                                  : changed.difficulty <= overshoot && hardness(changed) >= hardness(grade));
         if (kept) {
             grade = changed;
         } else {
