@@ -10,6 +10,8 @@ import pathlib
 import subprocess
 import sys
 
+from readme_table import replace_table
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 BUILD = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build"
 BENCH = BUILD / "bench" / "BoardFrameBench"
@@ -72,9 +74,7 @@ def main():
     reference = results[0]["idleFrame"]["resident_mb"]
     lines += [row(board, r, one, reference) for board, r, one in zip(BOARDS, results, single)]
     lines.append(END)
-    text = README.read_text()
-    start, stop = text.index(BEGIN), text.index(END) + len(END)
-    README.write_text(text[:start] + "\n".join(lines) + text[stop:])
+    replace_table(README, BEGIN, END, lines)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the sample puzzles under puzzles/ (pzf.xml files and the moves that solve them).
-# The output is fixed by the seeds, so running it again reproduces the committed files.
+# The output is fixed by the seeds; the committed files came from an earlier kelvo-generate, so
+# running it now makes new ones (the header gives each the grade measured).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 generate="${KELVO_BUILD_DIR:-$root/build}/tools/kelvo-generate/kelvo-generate"
@@ -10,4 +11,4 @@ make() {  # size serial seed difficulty name
 }
 make 7 0701 7 2 "Harbour"
 make 10 1001 10 4 "Archipelago"
-make 15 1501 15 6 "Atoll"
+make 15 1501 15 5 "Atoll"

@@ -1,6 +1,8 @@
 // kelvo-generate as a process: a graded volume (its files, its order, names and serial numbers,
-// every puzzle passing kelvo-check at the level its header gives), the same volume again from the
-// same options, and the usage errors of volumes.
+// every puzzle passing kelvo-check at the level its header gives), puzzles of many sizes and every
+// grade proved unique, the same puzzles again from the same options and on more threads, and the
+// usage errors.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -42,9 +44,7 @@ TEST_F(KelvoGenerateTest, VolumeHoldsCheckedPuzzlesInItsOrder)
         std::string estimate = checked.out[0].substr(checked.out[0].find("\"estimate\":", at) + 11, 1);
         EXPECT_EQ(header, estimate);
     }
-    // A level that the tries do not reach is told, and the header gives the level reached.
-    for (const std::string& line : linesOf(run.err))
-        EXPECT_NE(line.find(", the nearest to 3 in "), std::string::npos) << line;
+    EXPECT_EQ(run.err, "");
 
     ToolRun again = generate("--volume '" + directory.file("again") + "' --count 4 --size 7x6 --difficulty 3 --seed 5");
     ASSERT_EQ(again.status, 0) << again.err;
@@ -60,29 +60,114 @@ TEST_F(KelvoGenerateTest, VolumeHoldsCheckedPuzzlesInItsOrder)
     EXPECT_FALSE(std::filesystem::exists(volume + "/order.txt"));
 }
 
-TEST_F(KelvoGenerateTest, VolumeUsageErrorsAndUnwritableFolders)
+// The grade of every puzzle in kelvo-check's report, in file order.
+std::vector<int> checkedGrades(const std::string& json)
+{
+    std::vector<int> grades;
+    for (size_t at = 0; (at = json.find("\"estimate\":", at + 1)) != std::string::npos;)
+        grades.push_back(std::atoi(json.c_str() + at + 11));
+    return grades;
+}
+
+TEST_F(KelvoGenerateTest, PuzzlesOfEverySizeAndGradeAreProvedUnique)
+{
+    struct Asked {
+        const char* size;
+        int difficulty;  // 0 for any
+        const char* more;
+    };
+    // Grade 7 needs room for guessing to matter (see the usage); grade 6, rarer still, takes
+    // about a minute at 25 x 25 and is measured in the bench instead.
+    const Asked table[] = {
+        {"3x3", 0, ""}, {"4x6", 0, ""}, {"7x7", 1, ""}, {"7x7", 2, ""}, {"7x7", 3, ""}, {"7x7", 4, ""},
+        {"10x10", 5, ""}, {"12x8", 3, " --symmetric 1"}, {"9x14", 4, " --doubles 80 --longest 3 --density 30"},
+        {"20x20", 7, ""}, {"40x25", 0, ""}, {"100x100", 0, ""},
+    };
+    for (const Asked& asked : table) {
+        const std::string volume = directory.file(std::string("v") + asked.size + "-" + std::to_string(asked.difficulty));
+        const std::string arguments = "--volume '" + volume + "' --count 2 --size " + asked.size + " --difficulty " +
+                                      std::to_string(asked.difficulty) + asked.more + " --seed 1";
+        ToolRun run = generate(arguments);
+        ASSERT_EQ(run.status, 0) << arguments << "\n" << run.err;
+        std::string files;
+        for (const std::string& id : linesOf(readFile(volume + "/order.txt")))
+            files += " '" + volume + "/" + id + ".pzf.xml'";
+        // The check opens each file with the core's readers and board, and proves it unique.
+        ToolRun checked = runTool(KELVO_CHECK, "--json" + files, directory);
+        EXPECT_EQ(checked.status, 0) << arguments << "\n" << (checked.out.empty() ? "" : checked.out[0]);
+        ASSERT_EQ(checked.out.size(), 1u) << arguments;
+        const std::vector<int> grades = checkedGrades(checked.out[0]);
+        ASSERT_EQ(grades.size(), 2u) << arguments;
+        for (int grade : grades) {
+            if (asked.difficulty)
+                EXPECT_EQ(grade, asked.difficulty) << arguments;
+            EXPECT_NE(checked.out[0].find("\"difficulty\":" + std::to_string(grade)), std::string::npos) << arguments;
+        }
+    }
+}
+
+TEST_F(KelvoGenerateTest, SameOptionsSamePuzzlesOnAnyNumberOfThreads)
+{
+    const std::string one = "--size 11x9 --difficulty 4 --seed 77 --moves '" + directory.file("moves") + "'";
+    ToolRun first = generate(one);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string moves = readFile(directory.file("moves"));
+    ToolRun second = generate(one);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(readFile(directory.file("moves")), moves);
+    EXPECT_FALSE(moves.empty());
+    EXPECT_NE(generate("--size 11x9 --difficulty 4 --seed 78").out, first.out);
+
+    const std::string volume = " --count 9 --size 13x11 --difficulty 5 --seed 3";
+    ASSERT_EQ(generate("--volume '" + directory.file("one") + "' --jobs 1" + volume).status, 0);
+    ASSERT_EQ(generate("--volume '" + directory.file("four") + "' --jobs 4" + volume).status, 0);
+    const std::string order = readFile(directory.file("one") + "/order.txt");
+    EXPECT_EQ(readFile(directory.file("four") + "/order.txt"), order);
+    for (const std::string& id : linesOf(order))
+        EXPECT_EQ(readFile(directory.file("four") + "/" + id + ".pzf.xml"), readFile(directory.file("one") + "/" + id + ".pzf.xml")) << id;
+}
+
+TEST_F(KelvoGenerateTest, UsageErrorsAndUnwritableFolders)
 {
     const std::string volume = " --volume '" + directory.file("v") + "'";
-    for (const std::string& arguments :
-         {volume + " --count 0 --size 7x7", volume + " --count 2 --size 7x7 --difficulty 8", volume + " --count 2 --size 2x7",
-          volume + " --count 2 --size 7by7", volume + " --count 2 --size 7x7 --out x.xml", volume + " --count 2 --size 7x",
-          std::string("--count 2 --size 7x7")}) {
-        ToolRun run = generate(arguments);
-        EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_EQ(run.err.rfind("usage: kelvo-generate", 0), 0u) << arguments;
-    }
-    // Numbers are read whole: what atoi would have taken as 0 or a negative count is refused.
-    for (const auto& [arguments, why] : std::vector<std::pair<std::string, std::string>>{
-             {volume + " --count 2 --size 7x7 --seed x", "--seed wants a whole number from 0 to 4294967295, not \"x\""},
-             {volume + " --count -3 --size 7x7", "--count wants a whole number from 1 to 9999, not \"-3\""},
-             {volume + " --count 2 --size 0x5",
-              "--size wants a size WxH, each side a whole number from 3 to 100, not \"0x5\""},
-             {"--width 7q", "--width wants a whole number from 3 to 100, not \"7q\""},
-             {"--unique yes", "--unique wants a whole number from 0 to 1, not \"yes\""}}) {
-        ToolRun run = generate(arguments);
-        EXPECT_EQ(run.status, 2) << arguments;
-        EXPECT_EQ(run.err.rfind("usage: kelvo-generate", 0), 0u) << arguments;
-        EXPECT_NE(run.err.find("\nkelvo-generate: " + why + "\n"), std::string::npos) << run.err;
+    struct Bad {
+        std::string arguments;
+        const char* message;
+    };
+    const Bad cases[] = {
+        {volume + " --count 0 --size 7x7", "--count wants a whole number from 1 to 9999, not \"0\""},
+        {volume + " --count -3 --size 7x7", "--count wants a whole number from 1 to 9999, not \"-3\""},
+        {volume + " --count 2 --size 7x7 --difficulty 8", "--difficulty wants a whole number from 0 to 7, not \"8\""},
+        {volume + " --count 2 --size 2x7", "--size wants a size WxH, each side a whole number from 3 to 100, not \"2x7\""},
+        {volume + " --count 2 --size 0x5", "--size wants a size WxH, each side a whole number from 3 to 100, not \"0x5\""},
+        {volume + " --count 2 --size 7by7",
+         "--size wants a size WxH, each side a whole number from 3 to 100, not \"7by7\""},
+        {volume + " --count 2 --size 7x", "--size wants a size WxH, each side a whole number from 3 to 100, not \"7x\""},
+        {volume + " --count 2 --size 7x7 --out x.xml", "--out is for one puzzle, --volume for a volume"},
+        {volume + " --count 2 --size 7x7 --jobs 0", "--jobs wants a whole number from 1 to 64, not \"0\""},
+        {"--count 2 --size 7x7", "a volume needs --volume, --count and --size"},
+        {volume + " --count 2", "a volume needs --volume, --count and --size"},
+        {volume + " --count 2 --size 7x7 --seed x", "--seed wants a whole number from 0 to 4294967295, not \"x\""},
+        {"--seed 12abc", "--seed wants a whole number from 0 to 4294967295, not \"12abc\""},
+        {"--seed 99999999999999999999", "--seed wants a whole number from 0 to 4294967295, not \"99999999999999999999\""},
+        {"--width 7.5", "--width wants a whole number from 3 to 100, not \"7.5\""},
+        {"--width 7q", "--width wants a whole number from 3 to 100, not \"7q\""},
+        {"--height 101", "--height wants a whole number from 3 to 100, not \"101\""},
+        {"--density 2", "--density wants a whole number from 5 to 40, not \"2\""},
+        {"--doubles 101", "--doubles wants a whole number from 0 to 100, not \"101\""},
+        {"--longest 1", "--longest wants a whole number from 2 to 100, not \"1\""},
+        {"--symmetric yes", "--symmetric wants a whole number from 0 to 1, not \"yes\""},
+        {"--unique 0", "unknown option --unique"},
+        {"--seed", "--seed wants a value"},
+    };
+    // Numbers are read whole: what atoi would have taken as 0 or a negative count is refused. The
+    // usage comes first, then the reason.
+    for (const Bad& bad : cases) {
+        ToolRun run = generate(bad.arguments);
+        EXPECT_EQ(run.status, 2) << bad.arguments;
+        EXPECT_EQ(run.err.rfind("usage: kelvo-generate", 0), 0u) << bad.arguments;
+        EXPECT_NE(run.err.find(std::string("\nkelvo-generate: ") + bad.message + "\n"), std::string::npos)
+            << bad.arguments << "\n" << run.err;
     }
     std::ofstream(directory.file("file")) << "not a folder";
     ToolRun run = generate("--volume '" + directory.file("file") + "' --count 1 --size 7x7");

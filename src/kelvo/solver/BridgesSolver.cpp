@@ -4,7 +4,6 @@
 #include "kelvo/solver/BridgesSolver.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace {
@@ -12,44 +11,13 @@ namespace {
 // Past this depth the search stops rather than risk the stack: no board of a sane size needs it.
 const int maxDepth = 4096;
 
-// Groups of islands, by union and find.
-class Groups {
-public:
-    explicit Groups(int count) : parent_(static_cast<size_t>(count)), size_(static_cast<size_t>(count), 1)
-    {
-        std::iota(parent_.begin(), parent_.end(), 0);
-    }
-    int find(int x)
-    {
-        while (parent_[x] != x)
-            x = parent_[x] = parent_[parent_[x]];
-        return x;
-    }
-    // False when the two were in one group already.
-    bool join(int x, int y)
-    {
-        x = find(x);
-        y = find(y);
-        if (x == y)
-            return false;
-        if (size_[x] < size_[y])
-            std::swap(x, y);
-        parent_[y] = x;
-        size_[x] += size_[y];
-        return true;
-    }
-    int size(int root) const { return size_[root]; }
-
-private:
-    std::vector<int> parent_;
-    std::vector<int> size_;
-};
-
 }  // namespace
 
 BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit)
     : grid_(grid), candidates_(grid.findCandidates()), incident_(static_cast<size_t>(grid.islandsCount())),
-      workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0)
+      workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0), reachable_(grid.islandsCount()),
+      built_(grid.islandsCount()), missing_(static_cast<size_t>(grid.islandsCount())),
+      groupMissing_(static_cast<size_t>(grid.islandsCount()))
 {
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
         incident_[candidates_[i].a].push_back(i);
@@ -111,9 +79,13 @@ int BridgesSolver::reviseConnection(State& state)
     if (islands <= 1)
         return 0;
     work_ += islands + static_cast<int64_t>(candidates_.size());
-    Groups reachable(islands), built(islands);
+    // The buffers are the solver's own: this runs after every round of narrowing.
+    IslandGroups& reachable = reachable_;
+    IslandGroups& built = built_;
+    reachable.reset();
+    built.reset();
     int reachableGroups = islands;
-    std::vector<int> missing(static_cast<size_t>(islands));
+    std::vector<int>& missing = missing_;
     for (int k = 0; k < islands; ++k)
         missing[k] = grid_.islands()[k].number;
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
@@ -128,7 +100,8 @@ int BridgesSolver::reviseConnection(State& state)
     if (reachableGroups > 1)
         return -1;
     // What each group of built bridges still misses: a group that misses nothing is closed.
-    std::vector<int> groupMissing(static_cast<size_t>(islands), 0);
+    std::vector<int>& groupMissing = groupMissing_;
+    std::fill(groupMissing.begin(), groupMissing.end(), 0);
     for (int k = 0; k < islands; ++k)
         groupMissing[built.find(k)] += missing[k];
     for (int k = 0; k < islands; ++k)
@@ -155,36 +128,40 @@ int BridgesSolver::reviseConnection(State& state)
     return changed;
 }
 
-bool BridgesSolver::propagate(State& state, int level)
+bool BridgesSolver::abandon()
 {
-    auto fail = [this]() {
-        for (int island : queue_)
-            queued_[island] = 0;
-        queue_.clear();
-        return false;
-    };
-    for (int k = 0; k < grid_.islandsCount(); ++k)
-        if (!queued_[k]) {
-            queued_[k] = 1;
-            queue_.push_back(k);
-        }
-    work_ += static_cast<int64_t>(candidates_.size());
-    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
-        if (state.lo[i] > 0)
-            for (int other : candidates_[i].crossings)
-                if (!tighten(state, other, 0, 0))
-                    return fail();
+    for (int island : queue_)
+        queued_[island] = 0;
+    queue_.clear();
+    return false;
+}
+
+bool BridgesSolver::propagate(State& state, int level, bool everything)
+{
+    if (everything) {
+        for (int k = 0; k < grid_.islandsCount(); ++k)
+            if (!queued_[k]) {
+                queued_[k] = 1;
+                queue_.push_back(k);
+            }
+        work_ += static_cast<int64_t>(candidates_.size());
+        for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
+            if (state.lo[i] > 0)
+                for (int other : candidates_[i].crossings)
+                    if (!tighten(state, other, 0, 0))
+                        return abandon();
+    }
     while (true) {
         while (!queue_.empty()) {
             int island = queue_.back();
             queue_.pop_back();
             queued_[island] = 0;
             if (!reviseIsland(state, island, level))
-                return fail();
+                return abandon();
             if (exhausted()) {
                 // What was narrowed so far still holds; the caller sees that the work ran out.
                 stopped_ = true;
-                fail();
+                abandon();
                 return true;
             }
         }
@@ -192,10 +169,18 @@ bool BridgesSolver::propagate(State& state, int level)
             return true;
         int revised = reviseConnection(state);
         if (revised < 0)
-            return fail();
+            return abandon();
         if (revised == 0)
             return true;
     }
+}
+
+bool BridgesSolver::assume(State& state, int candidate, int value)
+{
+    // The state was narrowed before: only what the new value touches needs revising.
+    if (!tighten(state, candidate, value, value))
+        return abandon();
+    return propagate(state, connection, false);
 }
 
 int BridgesSolver::chooseCandidate(const State& state) const
@@ -223,9 +208,6 @@ void BridgesSolver::search(State state, int depth, int limit, SolveResult* resul
 {
     if (static_cast<int>(result->solutions.size()) >= limit || stopped_)
         return;
-    work_ += static_cast<int64_t>(candidates_.size());
-    if (!propagate(state, connection) || stopped_)
-        return;
     int candidate = chooseCandidate(state);
     if (candidate < 0) {
         std::vector<int> values(state.lo.begin(), state.lo.end());
@@ -239,12 +221,18 @@ void BridgesSolver::search(State state, int depth, int limit, SolveResult* resul
     }
     ++*branches;
     const int lo = state.lo[candidate], hi = state.hi[candidate];
-    for (int value = lo; value <= hi; ++value) {
+    for (int value = lo; value <= hi && !stopped_; ++value) {
         // The last branch takes the state itself: one copy of the board per level of the search.
         State branch = value < hi ? state : std::move(state);
-        branch.lo[candidate] = branch.hi[candidate] = static_cast<signed char>(value);
-        search(std::move(branch), depth + 1, limit, result, branches);
+        work_ += static_cast<int64_t>(candidates_.size());
+        if (assume(branch, candidate, value) && !stopped_)
+            search(std::move(branch), depth + 1, limit, result, branches);
     }
+}
+
+BridgesSolver::State BridgesSolver::emptyState() const
+{
+    return State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
 }
 
 SolveResult BridgesSolver::solve(int limit)
@@ -253,9 +241,9 @@ SolveResult BridgesSolver::solve(int limit)
     stopped_ = false;
     SolveResult result;
     int branches = 0;
-    if (grid_.islandsCount() > 0)
-        search(State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)},
-               0, limit, &result, &branches);
+    State state = emptyState();
+    if (grid_.islandsCount() > 0 && propagate(state, connection) && !stopped_)
+        search(std::move(state), 0, limit, &result, &branches);
     const int found = static_cast<int>(result.solutions.size());
     if (stopped_ && found < limit)
         result.verdict = SolveResult::Verdict::stopped;
@@ -274,18 +262,46 @@ int BridgesSolver::runTrials(State& state, int* trials)
         for (int end = 0; end < 2 && state.lo[i] < state.hi[i]; ++end) {
             int value = end == 0 ? state.lo[i] : state.hi[i];
             State trial = state;
-            trial.lo[i] = trial.hi[i] = static_cast<signed char>(value);
             work_ += static_cast<int64_t>(candidates_.size());
-            if (propagate(trial, connection) || stopped_)
+            if (assume(trial, i, value) || stopped_)
                 continue;
             ++*trials;
             progress = 1;
             bool holds = end == 0 ? tighten(state, i, value + 1, state.hi[i]) : tighten(state, i, state.lo[i], value - 1);
-            if (!holds || !propagate(state, connection))
+            if (!holds || !propagate(state, connection, false)) {
+                abandon();
                 return -1;
+            }
         }
     }
     return progress;
+}
+
+bool BridgesSolver::settleByTrials(State& state, int* trials)
+{
+    while (!stopped_ && !isFixed(state)) {
+        int progress = runTrials(state, trials);
+        if (progress < 0)
+            return false;
+        if (progress == 0)
+            break;
+    }
+    return true;
+}
+
+bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open)
+{
+    work_ = 0;
+    stopped_ = false;
+    State state = emptyState();
+    int trials = 0;
+    if (!propagate(state, std::min<int>(difficulty, connection)) || (difficulty > connection && !settleByTrials(state, &trials)))
+        return false;
+    open->clear();
+    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
+        if (state.lo[i] < state.hi[i])
+            open->push_back(i);
+    return true;
 }
 
 Grade BridgesSolver::grade()
@@ -293,10 +309,9 @@ Grade BridgesSolver::grade()
     work_ = 0;
     stopped_ = false;
     Grade grade;
-    const State root{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
     State state;
     for (int level : {counts, partialCounts, connection}) {
-        state = root;
+        state = emptyState();
         if (!propagate(state, level))
             return grade;
         if (stopped_)
@@ -306,13 +321,8 @@ Grade BridgesSolver::grade()
             return grade;
         }
     }
-    while (!stopped_ && !isFixed(state)) {
-        int progress = runTrials(state, &grade.trials);
-        if (progress < 0)
-            return grade;
-        if (progress == 0)
-            break;
-    }
+    if (!settleByTrials(state, &grade.trials))
+        return grade;
     if (!stopped_ && isFixed(state)) {
         if (isSolution(std::vector<int>(state.lo.begin(), state.lo.end())))
             grade.difficulty = grade.trials <= Grade::fewTrials ? 4 : 5;
@@ -335,7 +345,7 @@ std::string BridgesSolver::violation(const std::vector<int>& values) const
         return "the values do not match the candidates";
     const int islands = grid_.islandsCount();
     std::vector<int> ends(static_cast<size_t>(islands), 0);
-    Groups groups(islands);
+    IslandGroups groups(islands);
     int count = islands;
     for (size_t i = 0; i < values.size(); ++i) {
         const Candidate& candidate = candidates_[i];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelvo/solver/IslandGrid.h"
+#include "kelvo/solver/IslandGroups.h"
 
 struct SolveResult {
     enum class Verdict { none, unique, several, stopped };
@@ -51,6 +52,9 @@ public:
     SolveResult solve(int limit);
     // Grades the board; meant for a board with a unique solution.
     Grade grade();
+    // The candidates that the deductions of a difficulty level leave open (1 to 3 the levels of
+    // the grade, 4 and above also the trials), ascending; false when they find a contradiction.
+    bool openAfter(int difficulty, std::vector<int>* open);
     // Why the values (one per candidate) break the rules, the first reason found; the empty text
     // for a solution.
     std::string violation(const std::vector<int>& values) const;
@@ -64,17 +68,27 @@ private:
     };
     enum Level { counts = 1, partialCounts = 2, connection = 3 };
 
-    bool propagate(State& state, int level);
+    // Narrows until nothing changes; everything looks at every island and bridge first, otherwise
+    // only the islands queued by the changes since the last run are revised.
+    bool propagate(State& state, int level, bool everything = true);
+    // Fixes a candidate to one value and narrows what follows from it.
+    bool assume(State& state, int candidate, int value);
+    // Clears the islands waiting to be revised after a contradiction; always false.
+    bool abandon();
     bool tighten(State& state, int candidate, int lo, int hi);
     bool reviseIsland(State& state, int island, int level);
     // -1 on a contradiction, 1 when it narrowed a candidate, 0 otherwise.
     int reviseConnection(State& state);
     int chooseCandidate(const State& state) const;
     bool isFixed(const State& state) const;
+    // The state comes narrowed; its open candidates are branched on.
     void search(State state, int depth, int limit, SolveResult* result, int* branches);
+    State emptyState() const;
     // Rules out the values that fail by deduction: 1 when one did, 0 when none, -1 when the
     // board itself then fails.
     int runTrials(State& state, int* trials);
+    // Trial rounds until one rules out nothing; false when the board fails.
+    bool settleByTrials(State& state, int* trials);
     bool exhausted() const { return work_ > workLimit_; }
 
     const IslandGrid& grid_;
@@ -86,4 +100,9 @@ private:
     // Islands waiting to be revised, with a flag each so that none waits twice.
     std::vector<int> queue_;
     std::vector<char> queued_;
+    // The connection rule's groups and counts, kept between its runs.
+    IslandGroups reachable_;
+    IslandGroups built_;
+    std::vector<int> missing_;
+    std::vector<int> groupMissing_;
 };

@@ -1,5 +1,6 @@
 // The shared solver: verdicts on small boards of known outcome, the solutions and board text it
-// gives, the difficulty grades, the candidates and crossings it finds, and its work limit.
+// gives, the difficulty grades and what each level's deductions leave open, the candidates and
+// crossings it finds, and its work limit.
 #include <gtest/gtest.h>
 
 #include "kelvo/solver/BridgesSolver.h"
@@ -102,11 +103,25 @@ TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
         {"1....2\n...1..\n......\n3..4.3\n......\n1..2.1\n", 4},
     };
     for (const Graded& test : cases) {
-        Grade grade = BridgesSolver(gridOf(test.grid)).grade();
+        const IslandGrid grid = gridOf(test.grid);
+        BridgesSolver solver(grid);
+        Grade grade = solver.grade();
         EXPECT_EQ(grade.difficulty, test.difficulty) << test.grid;
         EXPECT_EQ(grade.guesses, 0) << test.grid;
         EXPECT_FALSE(grade.stopped) << test.grid;
+        // The deductions of the grade fix every candidate; those of the level below do not.
+        std::vector<int> open;
+        ASSERT_TRUE(solver.openAfter(test.difficulty, &open)) << test.grid;
+        EXPECT_TRUE(open.empty()) << test.grid;
+        if (test.difficulty > 1) {
+            ASSERT_TRUE(solver.openAfter(test.difficulty - 1, &open)) << test.grid;
+            EXPECT_FALSE(open.empty()) << test.grid;
+        }
     }
+    // No deduction contradicts a board without a solution until the connection rule does.
+    std::vector<int> open;
+    EXPECT_TRUE(BridgesSolver(gridOf("1.1\n...\n1.1\n")).openAfter(1, &open));
+    EXPECT_FALSE(BridgesSolver(gridOf("1.1\n...\n1.1\n")).openAfter(3, &open));
     EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
 }
 

@@ -1,0 +1,494 @@
+// PuzzleGenerator: a random tree of bridges with a few loops closed, then rounds of repairs (split
+// a bridge with a new island, change a bridge's count, add a bridge) where the deductions stay
+// open, until the solver proves the one solution; easing and loosening steer it to a grade.
+#include "PuzzleGenerator.h"
+
+#include "kelvo/solver/IslandGroups.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// The four neighbouring directions as row and column steps: right, down, left, up; the opposite
+// of direction d is d ^ 2.
+const int rowStep[] = {0, 1, 0, -1};
+const int colStep[] = {1, 0, -1, 0};
+
+// The longest bridge of a drawn solution unless asked otherwise: on the samples, none is longer.
+const int longestByDefault = 7;
+// Rounds of repairs before the generator gives up on a drawn solution; boards of every size
+// settle in far fewer.
+const int maxRounds = 200;
+// Steps of easing and loosening towards the grade asked for.
+const int maxSteps = 3000;
+
+uint64_t mixed(uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+PuzzleGenerator::PuzzleGenerator(int width, int height, const PuzzleShape& shape, uint64_t seed)
+    : width_(width), height_(height), shape_(shape), random_(seed),
+      spotAt_(static_cast<size_t>(width * height), -1), coveredBy_(static_cast<size_t>(width * height), -1)
+{
+    if (shape_.longest <= 0)
+        shape_.longest = std::max(2, std::min(std::max(width, height) / 2, longestByDefault));
+}
+
+uint64_t PuzzleGenerator::puzzleSeed(uint64_t volumeSeed, int index, int attempt)
+{
+    return mixed(mixed(mixed(volumeSeed) ^ static_cast<uint64_t>(index)) ^ static_cast<uint64_t>(attempt));
+}
+
+GeneratedPuzzle PuzzleGenerator::make(int width, int height, const PuzzleShape& shape, int difficulty,
+                                      uint64_t volumeSeed, int index, int firstDraw, int* draw)
+{
+    GeneratedPuzzle puzzle;
+    for (*draw = firstDraw; *draw < firstDraw + maxDraws; ++*draw) {
+        puzzle = PuzzleGenerator(width, height, shape, puzzleSeed(volumeSeed, index, *draw)).generate(difficulty);
+        if (puzzle.made)
+            break;
+    }
+    return puzzle;
+}
+
+int PuzzleGenerator::addSpot(int row, int col)
+{
+    spots_.push_back({row, col});
+    spotAt_[cellOf(row, col)] = static_cast<int>(spots_.size()) - 1;
+    return static_cast<int>(spots_.size()) - 1;
+}
+
+void PuzzleGenerator::rebuildCells()
+{
+    std::fill(spotAt_.begin(), spotAt_.end(), -1);
+    std::fill(coveredBy_.begin(), coveredBy_.end(), -1);
+    for (size_t s = 0; s < spots_.size(); ++s)
+        spotAt_[cellOf(spots_[s].row, spots_[s].col)] = static_cast<int>(s);
+    for (size_t k = 0; k < bridges_.size(); ++k)
+        cover(static_cast<int>(k), static_cast<int>(k));
+}
+
+void PuzzleGenerator::cover(int bridge, int by)
+{
+    const Spot &p = spots_[bridges_[bridge].a], &q = spots_[bridges_[bridge].b];
+    int dr = (q.row > p.row) - (q.row < p.row), dc = (q.col > p.col) - (q.col < p.col);
+    for (int r = p.row + dr, c = p.col + dc; r != q.row || c != q.col; r += dr, c += dc)
+        coveredBy_[cellOf(r, c)] = by;
+}
+
+bool PuzzleGenerator::addBranch(int from, int direction, int length, int count)
+{
+    const Spot start = spots_[from];
+    for (int step = 1; step < length; ++step)
+        if (!isClear(start.row + rowStep[direction] * step, start.col + colStep[direction] * step))
+            return false;
+    const int row = start.row + rowStep[direction] * length, col = start.col + colStep[direction] * length;
+    if (!isClear(row, col))
+        return false;
+    // Islands keep a cell of water between them, as on the samples.
+    for (int d = 0; d < 4; ++d)
+        if (spotAt(row + rowStep[d], col + colStep[d]) >= 0)
+            return false;
+    const int to = addSpot(row, col);
+    bridges_.push_back({from, to, count});
+    for (int step = 1; step < length; ++step)
+        coveredBy_[cellOf(start.row + rowStep[direction] * step, start.col + colStep[direction] * step)] =
+            static_cast<int>(bridges_.size()) - 1;
+    return true;
+}
+
+void PuzzleGenerator::drawSolution()
+{
+    const int wanted = std::max(2, width_ * height_ * shape_.density / 100);
+    auto count = [this]() { return chance(shape_.doubles) ? 2 : 1; };
+    if (shape_.symmetric) {
+        // A ring of four islands on the corners of a rectangle about the centre: its own mirror.
+        const int row = pick(std::max(1, (height_ - 1) / 2)), col = pick(std::max(1, (width_ - 1) / 2));
+        const int top = addSpot(row, col), right = addSpot(row, width_ - 1 - col);
+        const int bottom = addSpot(height_ - 1 - row, width_ - 1 - col), left = addSpot(height_ - 1 - row, col);
+        const int across = count(), down = count();
+        bridges_ = {{top, right, across}, {bottom, left, across}, {right, bottom, down}, {left, top, down}};
+        rebuildCells();
+    } else {
+        addSpot(pick(height_), pick(width_));
+    }
+    for (int attempt = 0; attempt < wanted * 40 && static_cast<int>(spots_.size()) < wanted; ++attempt) {
+        const int from = pick(static_cast<int>(spots_.size())), direction = pick(4);
+        const int length = 2 + pick(std::max(1, shape_.longest - 1)), bridges = count();
+        if (!addBranch(from, direction, length, bridges) || !shape_.symmetric)
+            continue;
+        const Spot target = spots_.back();
+        const Spot image = mirror(spots_[from]);
+        if (target.row == image.row && target.col == image.col)
+            continue;  // the branch through the centre is its own mirror
+        const int twin = spotAt(image.row, image.col);
+        if (twin < 0 || !addBranch(twin, direction ^ 2, length, bridges)) {
+            // The branch without its mirror goes again: its cells are water once more.
+            cover(static_cast<int>(bridges_.size()) - 1, -1);
+            spotAt_[cellOf(target.row, target.col)] = -1;
+            spots_.pop_back();
+            bridges_.pop_back();
+        }
+    }
+    closeLoops();
+}
+
+void PuzzleGenerator::closeLoops()
+{
+    const Board drawn = board();
+    std::vector<int> order(drawn.candidates.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random_);
+    for (int i : order) {
+        if (drawn.solution[i] != 0 || !chance(33))
+            continue;
+        const int a = drawn.spotOfIsland[drawn.candidates[i].a], b = drawn.spotOfIsland[drawn.candidates[i].b];
+        bool clear = true;
+        drawn.grid.between(drawn.candidates[i].a, drawn.candidates[i].b, [&](int r, int c) { clear = clear && bridgeAt(r, c) < 0; });
+        if (!clear)
+            continue;
+        bridges_.push_back({a, b, chance(shape_.doubles) ? 2 : 1});
+        drawn.grid.between(drawn.candidates[i].a, drawn.candidates[i].b,
+                           [&](int r, int c) { coveredBy_[cellOf(r, c)] = static_cast<int>(bridges_.size()) - 1; });
+    }
+}
+
+PuzzleGenerator::Board PuzzleGenerator::board() const
+{
+    Board out;
+    out.grid = IslandGrid(width_, height_);
+    std::vector<int> islandOfSpot(spots_.size(), -1);
+    for (int r = 0; r < height_; ++r)
+        for (int c = 0; c < width_; ++c)
+            if (int s = spotAt_[cellOf(r, c)]; s >= 0) {
+                islandOfSpot[s] = out.grid.addIsland(r, c, 0);
+                out.spotOfIsland.push_back(s);
+            }
+    std::vector<int> numbers(spots_.size(), 0);
+    // The bridges of each island by the island at their other end.
+    std::vector<std::vector<std::pair<int, int>>> around(spots_.size());
+    for (const Bridge& bridge : bridges_) {
+        numbers[bridge.a] += bridge.count;
+        numbers[bridge.b] += bridge.count;
+        around[islandOfSpot[bridge.a]].push_back({islandOfSpot[bridge.b], bridge.count});
+    }
+    for (size_t s = 0; s < spots_.size(); ++s)
+        out.grid.setNumber(islandOfSpot[s], numbers[s]);
+    out.candidates = out.grid.findCandidates();
+    out.solution.assign(out.candidates.size(), 0);
+    for (size_t i = 0; i < out.candidates.size(); ++i) {
+        const Candidate& candidate = out.candidates[i];
+        for (int end = 0; end < 2; ++end)
+            for (const auto& [other, count] : around[end ? candidate.b : candidate.a])
+                if (other == (end ? candidate.a : candidate.b))
+                    out.solution[i] = count;
+    }
+    return out;
+}
+
+void PuzzleGenerator::splitBridge(int bridge, Spot at)
+{
+    const int spot = addSpot(at.row, at.col);
+    const Bridge whole = bridges_[bridge];
+    bridges_[bridge].b = spot;
+    bridges_.push_back({spot, whole.b, whole.count});
+    coveredBy_[cellOf(at.row, at.col)] = -1;
+    cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
+}
+
+bool PuzzleGenerator::repair(const Board& board, int candidate)
+{
+    const Candidate& pair = board.candidates[candidate];
+    const int a = board.spotOfIsland[pair.a], b = board.spotOfIsland[pair.b];
+    std::vector<Spot> inner;
+    bool blocked = false, crossed = false;
+    board.grid.between(pair.a, pair.b, [&](int r, int c) {
+        inner.push_back({r, c});
+        blocked = blocked || spotAt(r, c) >= 0;
+    });
+    // An earlier repair of the round may have put an island on the way: the pair is gone.
+    if (blocked)
+        return false;
+    // The pair's bridge covers the cells between; only islands side by side need the list.
+    int bridge = inner.empty() ? -1 : bridgeAt(inner[0].row, inner[0].col);
+    if (bridge >= 0 && !((bridges_[bridge].a == a && bridges_[bridge].b == b) || (bridges_[bridge].a == b && bridges_[bridge].b == a)))
+        bridge = -1;
+    for (size_t k = 0; inner.empty() && k < bridges_.size() && bridge < 0; ++k)
+        if ((bridges_[k].a == a && bridges_[k].b == b) || (bridges_[k].a == b && bridges_[k].b == a))
+            bridge = static_cast<int>(k);
+    for (const Spot& cell : inner)
+        crossed = crossed || (bridgeAt(cell.row, cell.col) >= 0 && bridgeAt(cell.row, cell.col) != bridge);
+    enum Change { split, toggle, add, branch };
+    std::vector<Change> changes;
+    if (bridge >= 0) {
+        if (!inner.empty())
+            changes.insert(changes.end(), {split, split, split});
+        changes.insert(changes.end(), {toggle, toggle});
+    } else {
+        if (!crossed)
+            changes.insert(changes.end(), {add, add});
+        if (!shape_.symmetric && !inner.empty())
+            changes.insert(changes.end(), {branch, branch});
+    }
+    while (!changes.empty()) {
+        const size_t chosen = static_cast<size_t>(pick(static_cast<int>(changes.size())));
+        const Change change = changes[chosen];
+        changes.erase(changes.begin() + static_cast<std::ptrdiff_t>(chosen));
+        if (change == toggle) {
+            bridges_[bridge].count = 3 - bridges_[bridge].count;
+        } else if (change == add) {
+            bridges_.push_back({a, b, chance(shape_.doubles) ? 2 : 1});
+            cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
+        } else if (change == split) {
+            // Away from the ends where the bridge is long enough, so that islands keep apart.
+            size_t first = inner.size() >= 3 ? 1 : 0, last = inner.size() >= 3 ? inner.size() - 2 : inner.size() - 1;
+            const Spot at = inner[first + static_cast<size_t>(pick(static_cast<int>(last - first + 1)))];
+            const Spot image = mirror(at);
+            const bool alone = image.row == at.row && image.col == at.col;
+            if (shape_.symmetric && !alone && bridgeAt(image.row, image.col) < 0)
+                continue;
+            splitBridge(bridge, at);
+            if (shape_.symmetric && !alone)
+                splitBridge(bridgeAt(image.row, image.col), image);
+        } else {
+            // A new island on the pair's way, joined to the nearer end by one bridge.
+            size_t reach = 0;
+            while (reach < inner.size() && bridgeAt(inner[reach].row, inner[reach].col) < 0)
+                ++reach;
+            if (reach == 0)
+                continue;
+            const Spot at = inner[static_cast<size_t>(pick(static_cast<int>(reach)))];
+            const int spot = addSpot(at.row, at.col);
+            bridges_.push_back({a, spot, 1});
+            cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
+        }
+        ++repairs_;
+        return true;
+    }
+    return false;
+}
+
+bool PuzzleGenerator::loosen(int near)
+{
+    const int count = static_cast<int>(bridges_.size());
+    // A bridge at the island, or any.
+    auto anyBridge = [&]() {
+        std::vector<int> at;
+        for (int k = 0; k < count && near >= 0; ++k)
+            if (bridges_[k].a == near || bridges_[k].b == near)
+                at.push_back(k);
+        return at.empty() ? pick(count) : at[static_cast<size_t>(pick(static_cast<int>(at.size())))];
+    };
+    switch (pick(3)) {
+    case 0: {
+        // An island between two bridges of one count in one line goes; the bridges become one.
+        const int spot = near >= 0 ? near : pick(static_cast<int>(spots_.size()));
+        std::vector<int> at;
+        for (int k = 0; k < count; ++k)
+            if (bridges_[k].a == spot || bridges_[k].b == spot)
+                at.push_back(k);
+        if (at.size() != 2 || bridges_[at[0]].count != bridges_[at[1]].count)
+            return false;
+        const int p = bridges_[at[0]].a == spot ? bridges_[at[0]].b : bridges_[at[0]].a;
+        const int q = bridges_[at[1]].a == spot ? bridges_[at[1]].b : bridges_[at[1]].a;
+        const Spot &s = spots_[spot], &sp = spots_[p], &sq = spots_[q];
+        const bool line = (sp.row == s.row && sq.row == s.row && (sp.col < s.col) != (sq.col < s.col)) ||
+                          (sp.col == s.col && sq.col == s.col && (sp.row < s.row) != (sq.row < s.row));
+        if (!line || shape_.symmetric)
+            return false;
+        bridges_[at[0]] = {p, q, bridges_[at[0]].count};
+        bridges_.erase(bridges_.begin() + at[1]);
+        spots_.erase(spots_.begin() + spot);
+        for (Bridge& bridge : bridges_) {
+            bridge.a -= bridge.a > spot;
+            bridge.b -= bridge.b > spot;
+        }
+        break;
+    }
+    case 1:
+        bridges_[static_cast<size_t>(anyBridge())].count ^= 3;
+        break;
+    default: {
+        // A bridge of a loop goes, when every island stays joined to the others.
+        const int dropped = anyBridge();
+        IslandGroups groups(static_cast<int>(spots_.size()));
+        int joined = 1;
+        for (int k = 0; k < count; ++k)
+            if (k != dropped && groups.join(bridges_[k].a, bridges_[k].b))
+                ++joined;
+        if (joined != static_cast<int>(spots_.size()))
+            return false;
+        bridges_.erase(bridges_.begin() + dropped);
+    }
+    }
+    rebuildCells();
+    return true;
+}
+
+std::vector<std::vector<int>> PuzzleGenerator::clusters(const Board& board, const std::vector<int>& open)
+{
+    IslandGroups groups(board.grid.islandsCount());
+    for (int i : open)
+        groups.join(board.candidates[i].a, board.candidates[i].b);
+    std::vector<int> slot(static_cast<size_t>(board.grid.islandsCount()), -1);
+    std::vector<std::vector<int>> out;
+    for (int i : open) {
+        int root = groups.find(board.candidates[i].a);
+        if (slot[root] < 0) {
+            slot[root] = static_cast<int>(out.size());
+            out.emplace_back();
+        }
+        out[slot[root]].push_back(i);
+    }
+    std::shuffle(out.begin(), out.end(), random_);
+    return out;
+}
+
+bool PuzzleGenerator::repairUntil(int tool, size_t keep)
+{
+    for (int round = 0; round < maxRounds; ++round) {
+        const Board current = board();
+        BridgesSolver solver(current.grid);
+        std::vector<int> open;
+        if (!solver.openAfter(tool, &open))
+            return false;
+        std::vector<std::vector<int>> groups = clusters(current, open);
+        if (groups.size() <= keep)
+            return true;
+        // The groups kept open are the smallest: what the later deductions have to settle.
+        std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
+        bool changed = false;
+        for (size_t g = keep; g < groups.size(); ++g) {
+            // A repair for every few open candidates: large groups shrink in few rounds.
+            std::shuffle(groups[g].begin(), groups[g].end(), random_);
+            size_t wanted = std::max<size_t>(1, groups[g].size() / 4), done = 0;
+            for (size_t k = 0; k < groups[g].size() && done < wanted; ++k)
+                done += repair(current, groups[g][k]);
+            changed = changed || done > 0;
+        }
+        if (!changed)
+            return false;
+    }
+    return false;
+}
+
+bool PuzzleGenerator::settleAmbiguity()
+{
+    for (int round = 0; round < maxRounds; ++round) {
+        const Board current = board();
+        SolveResult result = BridgesSolver(current.grid).solve(2);
+        if (result.verdict == SolveResult::Verdict::unique)
+            return true;
+        if (result.verdict == SolveResult::Verdict::stopped)
+            return false;
+        // Repaired where another solution differs from the one drawn.
+        std::vector<int> differing;
+        for (const std::vector<int>& other : result.solutions)
+            for (size_t i = 0; i < other.size(); ++i)
+                if (other[i] != current.solution[i])
+                    differing.push_back(static_cast<int>(i));
+        std::shuffle(differing.begin(), differing.end(), random_);
+        bool changed = false;
+        for (size_t k = 0; k < differing.size() && !changed; ++k)
+            changed = repair(current, differing[k]);
+        if (!changed)
+            return false;
+    }
+    return false;
+}
+
+bool PuzzleGenerator::ease(const Grade& grade)
+{
+    // The deductions one step below the grade measured: the trials for guessing, the connection
+    // rule for trials, and so on.
+    const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
+    const Board current = board();
+    std::vector<int> open;
+    BridgesSolver(current.grid).openAfter(level, &open);
+    return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))]);
+}
+
+int PuzzleGenerator::hardSpot(int difficulty)
+{
+    if (difficulty <= 1)
+        return -1;
+    const Board current = board();
+    std::vector<int> open;
+    BridgesSolver(current.grid).openAfter(std::min(difficulty, 4) - 1, &open);
+    if (open.empty())
+        return -1;
+    const Candidate& pair = current.candidates[open[static_cast<size_t>(pick(static_cast<int>(open.size())))]];
+    return current.spotOfIsland[chance(50) ? pair.a : pair.b];
+}
+
+int PuzzleGenerator::hardness(const Grade& grade)
+{
+    return grade.difficulty * 1000 + (grade.difficulty >= 6 ? grade.guesses : grade.trials);
+}
+
+Grade PuzzleGenerator::measure() const
+{
+    return BridgesSolver(board().grid).grade();
+}
+
+GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
+{
+    GeneratedPuzzle out;
+    drawSolution();
+    // Grades 6 and 7 keep some groups that the trials leave open: there the search has to guess.
+    // Then the board is eased or loosened one change at a time towards the grade.
+    const int tool = difficulty == 0 ? 5 : std::min(difficulty, 5);
+    const size_t keep = difficulty == 6 ? 1 : difficulty == 7 ? 3 : 0;
+    if (!repairUntil(tool, keep))
+        return out;
+    // Guessing shows up most often with much of it: grade 6 comes by easing grade 7.
+    const int overshoot = difficulty == 6 ? 7 : difficulty;
+    Grade grade = measure();
+    for (int step = 0; step < maxSteps; ++step) {
+        if (grade.difficulty == 0 || grade.stopped) {
+            if (!settleAmbiguity())
+                return out;
+            grade = measure();
+            continue;
+        }
+        if (difficulty == 0 || grade.difficulty == difficulty)
+            break;
+        const std::vector<Spot> spots = spots_;
+        const std::vector<Bridge> bridges = bridges_;
+        const bool easing = grade.difficulty > difficulty;
+        if (!(easing ? ease(grade) : loosen(chance(70) ? hardSpot(grade.difficulty) : -1)))
+            continue;
+        // A change stays when the board keeps one solution and moves towards the grade without
+        // passing it: easing a little at a time, loosening where the deductions already work
+        // hardest.
+        const Grade changed = measure();
+        const bool kept = !changed.stopped && changed.difficulty > 0 &&
+                          (easing ? changed.difficulty >= difficulty && hardness(changed) < hardness(grade)
+                                  : changed.difficulty <= overshoot && hardness(changed) >= hardness(grade));
+        if (kept) {
+            grade = changed;
+        } else {
+            spots_ = spots;
+            bridges_ = bridges;
+            rebuildCells();
+        }
+    }
+    if (grade.difficulty == 0 || grade.stopped || (difficulty != 0 && grade.difficulty != difficulty))
+        return out;
+    Board final = board();
+    out.made = true;
+    out.grid = std::move(final.grid);
+    out.candidates = std::move(final.candidates);
+    out.solution = std::move(final.solution);
+    out.grade = grade;
+    out.repairs = repairs_;
+    return out;
+}

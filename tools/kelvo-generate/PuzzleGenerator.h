@@ -1,0 +1,115 @@
+// PuzzleGenerator: grows a bridges puzzle towards a unique solution. It draws a random solution,
+// then repairs the board where the solver's deductions stay open or a second solution appears,
+// and steers the repairs towards the grade asked for. C++ standard library only, on the solver.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "kelvo/solver/BridgesSolver.h"
+#include "kelvo/solver/IslandGrid.h"
+
+// How the drawn solution looks; the defaults make boards like the samples.
+struct PuzzleShape {
+    int density = 20;        // islands per hundred cells that the drawn solution aims at
+    int doubles = 30;        // the share of double bridges, in percent
+    int longest = 0;         // the longest bridge in cells, 0 for half the longer side, at most 7
+    bool symmetric = false;  // islands placed in pairs about the centre
+};
+
+struct GeneratedPuzzle {
+    // A board whose solution the solver proved unique, islands in reading order.
+    bool made = false;
+    IslandGrid grid{0, 0};
+    std::vector<Candidate> candidates;
+    std::vector<int> solution;  // a value per candidate
+    Grade grade;
+    int repairs = 0;            // the repairs made on the drawn solution, kept or not
+};
+
+class PuzzleGenerator {
+public:
+    PuzzleGenerator(int width, int height, const PuzzleShape& shape, uint64_t seed);
+
+    // A puzzle of the difficulty asked for (1 to 7), or of any when 0; not made when the
+    // steering did not reach the difficulty.
+    GeneratedPuzzle generate(int difficulty);
+
+    // Draws from the first one on until one makes the puzzle (at most maxDraws), each with its
+    // own seed from the volume's seed, the index and the draw; *draw tells which made it.
+    static constexpr int maxDraws = 40;
+    static GeneratedPuzzle make(int width, int height, const PuzzleShape& shape, int difficulty, uint64_t volumeSeed,
+                                int index, int firstDraw, int* draw);
+
+    // The seed of a volume's puzzle, from the volume's seed and the puzzle's index (and the
+    // try, when an earlier one repeated a layout): the same however the volume is shared out.
+    static uint64_t puzzleSeed(uint64_t volumeSeed, int index, int attempt);
+
+private:
+    struct Spot {
+        int row;
+        int col;
+    };
+    struct Bridge {
+        int a;  // spots
+        int b;
+        int count;
+    };
+    // The board the solver sees, built from the spots and bridges.
+    struct Board {
+        IslandGrid grid{0, 0};
+        std::vector<Candidate> candidates;
+        std::vector<int> solution;
+        std::vector<int> spotOfIsland;
+    };
+
+    void drawSolution();
+    bool addBranch(int from, int direction, int length, int count);
+    void closeLoops();
+    Board board() const;
+    // Changes the board where candidate i stays open, so that it tells more; false when nothing
+    // could be changed there.
+    bool repair(const Board& board, int candidate);
+    // Removes a clue at random (the opposite of a repair), at the spot when it is one; false when
+    // the change was not possible.
+    bool loosen(int near);
+    // Repairs one candidate that the deductions just below the grade leave open; false when none.
+    bool ease(const Grade& grade);
+    // A spot where the deductions below the difficulty stay open, or -1.
+    int hardSpot(int difficulty);
+    // Orders grades by difficulty, then by the trials or guesses within it.
+    static int hardness(const Grade& grade);
+    // Groups of open candidates joined through their islands, in random order.
+    std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
+    // Repairs until the deductions of the tool's level leave at most keep groups open; false when
+    // the repairs ran out.
+    bool repairUntil(int tool, size_t keep);
+    bool settleAmbiguity();
+    Grade measure() const;
+
+    int cellOf(int row, int col) const { return row * width_ + col; }
+    bool inside(int row, int col) const { return row >= 0 && row < height_ && col >= 0 && col < width_; }
+    Spot mirror(Spot spot) const { return {height_ - 1 - spot.row, width_ - 1 - spot.col}; }
+    int spotAt(int row, int col) const { return inside(row, col) ? spotAt_[cellOf(row, col)] : -1; }
+    int addSpot(int row, int col);
+    void rebuildCells();
+    // Marks the cells between the bridge's islands as covered by the bridge given (-1: water).
+    void cover(int bridge, int by);
+    bool isClear(int row, int col) const { return inside(row, col) && spotAt_[cellOf(row, col)] < 0 && coveredBy_[cellOf(row, col)] < 0; }
+    // A new island on a cell of the bridge, which becomes two bridges of its count.
+    void splitBridge(int bridge, Spot at);
+    int bridgeAt(int row, int col) const { return inside(row, col) ? coveredBy_[cellOf(row, col)] : -1; }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    int width_;
+    int height_;
+    PuzzleShape shape_;
+    std::mt19937_64 random_;
+    std::vector<Spot> spots_;
+    std::vector<Bridge> bridges_;
+    std::vector<int> spotAt_;     // per cell, -1 for water
+    std::vector<int> coveredBy_;  // per cell, the bridge across it or -1
+    int repairs_ = 0;
+};
