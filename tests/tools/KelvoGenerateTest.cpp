@@ -99,8 +99,9 @@ TEST_F(KelvoGenerateTest, PuzzlesOfEverySizeAndGradeAreProvedUnique)
         const std::vector<int> grades = checkedGrades(checked.out[0]);
         ASSERT_EQ(grades.size(), 2u) << arguments;
         for (int grade : grades) {
-            if (asked.difficulty)
+            if (asked.difficulty) {
                 EXPECT_EQ(grade, asked.difficulty) << arguments;
+            }
             EXPECT_NE(checked.out[0].find("\"difficulty\":" + std::to_string(grade)), std::string::npos) << arguments;
         }
     }

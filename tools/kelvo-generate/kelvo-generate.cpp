@@ -37,6 +37,16 @@ std::string sizeText(const GenerateOptions& options)
     return std::to_string(options.width) + "x" + std::to_string(options.height);
 }
 
+// The puzzle id of the header, by the core's own rule; empty (and the reason told) when it has none.
+std::string puzzleId(const PuzzleHeader& header)
+{
+    std::string id;
+    if (engine::Result named = ZTAppUtils::composePuzzleId(header.family, header.variant, header.serialNumber, &id);
+        !named)
+        std::cerr << "kelvo-generate: " << named.message() << "\n";
+    return id;
+}
+
 // The puzzle file under the header, which gets the grade measured; the guid follows the id and
 // the seed.
 std::string fileText(const GeneratedPuzzle& puzzle, PuzzleHeader header, const GenerateOptions& options)
@@ -59,16 +69,6 @@ std::string movesText(const GeneratedPuzzle& puzzle)
 bool writeFile(const std::string& path, const std::string& text)
 {
     return static_cast<bool>(engine::FileUtils::shared().writeFileAtomically(path, text));
-}
-
-// The puzzle id of the header, by the core's own rule; empty (and the reason told) when it has none.
-std::string puzzleId(const PuzzleHeader& header)
-{
-    std::string id;
-    if (engine::Result named = ZTAppUtils::composePuzzleId(header.family, header.variant, header.serialNumber, &id);
-        !named)
-        std::cerr << "kelvo-generate: " << named.message() << "\n";
-    return id;
 }
 
 std::string failureText(const GenerateOptions& options)

@@ -42,7 +42,8 @@ protected:
     {
         pugi::xml_document document;
         EXPECT_TRUE(document.load_file(path.c_str())) << path;
-        levels.insert(document.select_node("//header/properties/numeric[@name='difficulty']").node().attribute("value").as_int());
+        difficulty = document.select_node("//header/properties/numeric[@name='difficulty']").node().attribute("value").as_int();
+        levels.insert(difficulty);
         ZTKelFormatData* data = ZTKelFormatData::create();
         engine::Result read = data->fromXML(document.child("puzzle").child("data"));
         EXPECT_TRUE(read) << path << ": " << read.message();
@@ -62,7 +63,11 @@ protected:
             const int bridge = step.candidate;
             EXPECT_NE(step.kind, Kind::none) << name << ": a hint is missing before the end";
             EXPECT_NE(step.kind, Kind::noSolution) << name;
-            EXPECT_NE(step.kind, Kind::solution) << name << ": a unique puzzle is solved by deduction";
+            // Up to many trials a unique puzzle is solved by deduction; one that needs guessing may
+            // come to a bridge no bounded deduction settles, whose hint is then the solution's value.
+            if (difficulty < 6) {
+                EXPECT_NE(step.kind, Kind::solution) << name << ": a unique puzzle is solved by deduction";
+            }
             if (bridge < 0 || step.kind == Kind::none || step.kind == Kind::noSolution || played > 4000)
                 return -1;
             EXPECT_FALSE(hints.text(step).empty()) << name;
@@ -86,13 +91,14 @@ protected:
     }
 
     std::set<int> levels;
+    int difficulty = 0;  // of the puzzle opened last, as its header gives it
 };
 
 TEST_F(ZTKelModelHintsTest, HintsAloneSolveTheSamplesAndGeneratedPuzzlesOfEveryDifficulty)
 {
     const std::vector<std::string> files = puzzleFiles();
-    // Three samples and two puzzles of each of seven difficulties in two sizes.
-    ASSERT_GE(files.size(), 3u + 2 * 7 * 2);
+    // Three samples and two puzzles of each of ten volumes.
+    ASSERT_GE(files.size(), 3u + 2 * 10);
     for (const std::string& file : files) {
         ZTKelModelBoard* board = open(file);
         const auto hints = ZTKelModelHints::create(board);
@@ -101,9 +107,9 @@ TEST_F(ZTKelModelHintsTest, HintsAloneSolveTheSamplesAndGeneratedPuzzlesOfEveryD
         EXPECT_TRUE(board->getIsSolved()) << file;
         engine::AutoreleasePool::shared().drain();
     }
-    // The generator gives the nearest level it finds where it finds none of the one asked for;
-    // these five it always reaches, from island counts to many trials.
-    for (int level = 1; level <= 5; ++level)
+    // Every grade the volumes asked for, from island counts to guessing; the header gives the
+    // grade measured.
+    for (int level : {1, 2, 3, 4, 5, 7})
         EXPECT_TRUE(levels.count(level)) << "no puzzle of difficulty " << level;
 }
 
