@@ -194,12 +194,12 @@ TEST_F(ZTGenPuzzleTest, APuzzleWithoutAnIdHasNoDataDirectory)
                              "\" variant=\"v\"/></header></p>";
     ZTGenPuzzle* puzzle = open(text.c_str(), nullptr);
     lines.clear();
-    std::string directory = "untouched";
-    engine::Result found = puzzle->getDataDir(&directory);
+    std::string dataDir = "untouched";
+    engine::Result found = puzzle->getDataDir(&dataDir);
     EXPECT_FALSE(found);
     EXPECT_EQ(found.message(), "the family, variant or serialNumber is longer than 100 characters, so the puzzle has "
                                "no id and no data directory");
-    EXPECT_EQ(directory, "untouched");
+    EXPECT_EQ(dataDir, "untouched");
     // Asked for the directory of the empty id, the one place that tells why there is none says so.
     EXPECT_EQ(lines, std::vector<std::string>{"E/getDataDir: no family name, no data directory for puzzle \"\""});
 }
