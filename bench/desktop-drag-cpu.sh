@@ -19,7 +19,8 @@ finish() {
 }
 trap finish EXIT
 until [ -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 # kelvo-desktop execs the JVM, so its process id is the JVM's.
 "$build/host/kelvo-desktop" --puzzle "$puzzle" --writable "$work/data" >"$work/log" 2>&1 &
 host=$!
