@@ -6,10 +6,12 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <png.h>
 
@@ -269,18 +271,43 @@ bool GLView::readPixelsArgb(uint32_t* argb, size_t count)
         return false;
     ensureContext();
     size_t width = static_cast<size_t>(pixelWidth_);
-    readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_, &readBuffer_);
+    // Where the driver reads BGRA bytes, they are already the words 0xAARRGGBB of a
+    // little-endian machine, and the rows need only turning round; else each pixel is moved.
+    bool bgra = readsBgra();
+    readBuffer_.resize(width * static_cast<size_t>(pixelHeight_) * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, pixelWidth_, pixelHeight_, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     // GL's rows go bottom up; the caller's top down.
     size_t words = std::min(count, width * pixelHeight_);
     for (size_t row = 0; row * width < words; ++row) {
         const uint8_t* pixel = &readBuffer_[(pixelHeight_ - 1 - row) * width * 4];
         uint32_t* out = argb + row * width;
         size_t length = std::min(width, words - row * width);
+        if (bgra) {
+            std::memcpy(out, pixel, length * 4);
+            continue;
+        }
         for (size_t x = 0; x < length; ++x, pixel += 4)
             out[x] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
                      static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
     }
     return true;
+}
+
+bool GLView::readsBgra()
+{
+    if (bgraGeneration_ != generation_) {
+        bgraGeneration_ = generation_;
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        uint32_t probe = 1;
+        bool littleEndian = *reinterpret_cast<const uint8_t*>(&probe) == 1;
+        readsBgra_ = littleEndian && extensions && std::strstr(extensions, "GL_EXT_read_format_bgra");
+    }
+    return readsBgra_;
 }
 
 bool GLView::saveFrame(const std::string& pngPath)

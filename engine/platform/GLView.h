@@ -77,6 +77,8 @@ private:
     bool createFramebuffer();
     void deleteFramebuffer();
     void updateScale();
+    // Whether the context reads pixels as BGRA bytes, asked once per context.
+    bool readsBgra();
 
     void* display_ = nullptr;
     void* context_ = nullptr;
@@ -85,7 +87,9 @@ private:
     unsigned colorBuffer_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
-    std::vector<uint8_t> readBuffer_;  // the last read's RGBA rows, as GL gives them
+    std::vector<uint8_t> readBuffer_;  // the last read's rows, as GL gives them
+    uint64_t bgraGeneration_ = 0;      // the context readsBgra_ was asked in
+    bool readsBgra_ = false;
     SizeF frameSize_{480, 320};
     SizeF designSize_{480, 320};
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;

@@ -22,6 +22,11 @@ struct BlendFunc {
     unsigned dst = BlendOneMinusSrcAlpha;
     bool operator==(const BlendFunc& other) const { return src == other.src && dst == other.dst; }
     bool operator!=(const BlendFunc& other) const { return !(*this == other); }
+    // Whether a source of all zeros leaves the destination as it is.
+    constexpr bool keepsDestinationUnderZero() const
+    {
+        return dst == BlendOne || dst == BlendOneMinusSrcAlpha || dst == BlendOneMinusSrcColor;
+    }
 
     // For textures whose colour is already multiplied by alpha (all of ours by default).
     static constexpr BlendFunc premultiplied() { return BlendFunc{BlendOne, BlendOneMinusSrcAlpha}; }

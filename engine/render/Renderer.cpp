@@ -97,14 +97,23 @@ QuadVertex transformed(const glm::mat4& matrix, const QuadVertex& vertex)
 
 TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY)
 {
-    float left = flipX ? 1.0f : 0.0f;
-    float right = 1.0f - left;
-    float top = flipY ? 1.0f : 0.0f;
-    float bottom = 1.0f - top;
-    return TexturedQuad{vertexAt(rect.minX(), rect.minY(), color, left, bottom),
-                        vertexAt(rect.maxX(), rect.minY(), color, right, bottom),
-                        vertexAt(rect.minX(), rect.maxY(), color, left, top),
-                        vertexAt(rect.maxX(), rect.maxY(), color, right, top)};
+    return makeTexturedQuad(rect, color, flipX, flipY, RectF{PointF{}, SizeF{1, 1}});
+}
+
+TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY, const RectF& part)
+{
+    // Upright, u grows to the right and v downwards; a flip turns the axis round.
+    float left = flipX ? part.maxX() : part.minX();
+    float right = flipX ? part.minX() : part.maxX();
+    float top = flipY ? part.maxY() : part.minY();
+    float bottom = flipY ? part.minY() : part.maxY();
+    float w = rect.size.width, h = rect.size.height;
+    float x0 = rect.minX() + (flipX ? 1 - left : left) * w;
+    float x1 = rect.minX() + (flipX ? 1 - right : right) * w;
+    float y0 = rect.minY() + (flipY ? bottom : 1 - bottom) * h;
+    float y1 = rect.minY() + (flipY ? top : 1 - top) * h;
+    return TexturedQuad{vertexAt(x0, y0, color, left, bottom), vertexAt(x1, y0, color, right, bottom),
+                        vertexAt(x0, y1, color, left, top), vertexAt(x1, y1, color, right, top)};
 }
 
 Renderer& Renderer::shared()

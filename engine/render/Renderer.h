@@ -47,6 +47,9 @@ struct ColoredQuad {
 // A quad covering rect, the whole texture upright on it (texture row 0 at the top), flipped
 // on request, every corner in the colour (components 0..1, as the shader takes them).
 TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX = false, bool flipY = false);
+// The same cut to a part of the texture (in texture coordinates, v = 0 at row 0): the quad
+// covers only where that part lands on rect, so the mapping of texels to points is unchanged.
+TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY, const RectF& part);
 
 class Renderer {
 public:

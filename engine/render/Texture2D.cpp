@@ -1,9 +1,9 @@
 // Textures: RGBA 8888 uploads, filtering, and the link to the volatile-texture list.
 #include "engine/render/Texture2D.h"
 
-#include <new>
-
 #include <algorithm>
+#include <cstddef>
+#include <new>
 
 #include "engine/platform/GLView.h"
 #include "engine/render/DisplayRevision.h"
@@ -50,7 +50,41 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applyFilter();
+    findVisibleBounds(rgba);
     return true;
+}
+
+void Texture2D::findVisibleBounds(const uint8_t* rgba)
+{
+    visibleBounds_ = RectF{PointF{}, SizeF{1, 1}};
+    if (!rgba)
+        return;
+    int left = width_, right = -1, top = height_, bottom = -1;
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
+        for (int x = 0; x < width_; ++x) {
+            const uint8_t* texel = row + static_cast<size_t>(x) * 4;
+            if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) {
+        visibleBounds_ = RectF{};
+        return;
+    }
+    // A sample reads the two texels nearest it on each axis: half a texel beyond the last
+    // visible one it still reads it, and a whole texel leaves room for rounding.
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(width_, right + 2);
+    bottom = std::min(height_, bottom + 2);
+    float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    visibleBounds_ = RectF{PointF{static_cast<float>(left) / w, static_cast<float>(top) / h},
+                           SizeF{static_cast<float>(right - left) / w, static_cast<float>(bottom - top) / h}};
 }
 
 void Texture2D::applyFilter()

@@ -36,6 +36,10 @@ public:
     int getPixelsHigh() const { return height_; }
     // Size in points (pixels at content scale 1).
     SizeF getContentSize() const { return SizeF{static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The part of the texture that can show, in texture coordinates (0..1, v = 0 at the first
+    // row): the texels that are not all zero, with a texel of margin so that linear filtering
+    // outside it reads zeros only. The whole texture when its pixels were not given.
+    const RectF& getVisibleBounds() const { return visibleBounds_; }
     bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
     void setPremultipliedAlpha(bool premultiplied) { premultipliedAlpha_ = premultiplied; }
     // Linear (the default) or nearest filtering.
@@ -51,11 +55,13 @@ public:
 private:
     bool upload(const uint8_t* rgba, int width, int height);
     void applyFilter();
+    void findVisibleBounds(const uint8_t* rgba);
 
     GLuint name_ = 0;
     uint64_t generation_ = 0;
     int width_ = 0;
     int height_ = 0;
+    RectF visibleBounds_{PointF{}, SizeF{1, 1}};
     bool premultipliedAlpha_ = true;
     bool antiAlias_ = true;
     static inline long liveCount_ = 0;

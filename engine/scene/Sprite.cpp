@@ -5,6 +5,12 @@
 #include "engine/render/ShaderCache.h"
 
 namespace engine {
+namespace {
+
+// The share of a texture's area its visible part may have for a sprite to draw only that.
+constexpr float kCutWhenVisibleAtMost = 0.75f;
+
+}  // namespace
 
 bool Sprite::init()
 {
@@ -41,7 +47,18 @@ void Sprite::draw()
         color.g *= color.a;
         color.b *= color.a;
     }
-    TexturedQuad quad = makeTexturedQuad(RectF{PointF{}, getContentSize()}, color, flipX_, flipY_);
+    // Texels of zeros show nothing under such a blend, so the quad may stop where they begin.
+    // The cut quad's texture coordinates come out of a different rounding, which filtering can
+    // turn into a step of a channel; it is worth that only where it leaves out a good part.
+    RectF part{PointF{}, SizeF{1, 1}};
+    if (blendFunc_.keepsDestinationUnderZero()) {
+        const RectF& visible = texture_->getVisibleBounds();
+        if (visible.size.width <= 0 || visible.size.height <= 0)
+            return;
+        if (visible.size.width * visible.size.height <= kCutWhenVisibleAtMost)
+            part = visible;
+    }
+    TexturedQuad quad = makeTexturedQuad(RectF{PointF{}, getContentSize()}, color, flipX_, flipY_, part);
     Renderer::shared().drawTexturedQuad(texture_, ShaderCache::shared().getProgram(ShaderPositionTextureColor),
                                         blendFunc_, quad);
 }

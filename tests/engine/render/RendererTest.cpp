@@ -2,6 +2,9 @@
 // batch issues one draw call per run of quads sharing texture, program and blend function, or
 // of coloured triangles or lines sharing a blend function.
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,63 @@ TEST_F(RendererTest, QuadsWithoutTextureOrProgramAreIgnored)
     });
     EXPECT_TRUE(colorNear(32, 32, black));
     EXPECT_EQ(Renderer::shared().getLastFrameDrawCalls(), 0u);
+}
+
+// A 16 x 8 image of premultiplied zeros with the given texels set (x, y from the top left).
+RefPtr<Image> imageWithTexels(std::initializer_list<std::pair<int, int>> texels, uint8_t alpha = 255)
+{
+    std::vector<uint8_t> data(16 * 8 * 4, 0);
+    for (auto [x, y] : texels) {
+        uint8_t* texel = &data[static_cast<size_t>(y * 16 + x) * 4];
+        texel[0] = alpha;
+        texel[3] = alpha;
+    }
+    return RefPtr<Image>(Image::create(data, 16, 8, 8, true, true));
+}
+
+TEST_F(RendererTest, TextureKnowsTheTexelsThatCanShowWithAMarginForFiltering)
+{
+    struct Case {
+        std::initializer_list<std::pair<int, int>> texels;
+        RectF bounds;  // in texels
+    } cases[] = {
+        {{{5, 2}, {6, 3}}, RectF{{4, 1}, {4, 4}}},
+        {{{0, 0}}, RectF{{0, 0}, {2, 2}}},     // the margin stops at the edges
+        {{{15, 7}, {0, 3}}, RectF{{0, 2}, {16, 6}}},
+        {{}, RectF{}},                         // nothing can show
+    };
+    for (const Case& c : cases) {
+        RefPtr<Texture2D> texture = makeTexture(imageWithTexels(c.texels));
+        const RectF& bounds = texture->getVisibleBounds();
+        EXPECT_EQ((RectF{{bounds.minX() * 16, bounds.minY() * 8}, {bounds.size.width * 16, bounds.size.height * 8}}),
+                  c.bounds);
+    }
+    RefPtr<Texture2D> unknown(autoreleased(new Texture2D()));
+    ASSERT_TRUE(unknown->initEmpty(8, 8));
+    EXPECT_EQ(unknown->getVisibleBounds(), (RectF{{0, 0}, {1, 1}}));
+}
+
+TEST_F(RendererTest, QuadCutToTheVisiblePartDrawsTheSamePixelsAsTheWholeQuad)
+{
+    // Linear filtering, magnified and minified, every flip: the soft spot's pixels, its fringe
+    // included, come out the same from the quad cut to the texture's visible bounds.
+    RefPtr<Texture2D> texture = makeTexture(imageWithTexels({{6, 2}, {7, 2}, {7, 3}, {9, 5}}, 200));
+    texture->setAntiAliasTexParameters();
+    for (const RectF& rect : {RectF{{3.3f, 5.1f}, {57.5f, 41.7f}}, RectF{{10.2f, 20.6f}, {9.1f, 5.3f}}}) {
+        for (int flips = 0; flips < 4; ++flips) {
+            bool flipX = flips & 1, flipY = flips & 2;
+            auto draw = [&](const TexturedQuad& quad) {
+                render([&] {
+                    Renderer::shared().drawTexturedQuad(texture, spriteProgram(), BlendFunc::premultiplied(), quad);
+                }, RgbaF{0.2f, 0.4f, 0.6f, 1});
+            };
+            draw(makeTexturedQuad(rect, opaque, flipX, flipY));
+            std::vector<uint8_t> whole = pixels_;
+            draw(makeTexturedQuad(rect, opaque, flipX, flipY, texture->getVisibleBounds()));
+            EXPECT_TRUE(framesMatch(whole, 1)) << rect.size.width << (flipX ? " flipped in x" : "")
+                                               << (flipY ? " flipped in y" : "");
+        }
+    }
 }
 
 }  // namespace
