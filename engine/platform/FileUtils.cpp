@@ -29,10 +29,8 @@ std::string parentDirectory(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeAll(int fd, const std::string& contents)
+bool writeAll(int fd, const char* data, size_t left)
 {
-    const char* data = contents.data();
-    size_t left = contents.size();
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
@@ -124,6 +122,35 @@ bool FileUtils::getDataFromFile(const std::string& path, std::vector<unsigned ch
     return true;
 }
 
+bool FileUtils::getStringFromFile(const std::string& path, std::string* text, size_t limit, bool* tooLarge) const
+{
+    if (tooLarge)
+        *tooLarge = false;
+    if (!text || !isFileExist(path))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in)
+        return false;
+    if (static_cast<unsigned long long>(size) > limit) {
+        if (tooLarge)
+            *tooLarge = true;
+        return false;
+    }
+    // No more than the size seen is read, also from a file that grows meanwhile.
+    std::string read(static_cast<size_t>(size), '\0');
+    in.read(&read[0], static_cast<std::streamsize>(read.size()));
+    if (in.bad())
+        return false;
+    read.resize(static_cast<size_t>(in.gcount()));
+    text->swap(read);
+    return true;
+}
+
 bool FileUtils::removeFile(const std::string& path) const
 {
     return !path.empty() && std::remove(path.c_str()) == 0;
@@ -151,13 +178,34 @@ bool FileUtils::createDirectories(const std::string& path) const
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& contents) const
 {
+    return writeFileAtomically(path, [&contents](const Sink& sink) { sink(contents.data(), contents.size()); });
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::function<void(const Sink&)>& produce) const
+{
     if (path.empty() || path.back() == '/')
         return false;
     std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
+    // Small pieces are gathered, so that a document written element by element costs few calls.
+    std::string buffer;
+    bool failed = false;
+    const size_t kBufferSize = 64 * 1024;
+    produce([&](const char* data, size_t size) {
+        if (failed)
+            return;
+        if (buffer.size() + size > kBufferSize) {
+            failed = !writeAll(fd, buffer.data(), buffer.size());
+            buffer.clear();
+        }
+        if (size > kBufferSize)
+            failed = !writeAll(fd, data, size);
+        else
+            buffer.append(data, size);
+    });
+    bool written = !failed && writeAll(fd, buffer.data(), buffer.size()) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());

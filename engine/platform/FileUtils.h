@@ -2,6 +2,8 @@
 // Every operation reports failure as a value; none throws.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,19 @@ public:
     // Whole-file reads; false (and nothing stored) when the file cannot be read.
     bool getStringFromFile(const std::string& path, std::string* text) const;
     bool getDataFromFile(const std::string& path, std::vector<unsigned char>* data) const;
+    // The same for a file of at most `limit` bytes; a larger one is not read, and `tooLarge`
+    // (when given) tells it from one that cannot be read.
+    bool getStringFromFile(const std::string& path, std::string* text, size_t limit, bool* tooLarge = nullptr) const;
     bool removeFile(const std::string& path) const;
     bool createDirectories(const std::string& path) const;
     // Replaces the file so that a crash at any moment leaves either the old or the new content:
     // write a temporary file in the same directory, flush it to disk, rename it over the old one.
     bool writeFileAtomically(const std::string& path, const std::string& contents) const;
+    // Takes the contents piece by piece.
+    using Sink = std::function<void(const char* data, size_t size)>;
+    // The same for contents the producer hands to the sink piece by piece, straight into the
+    // temporary file: a large document is never held whole in memory.
+    bool writeFileAtomically(const std::string& path, const std::function<void(const Sink&)>& produce) const;
 
 private:
     FileUtils();

@@ -15,6 +15,7 @@
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/format/XmlFileWriter.h"
 #include "generic/gui/SolvedOverlay.h"
 #include "generic/gui/ZTGenGuiUtils.h"
 #include "generic/host/HostCalls.h"
@@ -504,9 +505,7 @@ void ZTGenGuiBoard::onPuzzleChanged(engine::Object* sender)
 std::string ZTGenGuiBoard::getGuiDataPath() const
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
-    if (!puzzle)
-        return std::string();
-    const std::string directory = ZTAppUtils::getDataDir(puzzle->getPuzzleId()->text())->text();
+    const std::string directory = puzzle ? puzzle->getDataDir() : std::string();
     return directory.empty() ? std::string() : directory + "/gui.xml";
 }
 
@@ -529,7 +528,8 @@ void ZTGenGuiBoard::loadGuiData(pugi::xml_node node)
         zoom(getDefaultZoomForWinSize(getWinSize()), PointF{});
     } else {
         const pugi::xml_node position = node.child("Position");
-        zoom(readFloat(node.child("Scale").attribute("value"), getDefaultZoomForWinSize(getWinSize())), PointF{});
+        zoom(storedScale(readFloat(node.child("Scale").attribute("value"), getDefaultZoomForWinSize(getWinSize()))),
+             PointF{});
         pan(PointF{readFloat(position.attribute("x"), 0), readFloat(position.attribute("y"), 0)}, nullptr);
     }
     const int rows = modelBoard->getRowsCount();
@@ -542,6 +542,19 @@ void ZTGenGuiBoard::loadGuiData(pugi::xml_node node)
     refreshCursorLocation(PointF{});
 }
 
+float ZTGenGuiBoard::storedScale(float scale)
+{
+    // The file keeps six digits: a view at a zoom limit or at the default zoom reads back a scale
+    // a little off it, and the limits of the position, which move with the scale, with it. Read
+    // as the value it was written from, the view reopens where it was however often it is closed.
+    const SizeF window = getWinSize();
+    for (float known : {getMinZoomForWinSize(window), getMaxZoomForWinSize(window), getDefaultZoomForWinSize(window)}) {
+        if (std::fabs(scale - known) <= 6e-6f * std::fabs(known))
+            return known;
+    }
+    return scale;
+}
+
 void ZTGenGuiBoard::saveGuiDataToXML()
 {
     const std::string path = getGuiDataPath();
@@ -549,9 +562,7 @@ void ZTGenGuiBoard::saveGuiDataToXML()
         return;
     pugi::xml_document document;
     saveGuiData(document.append_child("gui"));
-    std::ostringstream text;
-    document.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
-    if (!engine::FileUtils::shared().writeFileAtomically(path, text.str()))
+    if (!XmlFileWriter::saveAtomically(document, path, "\t", pugi::format_default))
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
                            "ZTGenGuiBoard::saveGuiDataToXML -> gui file %s write error", path.c_str());
 }

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "generic/format/DocumentLimits.h"
+#include "generic/format/XmlFileWriter.h"
 #include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
@@ -39,17 +40,6 @@ std::string textOrEmpty(const engine::String* text)
 engine::String* valueOrNone(const pugi::xml_attribute& attribute)
 {
     return attribute ? engine::String::create(attribute.value()) : nullptr;
-}
-
-// Reads the whole file into the document with the default options; false on a parse failure,
-// with the parser's description.
-bool parseFile(const std::string& path, pugi::xml_document& document, std::string* description)
-{
-    std::string text;
-    engine::FileUtils::shared().getStringFromFile(path, &text);
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    *description = result.description();
-    return static_cast<bool>(result);
 }
 
 }  // namespace
@@ -87,6 +77,7 @@ void ZTGenPuzzle::injectParams(ZTGenPuzzleParams* params)
 {
     if (!params)
         return;
+    hostId_ = textOrEmpty(params->getPuzzleId());
     readDocuments(params);
     volumeId_ = params->getVolumeId();
     volumeSize_ = params->getVolumeSize();
@@ -103,21 +94,30 @@ void ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
     puzzlePzf_.reset();
     puzzleSave_.reset();
     const engine::FileUtils& files = engine::FileUtils::shared();
-    std::string description;
 
-    // A missing puzzle file leaves the document empty, so the puzzle parse names the missing header.
+    // A missing puzzle file leaves the document empty, so the puzzle parse names the missing header;
+    // one beyond the bounds is a load error like one that does not parse.
     std::string pzfPath = textOrEmpty(params->getPzfPath());
-    if (!files.isFileExist(pzfPath))
+    if (!files.isFileExist(pzfPath)) {
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "File not found %s", pzfPath.c_str());
-    else if (!parseFile(pzfPath, puzzlePzf_, &description))
-        engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
-                           "ZTGenPuzzle::injectParams -> PZF file %s load error. %s", pzfPath.c_str(),
-                           description.c_str());
+    } else {
+        const DocumentLimits::Read read = DocumentLimits::puzzleFile.readFile(pzfPath, puzzlePzf_);
+        if (!read.parsed)
+            engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
+                               "ZTGenPuzzle::injectParams -> PZF file %s load error. %s", pzfPath.c_str(),
+                               read.description.c_str());
+    }
 
-    // The save is optional: an unparsable one keeps what the parser read, silently.
+    // The save is optional: an unparsable one keeps what the parser read, silently; one beyond
+    // the bounds is dropped, with a warning, and the puzzle opens as never played.
     savePath_ = params->getSavePath();
-    if (savePath_ && files.isFileExist(savePath_->text()))
-        parseFile(savePath_->text(), puzzleSave_, &description);
+    if (savePath_ && files.isFileExist(savePath_->text())) {
+        const DocumentLimits::Read read = DocumentLimits::save.readFile(savePath_->text(), puzzleSave_);
+        if (read.beyondBounds)
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
+                               "ZTGenPuzzle::injectParams -> save file %s refused. %s", savePath_->c_str(),
+                               read.description.c_str());
+    }
 }
 
 void ZTGenPuzzle::dropForeignSave()
@@ -250,9 +250,7 @@ void ZTGenPuzzle::onPuzzleClosed(engine::Object*)
     // and would only replace the save that is there.
     if (!isLoaded_ || !serialNumber_ || !savePath_ || savePath_->text().empty())
         return;
-    std::ostringstream text;
-    getSavedPuzzle().save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
-    if (!engine::FileUtils::shared().writeFileAtomically(savePath_->text(), text.str()))
+    if (!XmlFileWriter::saveAtomically(getSavedPuzzle(), savePath_->text(), "\t", pugi::format_indent))
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
                            "ZTGenPuzzle::onPuzzleClosed -> save file %s write error", savePath_->c_str());
 }
@@ -292,6 +290,11 @@ int64_t ZTGenPuzzle::elapsedSeconds() const
 {
     // A wall clock set back makes no play time negative.
     return std::max<int64_t>(0, nowSeconds() - playTimeStart_);
+}
+
+std::string ZTGenPuzzle::getDataDir() const
+{
+    return hostId_.empty() ? std::string() : ZTAppUtils::getDataDir(hostId_)->text();
 }
 
 ZTGenFormatHeader* ZTGenPuzzle::getHeader() const

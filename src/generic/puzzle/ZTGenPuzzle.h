@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -66,6 +67,10 @@ public:
     // Family, variant and serial number run together (absent parts as empty text); the empty
     // text when a part is longer than 100 characters. A new autoreleased string.
     engine::String* getPuzzleId() const;
+    // The folder of the host's puzzle id, where its puzzle file was found: its save, queue and
+    // view state live there and nowhere else, whatever ids the puzzle file carries. The empty
+    // text when the host gave no id that names a folder.
+    std::string getDataDir() const;
     ZTGenFormatHeader* getHeader() const;
     ZTGenFormatData* getData() const;
 
@@ -101,5 +106,7 @@ private:
     // Wall-clock second at which the running clock was last started.
     int64_t playTimeStart_ = 0;
     engine::RefPtr<engine::String> savePath_;
+    // The host's puzzle id, from the params.
+    std::string hostId_;
     bool isLoaded_ = false;
 };

@@ -1,0 +1,44 @@
+// DocumentLimits: the bounds of each XML document the core reads (its size, nesting depth and
+// number of elements and attributes), and the bounded read that refuses a document beyond them
+// as the parser refuses one that is not well formed. On pugixml and the engine's files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <pugixml.hpp>
+
+struct DocumentLimits {
+    // What a bounded read found.
+    struct Read {
+        // Read, within the bounds and well formed.
+        bool parsed = false;
+        // Refused for a bound it passes; the document is left empty.
+        bool beyondBounds = false;
+        // Why it was not parsed: the bound, or the parser's description.
+        std::string description;
+    };
+
+    // Bytes of the file.
+    size_t bytes;
+    // Levels of elements, the root element being level 1; 0 leaves the depth to the reader.
+    int depth;
+    // Elements and attributes, counted together.
+    size_t nodes;
+
+    // The bounds of each document, each many times what the game writes or ships.
+    static const DocumentLimits puzzleFile;
+    static const DocumentLimits save;
+    // A whole "queue.xml"; the depth is checked in each node's data fragment.
+    static const DocumentLimits queue;
+    static const DocumentLimits queueFragment;
+    static const DocumentLimits viewState;
+
+    // Reads the file into the document with the parser's default options. A file beyond the
+    // bounds is refused before it is parsed where its size or its markup shows it, and emptied
+    // after the parse where its depth does.
+    Read readFile(const std::string& path, pugi::xml_document& document) const;
+    // Whether the element with its content keeps within the depth and the node count; otherwise
+    // false, saying which bound it passes.
+    bool holds(const pugi::xml_node& element, std::string* description) const;
+};
