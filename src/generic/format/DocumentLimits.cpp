@@ -2,26 +2,28 @@
 // largest real document: a puzzle file of the largest board (80 x 80) holds some 60 KB in about
 // 40 elements and attributes, 5 levels deep; a save holds 3 levels, 20 nodes and the bridges'
 // list (below 200 KB for that board); a view state 2 levels and 9 nodes in 150 bytes; a queue
-// entry 6 nodes in about 90 bytes, so that the queue's bound is some 90,000 changes of a puzzle
+// entry 6 nodes in about 90 bytes, so that the queue's bound is some 45,000 changes of a puzzle
 // not yet solved, and no change the game records carries a data fragment. A fragment is written
 // back as it was read, without indentation, so its depth costs only its own nodes: its bound
 // (50,000 levels, 200,000 nodes) keeps it to a few MB however it nests. What stays the worst case
-// is the parse of the largest file allowed: pugixml takes some 60 bytes per element or
-// attribute, so a queue at its bounds costs below 100 MB while it is read.
+// is the parse of the largest file allowed: pugixml takes some 40 to 60 bytes per element or
+// attribute, and the markup it is spared beyond is twice the bound, so a queue at its bounds
+// costs below 80 MB while it is read, every other document far less.
 #include "generic/format/DocumentLimits.h"
 
 #include "engine/platform/FileUtils.h"
 
 const DocumentLimits DocumentLimits::puzzleFile{4u << 20, 32, 200000};
 const DocumentLimits DocumentLimits::save{1u << 20, 16, 1000};
-const DocumentLimits DocumentLimits::queue{8u << 20, 0, 1500000};
-const DocumentLimits DocumentLimits::queueFragment{8u << 20, 50000, 200000};
+const DocumentLimits DocumentLimits::queue{4u << 20, 0, 750000};
+const DocumentLimits DocumentLimits::queueFragment{4u << 20, 50000, 200000};
 const DocumentLimits DocumentLimits::viewState{64u << 10, 8, 64};
 
 namespace {
 
 // An upper bound of the elements and attributes of the text, before it is parsed: every element
-// begins with "<" and every attribute holds "=".
+// begins with "<" and every attribute holds "=". End tags count too, so the bound the parse is
+// spared beyond is twice the document's.
 size_t markupCount(const std::string& text)
 {
     size_t count = 0;
@@ -43,7 +45,7 @@ DocumentLimits::Read DocumentLimits::readFile(const std::string& path, pugi::xml
         read.description = tooLarge ? "File larger than " + std::to_string(bytes) + " bytes" : "File not readable";
         return read;
     }
-    if (markupCount(text) > nodes) {
+    if (markupCount(text) > 2 * nodes) {
         read.beyondBounds = true;
         read.description = "More than " + std::to_string(nodes) + " elements and attributes";
         return read;
@@ -53,7 +55,7 @@ DocumentLimits::Read DocumentLimits::readFile(const std::string& path, pugi::xml
         read.description = parsed.description();
         return read;
     }
-    if (depth > 0 && document.document_element() && !holds(document.document_element(), &read.description)) {
+    if (document.document_element() && !holds(document.document_element(), &read.description)) {
         document.reset();
         read.beyondBounds = true;
         return read;

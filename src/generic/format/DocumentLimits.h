@@ -36,7 +36,7 @@ struct DocumentLimits {
 
     // Reads the file into the document with the parser's default options. A file beyond the
     // bounds is refused before it is parsed where its size or its markup shows it, and emptied
-    // after the parse where its depth does.
+    // after the parse where its depth or its count of nodes does.
     Read readFile(const std::string& path, pugi::xml_document& document) const;
     // Whether the element with its content keeps within the depth and the node count; otherwise
     // false, saying which bound it passes.

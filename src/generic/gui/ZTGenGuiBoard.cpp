@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/format/DocumentLimits.h"
 #include "generic/format/XmlFileWriter.h"
 #include "generic/gui/SolvedOverlay.h"
 #include "generic/gui/ZTGenGuiUtils.h"
@@ -512,12 +512,17 @@ std::string ZTGenGuiBoard::getGuiDataPath() const
 void ZTGenGuiBoard::loadGuiDataFromXML()
 {
     const std::string path = getGuiDataPath();
-    std::string text;
     pugi::xml_document document;
-    if (!path.empty() && engine::FileUtils::shared().getStringFromFile(path, &text) &&
-        document.load_buffer(text.data(), text.size()) && document.document_element()) {
-        loadGuiData(document.document_element());
-        return;
+    if (!path.empty() && engine::FileUtils::shared().isFileExist(path)) {
+        const DocumentLimits::Read read = DocumentLimits::viewState.readFile(path, document);
+        if (read.parsed && document.document_element()) {
+            loadGuiData(document.document_element());
+            return;
+        }
+        if (read.beyondBounds)
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
+                               "ZTGenGuiBoard::loadGuiDataFromXML -> gui file %s refused. %s", path.c_str(),
+                               read.description.c_str());
     }
     resetGuiDataAndSaveToXML();
 }
