@@ -52,6 +52,16 @@ void* operator new[](size_t size)
     return operator new(size);
 }
 
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    return counted(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    return counted(size);
+}
+
 void operator delete(void* block) noexcept
 {
     uncounted(block);
@@ -68,6 +78,16 @@ void operator delete(void* block, size_t) noexcept
 }
 
 void operator delete[](void* block, size_t) noexcept
+{
+    uncounted(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    uncounted(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t&) noexcept
 {
     uncounted(block);
 }
