@@ -289,22 +289,31 @@ TEST_F(HostileFilesTest, APuzzleFileOfAnotherSerialTouchesOnlyTheFolderItWasFoun
 
 TEST_F(HostileFilesTest, AStoredViewStaysPutOverManyReopenings)
 {
-    // A view off every limit: it is brought inside them once, and from then on it stays.
-    Files files = good;
-    files["gui.xml"] = "<gui><Scale value=\"7.5\"/><Position x=\"-4000\" y=\"123.456\"/><Cursor row=\"3\" col=\"2\"/></gui>";
-    session.begin(0, files);
-    std::vector<std::string> problems;
-    session.closeAndReopen("first reopening", problems);
-    const engine::PointF first = session.view()->getPosition();
-    const std::string written = PlaySession::readFile(session.getDataDir(0) + "/gui.xml");
-    for (int cycle = 0; cycle < 40; ++cycle)
-        session.closeAndReopen("reopening " + std::to_string(cycle), problems);
-    EXPECT_TRUE(problems.empty()) << problems.front();
-    session.pause();
-    session.resume();
-    EXPECT_EQ(PlaySession::readFile(session.getDataDir(0) + "/gui.xml"), written);
-    EXPECT_NEAR(session.view()->getPosition().x, first.x, 1e-3);
-    EXPECT_NEAR(session.view()->getPosition().y, first.y, 1e-3);
+    // A view off every limit, and one of a pinched scale pushed against its limit: each is brought
+    // inside the limits when it is read, and to the six digits of its file by the reopening after
+    // (the limit moves with the scale's rounding); from then on it stays.
+    const char* const views[] = {
+        "<gui><Scale value=\"7.5\"/><Position x=\"-4000\" y=\"123.456\"/><Cursor row=\"3\" col=\"2\"/></gui>",
+        "<gui><Scale value=\"1.5782345\"/><Position x=\"-4000\" y=\"4000\"/><Cursor row=\"0\" col=\"1\"/></gui>"};
+    for (const char* view : views) {
+        SCOPED_TRACE(view);
+        Files files = good;
+        files["gui.xml"] = view;
+        session.begin(0, files);
+        std::vector<std::string> problems;
+        session.closeAndReopen("first reopening", problems);
+        session.closeAndReopen("second reopening", problems);
+        const engine::PointF first = session.view()->getPosition();
+        const std::string written = PlaySession::readFile(session.getDataDir(0) + "/gui.xml");
+        for (int cycle = 0; cycle < 40; ++cycle)
+            session.closeAndReopen("reopening " + std::to_string(cycle), problems);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        session.pause();
+        session.resume();
+        EXPECT_EQ(PlaySession::readFile(session.getDataDir(0) + "/gui.xml"), written);
+        EXPECT_NEAR(session.view()->getPosition().x, first.x, 1e-4);
+        EXPECT_NEAR(session.view()->getPosition().y, first.y, 1e-4);
+    }
 }
 
 }  // namespace
