@@ -146,13 +146,13 @@ private:
     }
     void pinch()
     {
-        const engine::PointF middle = near(engine::PointF{PlaySession::kWidth / 2.0f, PlaySession::kHeight / 2.0f}, 60);
+        const engine::PointF middle = near(engine::PointF{PlaySession::kPhone.width / 2.0f, PlaySession::kPhone.height / 2.0f}, 60);
         const float spread = random_() % 2 ? 12.0f : -8.0f;
         twoFingers({middle.x - 40, middle.y}, {middle.x + 40, middle.y}, {-spread, 0}, {spread, 0});
     }
     void pan()
     {
-        const engine::PointF middle = near(engine::PointF{PlaySession::kWidth / 2.0f, PlaySession::kHeight / 2.0f}, 60);
+        const engine::PointF middle = near(engine::PointF{PlaySession::kPhone.width / 2.0f, PlaySession::kPhone.height / 2.0f}, 60);
         const engine::PointF step = near(engine::PointF{}, 15);
         twoFingers({middle.x - 30, middle.y}, {middle.x + 30, middle.y}, step, step);
     }

@@ -29,10 +29,8 @@ std::string parentDirectory(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeAll(int fd, const std::string& contents)
+bool writeAll(int fd, const char* data, size_t left)
 {
-    const char* data = contents.data();
-    size_t left = contents.size();
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
@@ -174,13 +172,34 @@ bool FileUtils::createDirectories(const std::string& path) const
 
 Result FileUtils::writeFileAtomically(const std::string& path, const std::string& contents) const
 {
+    return writeFileAtomically(path, [&contents](const Sink& sink) { sink(contents.data(), contents.size()); });
+}
+
+Result FileUtils::writeFileAtomically(const std::string& path, const std::function<void(const Sink&)>& produce) const
+{
     if (path.empty() || path.back() == '/')
         return Result::failure(Result::Status::writeError, "cannot write \"" + path + "\": no file name");
     std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return failure(Result::Status::writeError, "cannot write " + path, errno);
-    bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
+    // Small pieces are gathered, so that a document written element by element costs few calls.
+    std::string buffer;
+    bool failed = false;
+    const size_t kBufferSize = 64 * 1024;
+    produce([&](const char* data, size_t size) {
+        if (failed)
+            return;
+        if (buffer.size() + size > kBufferSize) {
+            failed = !writeAll(fd, buffer.data(), buffer.size());
+            buffer.clear();
+        }
+        if (size > kBufferSize)
+            failed = !writeAll(fd, data, size);
+        else
+            buffer.append(data, size);
+    });
+    bool written = !failed && writeAll(fd, buffer.data(), buffer.size()) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;

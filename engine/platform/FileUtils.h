@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     // write a temporary file in the same directory, flush it to disk, rename it over the old one.
     // Fails with writeError, and leaves the old file, when any step fails.
     Result writeFileAtomically(const std::string& path, const std::string& contents) const;
+    // Takes the contents piece by piece.
+    using Sink = std::function<void(const char* data, size_t size)>;
+    // The same for contents the producer hands to the sink piece by piece, straight into the
+    // temporary file: a large document is never held whole in memory.
+    Result writeFileAtomically(const std::string& path, const std::function<void(const Sink&)>& produce) const;
 
 private:
     FileUtils();

@@ -232,18 +232,21 @@ TEST_F(KelvoConsoleTest, PuzzleDataThatDoesNotHoldTogetherOpensEmptyAndKeepsSave
     }
 }
 
-TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyName)
+TEST_F(KelvoConsoleTest, MissingPuzzleFileIsLoggedUnderTheFamilyNameAndEveryCommandAnswersAnError)
 {
     ASSERT_TRUE(engine::FileUtils::shared().createDirectories(dataDir("KelStd0042", "Other")));
-    ToolRun session = play("KelStd0042", "state\n", "--family Other");
+    ToolRun session = play("KelStd0042", "state\nprint\nclose\n", "--family Other");
     EXPECT_EQ(session.status, 0);
-    EXPECT_EQ(session.err, "E/Other: File not found " + dataDir("KelStd0042", "Other") +
-                               "/pzf.xml\n"
-                               "W/Other: Puzzle PZF XML parse failed: generic/format/ZTGenFormatPuzzle::fromXML: header empty\n"
-                               // Without a puzzle file there is no puzzle id, so no queue file either.
-                               "E/Other: getDataDir: puzzle id \"\" cannot name a directory\n");
+    const std::string pzf = dataDir("KelStd0042", "Other") + "/pzf.xml";
+    EXPECT_EQ(session.err, "E/Other: File not found " + pzf +
+                               "\n"
+                               "W/Other: Puzzle PZF XML parse failed: generic/format/ZTGenFormatPuzzle::fromXML: header empty\n");
+    EXPECT_EQ(session.out, std::vector<std::string>(3, "error: puzzle file not found: " + pzf));
+    // An id as long as no folder can be: not found either, and no board answered for.
+    const std::string longId(10000, 'K');
+    session = play(longId, "state\n");
     ASSERT_EQ(session.out.size(), 1u);
-    EXPECT_NE(session.out[0].find("islands=0 bridges=0"), std::string::npos);
+    EXPECT_EQ(session.out[0].substr(0, 30), "error: puzzle file not found: ");
 }
 
 TEST_F(KelvoConsoleTest, BadOptionsStopBeforeAnythingRuns)

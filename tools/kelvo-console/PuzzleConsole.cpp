@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelPosition.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
@@ -33,6 +34,12 @@ ZTKelModelBoard* openBoard()
 {
     ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
     return puzzle ? dynamic_cast<ZTKelModelBoard*>(puzzle->getBoard()) : nullptr;
+}
+
+bool puzzleFileFound()
+{
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::mainPuzzle();
+    return puzzle && engine::FileUtils::shared().isFileExist(puzzle->getPzfID()->text());
 }
 
 std::vector<std::string> wordsOf(const std::string& line)
@@ -149,6 +156,9 @@ bool PuzzleConsole::run(const std::string& line, std::ostream& out)
         return false;
     } else if (!openBoard()) {
         out << "error: no bridges puzzle is open\n";
+    } else if (!puzzleFileFound()) {
+        // The board of a puzzle that is not there is no board to answer for.
+        out << "error: puzzle file not found: " << ZTGenPuzzle::mainPuzzle()->getPzfID()->text() << "\n";
     } else {
         command->second.run(Arguments(words.begin() + 1, words.end()), out);
     }

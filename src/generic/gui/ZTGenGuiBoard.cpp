@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
@@ -15,6 +14,8 @@
 #include "engine/platform/UserDefaults.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/SceneManager.h"
+#include "generic/format/DocumentLimits.h"
+#include "generic/format/XmlFileWriter.h"
 #include "generic/gui/SolvedOverlay.h"
 #include "generic/gui/ZTGenGuiUtils.h"
 #include "generic/host/HostCalls.h"
@@ -467,12 +468,17 @@ std::string ZTGenGuiBoard::getGuiDataPath() const
 void ZTGenGuiBoard::loadGuiDataFromXML()
 {
     const std::string path = getGuiDataPath();
-    std::string text;
     pugi::xml_document document;
-    if (!path.empty() && engine::FileUtils::shared().getStringFromFile(path, &text) &&
-        document.load_buffer(text.data(), text.size()) && document.document_element()) {
-        loadGuiData(document.document_element());
-        return;
+    if (!path.empty() && engine::FileUtils::shared().isFileExist(path)) {
+        const engine::Result read = DocumentLimits::viewState.readFile(path, document);
+        if (read && document.document_element()) {
+            loadGuiData(document.document_element());
+            return;
+        }
+        if (read.status() == engine::Result::Status::tooLarge)
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
+                               "ZTGenGuiBoard::loadGuiDataFromXML -> gui file %s refused. %s", path.c_str(),
+                               read.message().c_str());
     }
     resetGuiDataAndSaveToXML();
 }
@@ -483,7 +489,8 @@ void ZTGenGuiBoard::loadGuiData(pugi::xml_node node)
         zoom(getDefaultZoomForWinSize(getWinSize()), PointF{});
     } else {
         const pugi::xml_node position = node.child("Position");
-        zoom(readFloat(node.child("Scale").attribute("value"), getDefaultZoomForWinSize(getWinSize())), PointF{});
+        zoom(storedScale(readFloat(node.child("Scale").attribute("value"), getDefaultZoomForWinSize(getWinSize()))),
+             PointF{});
         pan(PointF{readFloat(position.attribute("x"), 0), readFloat(position.attribute("y"), 0)}, nullptr);
     }
     const int rows = modelBoard->getRowsCount();
@@ -496,6 +503,19 @@ void ZTGenGuiBoard::loadGuiData(pugi::xml_node node)
     refreshCursorLocation(PointF{});
 }
 
+float ZTGenGuiBoard::storedScale(float scale)
+{
+    // The file keeps six digits: a view at a zoom limit or at the default zoom reads back a scale
+    // a little off it, and the limits of the position, which move with the scale, with it. Read
+    // as the value it was written from, the view reopens where it was however often it is closed.
+    const SizeF window = getWinSize();
+    for (float known : {getMinZoomForWinSize(window), getMaxZoomForWinSize(window), getDefaultZoomForWinSize(window)}) {
+        if (std::fabs(scale - known) <= 6e-6f * std::fabs(known))
+            return known;
+    }
+    return scale;
+}
+
 void ZTGenGuiBoard::saveGuiDataToXML()
 {
     const std::string path = getGuiDataPath();
@@ -503,9 +523,7 @@ void ZTGenGuiBoard::saveGuiDataToXML()
         return;
     pugi::xml_document document;
     saveGuiData(document.append_child("gui"));
-    std::ostringstream text;
-    document.save(text, "\t", pugi::format_default, pugi::encoding_utf8);
-    if (!engine::FileUtils::shared().writeFileAtomically(path, text.str()))
+    if (!XmlFileWriter::saveAtomically(document, path, "\t", pugi::format_default))
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
                            "ZTGenGuiBoard::saveGuiDataToXML -> gui file %s write error", path.c_str());
 }

@@ -139,6 +139,8 @@ public:
     void scheduleInitializeGui(float dt);
     // Restores "gui.xml", or sets up and writes the default state when it is missing or broken.
     void loadGuiDataFromXML();
+    // A stored scale within the file's rounding of a zoom limit or the default zoom is that zoom.
+    float storedScale(float scale);
     // Writes "gui.xml" atomically; a failed write keeps the old file and is logged.
     void saveGuiDataToXML();
     void resetGuiDataAndSaveToXML();

@@ -1,12 +1,15 @@
-// ZTGenModelHistory: the queue, its closing-event observer and the "queue.xml" document. The path
-// comes from the open puzzle (ZTGenPuzzle) and its data directory (ZTAppUtils).
+// ZTGenModelHistory: the queue, its closing-event observer and the "queue.xml" document, read
+// within its bounds (DocumentLimits) and streamed when written. The path is in the open puzzle's
+// data directory (ZTGenPuzzle).
 #include "generic/model/ZTGenModelHistory.h"
 
-#include <sstream>
+#include <string>
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "generic/format/DocumentLimits.h"
+#include "generic/format/XmlFileWriter.h"
 #include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelCellHistoryNode.h"
 #include "generic/model/ZTGenModelEvents.h"
@@ -154,35 +157,40 @@ void ZTGenModelHistory::save()
 
 bool ZTGenModelHistory::loadQueue(const std::string& path)
 {
-    auto& files = engine::FileUtils::shared();
-    std::string text;
-    if (!files.isFileExist(path) || !files.getStringFromFile(path, &text))
+    if (!engine::FileUtils::shared().isFileExist(path))
         return false;
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    if (!parsed) {
+    const engine::Result read = DocumentLimits::queue.readFile(path, document);
+    if (!read) {
         engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
                            "ZTGenModelHistory::init -> data file %s load error. %s", path.c_str(),
-                           parsed.description());
+                           read.message().c_str());
         return false;
     }
     pugi::xml_node root = document.document_element();
     const int stored = root.attribute("position").as_int();
-    engine::Array* read = engine::Array::create();
+    engine::Array* kept = engine::Array::create();
     int elements = 0;
     int keptBeforeStored = 0;
     for (pugi::xml_node element = root.child("node"); element; element = element.next_sibling("node"), ++elements) {
+        // A data fragment beyond its bounds is refused like a broken node; the rest stays.
+        if (engine::Result held = DocumentLimits::queueFragment.holds(element.child("data")); !held) {
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
+                               "ZTGenModelHistory::init -> data file %s node %d left out. %s", path.c_str(), elements,
+                               held.message().c_str());
+            continue;
+        }
         // A node of an unknown class, or one that does not read whole, is left out; the rest of
         // the queue stays usable, and the position still parts the applied nodes from the undone ones.
         ZTGenModelHistoryNode* node = nullptr;
         if (!decodeHistoryNode(element, &node))
             continue;
-        read->addObject(node);
+        kept->addObject(node);
         if (elements < stored)
             keptBeforeStored += 1;
     }
-    nodes = read;
-    position = stored >= 0 && stored < elements ? keptBeforeStored : read->count();
+    nodes = kept;
+    position = stored >= 0 && stored < elements ? keptBeforeStored : kept->count();
     needsSave = false;
     return true;
 }
@@ -191,18 +199,36 @@ bool ZTGenModelHistory::saveQueue(const std::string& path)
 {
     if (path.empty() || !nodes)
         return false;
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("history");
-    root.append_attribute("position") = position;
-    for (engine::Object* object : *nodes) {
-        pugi::xml_node element = root.append_child("node");
-        encodeHistoryNode(static_cast<ZTGenModelHistoryNode*>(object), element);
-    }
-    // Composed in memory and written in one step, so a crash never leaves half a queue.
-    std::ostringstream text;
-    document.save(text, "\t");
+    // Streamed node by node into the temporary file, so that a crash never leaves half a queue
+    // and no more than one node is ever held as XML. Each node is one line; a node with a kept
+    // data fragment keeps it on that line as it was read, without an indent that would grow with
+    // its depth.
+    const engine::FileUtils& files = engine::FileUtils::shared();
+    const engine::Result written = files.writeFileAtomically(path, [this](const engine::FileUtils::Sink& sink) {
+        XmlFileWriter writer(sink);
+        const std::string head = "<?xml version=\"1.0\"?>\n<history position=\"" + std::to_string(position) + "\"";
+        sink(head.data(), head.size());
+        if (nodes->count() == 0) {
+            sink(" />\n", 4);
+            return;
+        }
+        sink(">\n", 2);
+        for (engine::Object* object : *nodes) {
+            pugi::xml_document scratch;
+            pugi::xml_node element = scratch.append_child("node");
+            encodeHistoryNode(static_cast<ZTGenModelHistoryNode*>(object), element);
+            if (element.first_child()) {
+                sink("\t", 1);
+                element.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+                sink("\n", 1);
+            } else {
+                element.print(writer, "\t", pugi::format_indent, pugi::encoding_utf8, 1);
+            }
+        }
+        sink("</history>\n", 11);
+    });
     // A queue that could not be written stays marked, so the next closing tries again.
-    if (!engine::FileUtils::shared().writeFileAtomically(path, text.str()))
+    if (!written)
         return false;
     needsSave = false;
     return true;

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "generic/format/DocumentLimits.h"
+#include "generic/format/XmlFileWriter.h"
 #include "generic/host/ZTAppUtils.h"
 #include "generic/model/ZTGenModelEvents.h"
 #include "generic/model/ZTGenModelUpdateNotification.h"
@@ -45,19 +46,6 @@ std::string textOrEmpty(const engine::String* text)
 engine::String* valueOrNone(const pugi::xml_attribute& attribute)
 {
     return attribute ? engine::String::create(attribute.value()) : nullptr;
-}
-
-// Reads the whole file into the document with the default options. A file that cannot be read
-// fails as itself; one that does not parse with the parser's description, keeping what it read.
-engine::Result parseFile(const std::string& path, pugi::xml_document& document)
-{
-    std::string text;
-    if (engine::Result read = engine::FileUtils::shared().getStringFromFile(path, &text); !read)
-        return read;
-    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-    if (!parsed)
-        return engine::Result::failure(engine::Result::Status::parseError, parsed.description());
-    return engine::Result::success();
 }
 
 // The first failure of two.
@@ -97,6 +85,7 @@ engine::Result ZTGenPuzzle::injectParams(ZTGenPuzzleParams* params)
 {
     if (!params)
         return loadResult_;
+    hostId_ = textOrEmpty(params->getPuzzleId());
     engine::Result loaded = readDocuments(params);
     volumeId_ = params->getVolumeId();
     volumeSize_ = params->getVolumeSize();
@@ -114,9 +103,10 @@ engine::Result ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
     puzzlePzf_.reset();
     puzzleSave_.reset();
 
-    // A missing puzzle file leaves the document empty, so the puzzle parse names the missing header.
+    // A missing puzzle file leaves the document empty, so the puzzle parse names the missing header;
+    // one beyond the bounds is a load error like one that does not parse.
     std::string pzfPath = textOrEmpty(params->getPzfPath());
-    engine::Result read = parseFile(pzfPath, puzzlePzf_);
+    engine::Result read = DocumentLimits::puzzleFile.readFile(pzfPath, puzzlePzf_);
     if (read.status() == engine::Result::Status::notFound)
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(), "File not found %s", pzfPath.c_str());
     else if (!read)
@@ -124,10 +114,16 @@ engine::Result ZTGenPuzzle::readDocuments(ZTGenPuzzleParams* params)
                            "ZTGenPuzzle::injectParams -> PZF file %s load error. %s", pzfPath.c_str(),
                            read.message().c_str());
 
-    // The save is optional: one that is absent or unparsable keeps what the parser read, silently.
+    // The save is optional: one that is absent or unparsable keeps what the parser read, silently;
+    // one beyond the bounds is dropped, with a warning, and the puzzle opens as never played.
     savePath_ = params->getSavePath();
-    if (savePath_)
-        static_cast<void>(parseFile(savePath_->text(), puzzleSave_));
+    if (savePath_) {
+        const engine::Result saved = DocumentLimits::save.readFile(savePath_->text(), puzzleSave_);
+        if (saved.status() == engine::Result::Status::tooLarge)
+            engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
+                               "ZTGenPuzzle::injectParams -> save file %s refused. %s", savePath_->c_str(),
+                               saved.message().c_str());
+    }
     return read;
 }
 
@@ -264,9 +260,7 @@ void ZTGenPuzzle::onPuzzleClosed(engine::Object*)
     // and would only replace the save that is there.
     if (!loadResult_ || !serialNumber_ || !savePath_ || savePath_->text().empty())
         return;
-    std::ostringstream text;
-    getSavedPuzzle().save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
-    if (!engine::FileUtils::shared().writeFileAtomically(savePath_->text(), text.str()))
+    if (!XmlFileWriter::saveAtomically(getSavedPuzzle(), savePath_->text(), "\t", pugi::format_indent))
         engine::logMessage(engine::LogPriority::Error, ZTAppUtils::getLogTag(),
                            "ZTGenPuzzle::onPuzzleClosed -> save file %s write error", savePath_->c_str());
 }
@@ -299,11 +293,10 @@ engine::Result ZTGenPuzzle::getPuzzleId(std::string* id) const
 
 engine::Result ZTGenPuzzle::getDataDir(std::string* dir) const
 {
-    // A puzzle without an id is asked for the directory of the empty id, which names none: the
-    // one place that tells why a data directory is missing logs it.
-    std::string id;
-    const engine::Result named = getPuzzleId(&id);
-    return firstOf(named, ZTAppUtils::getDataDir(id, dir));
+    // The host's id, where the puzzle file was found: whatever ids the file itself carries, its
+    // save, queue and view state are never another puzzle's. Without one, the one place that
+    // tells why a data directory is missing logs it.
+    return ZTAppUtils::getDataDir(hostId_, dir);
 }
 
 int64_t ZTGenPuzzle::elapsedSeconds() const

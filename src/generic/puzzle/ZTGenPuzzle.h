@@ -72,8 +72,9 @@ public:
     // ZTAppUtils::composePuzzleId: fails, giving the empty id, when a part is longer than 100
     // characters.
     engine::Result getPuzzleId(std::string* id) const;
-    // The data directory of the puzzle id, where its save, queue and view state live; fails (and
-    // logs why) when the puzzle has no id fit to name one.
+    // The folder of the host's puzzle id, where its puzzle file was found: its save, queue and
+    // view state live there and nowhere else, whatever ids the puzzle file carries. Fails (and
+    // logs why) when the host gave no id that names a folder.
     engine::Result getDataDir(std::string* dir) const;
     ZTGenFormatHeader* getHeader() const;
     ZTGenFormatData* getData() const;
@@ -112,4 +113,6 @@ private:
     engine::RefPtr<engine::String> savePath_;
     // Nothing is loaded until injectParams ran.
     engine::Result loadResult_ = engine::Result::failure(engine::Result::Status::invalid, "no puzzle loaded");
+    // The host's puzzle id, from the params.
+    std::string hostId_;
 };

@@ -188,17 +188,23 @@ TEST_F(ZTGenPuzzleTest, PuzzleIdJoinsPartsUpToAHundredCharactersEach)
     EXPECT_EQ(puzzle->getSerialNumber(), nullptr);
 }
 
-TEST_F(ZTGenPuzzleTest, APuzzleWithoutAnIdHasNoDataDirectory)
+TEST_F(ZTGenPuzzleTest, APuzzleWithoutAHostIdHasNoDataDirectory)
 {
+    // The file's own id, too long to compose, names nothing; the data directory would be the host
+    // id's in any case (the puzzle files of two ids in one folder: the hostile files' tests).
     const std::string text = "<p><header><serialNumber>9</serialNumber><code family=\"" + std::string(101, 'f') +
                              "\" variant=\"v\"/></header></p>";
-    ZTGenPuzzle* puzzle = open(text.c_str(), nullptr);
+    ZTGenPuzzle* puzzle = ZTGenPuzzle::loadPuzzle(ZTGenPuzzleParams::create(
+        engine::String::create(""), engine::String::create(file("pzf.xml", text.c_str())),
+        engine::String::create(file("save.xml", nullptr)), engine::String::create("vol-3"), 40, 7));
+    ASSERT_TRUE(puzzle);
+    std::string id = "untouched";
+    EXPECT_EQ(puzzle->getPuzzleId(&id).message(),
+              "the family, variant or serialNumber is longer than 100 characters, so the puzzle has no id and no data "
+              "directory");
     lines.clear();
     std::string dir = "untouched";
-    engine::Result found = puzzle->getDataDir(&dir);
-    EXPECT_FALSE(found);
-    EXPECT_EQ(found.message(), "the family, variant or serialNumber is longer than 100 characters, so the puzzle has "
-                               "no id and no data directory");
+    EXPECT_FALSE(puzzle->getDataDir(&dir));
     EXPECT_EQ(dir, "untouched");
     // Asked for the directory of the empty id, the one place that tells why there is none says so.
     EXPECT_EQ(lines, std::vector<std::string>{"E/getDataDir: no family name, no data directory for puzzle \"\""});

@@ -209,6 +209,8 @@ SavedState SavedState::of(ZTKelModelBoard* board, ZTKelGuiBoard* view)
         state.scale = view->getScale();
         state.x = view->getPosition().x;
         state.y = view->getPosition().y;
+        state.boardWidth = view->getBoardSize().width;
+        state.boardHeight = view->getBoardSize().height;
         if (ZTGenGuiCursor* cursor = view->getCursor()) {
             // A cursor off the grid selects nothing and is kept as the nearest cell.
             ZTGenModelPosition* cell = view->getCursorPositionAt(cursor->getPosition());
@@ -226,8 +228,14 @@ bool SavedState::readsBackAs(const SavedState& reopened, float defaultScale) con
         return false;
     if (cleared || solved)
         return sameToSixDigits(reopened.scale, defaultScale);
-    return sameToSixDigits(scale, reopened.scale) && sameToSixDigits(x, reopened.x) &&
-           sameToSixDigits(y, reopened.y) && cursorRow == reopened.cursorRow && cursorCol == reopened.cursorCol;
+    // A position at its limit moves with the limit: by less than the board's scaled extent times
+    // the rounding of the scale's six digits.
+    const auto samePosition = [this](float a, float b, float extent) {
+        return std::fabs(a - b) <= 1e-5f * std::max({1.0f, std::fabs(a), std::fabs(b)}) + 1e-5f * extent * scale;
+    };
+    return sameToSixDigits(scale, reopened.scale) && samePosition(x, reopened.x, boardWidth) &&
+           samePosition(y, reopened.y, boardHeight) && cursorRow == reopened.cursorRow &&
+           cursorCol == reopened.cursorCol;
 }
 
 std::string SavedState::describe() const

@@ -36,10 +36,14 @@ struct SavedState {
     float y = 0;
     int cursorRow = 0;
     int cursorCol = 0;
+    // The board's own size in the layer, unscaled: the limits of the position move with it.
+    float boardWidth = 0;
+    float boardHeight = 0;
 
     static SavedState of(ZTKelModelBoard* board, ZTKelGuiBoard* view);
-    // Equal bridges and history; the view equal to the six digits the file keeps, or at the
-    // default zoom where the view state is not kept (a cleared board) or not read (a solved one).
+    // Equal bridges and history; the view equal to the six digits the file keeps (for a position
+    // also within what its limit moves by with the six digits of the scale), or at the default
+    // zoom where the view state is not kept (a cleared board) or not read (a solved one).
     bool readsBackAs(const SavedState& reopened, float defaultScale) const;
     std::string describe() const;
 };

@@ -105,14 +105,14 @@ TEST_F(ContextLossStormTest, AHundredLossesInDragsRotationsTheSolvedZoomAndTheOv
     storm("rotation", 25,
           [&](int cycle) {
               const bool landscape = cycle % 2 == 0;
-              session.rotate(landscape ? PlaySession::kHeight : PlaySession::kWidth,
-                             landscape ? PlaySession::kWidth : PlaySession::kHeight);
+              const PlaySession::Phone phone = PlaySession::kPhone;
+              session.rotate(landscape ? phone.height : phone.width, landscape ? phone.width : phone.height);
               for (int frames = cycle % 4 + 1; frames > 0; --frames)
                   session.frame();
           },
           [&](int) {
               session.frame(1);
-              session.rotate(PlaySession::kWidth, PlaySession::kHeight);
+              session.rotate(PlaySession::kPhone.width, PlaySession::kPhone.height);
               session.frame(1);
           });
     // The solved zoom, lost a few frames into it; the overlay after it ended.

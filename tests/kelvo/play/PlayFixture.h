@@ -1,5 +1,6 @@
 // The fixture of the tests on the play session: the log silenced (hostile play makes the core
-// log a lot) and the session started once for the process in a temporary directory.
+// log a lot) and the session started once for the process in a temporary directory, on the
+// phone of 320 points unless a suite starts it on another.
 #pragma once
 
 #include <string>
@@ -12,10 +13,11 @@
 
 class PlayFixture : public testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startSession(PlaySession::kPhone); }
+    static void startSession(PlaySession::Phone phone)
     {
         engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
-        ASSERT_TRUE(PlaySession::start(directory().path()));
+        ASSERT_TRUE(PlaySession::start(directory().path(), phone));
     }
     static void TearDownTestSuite() { engine::setLogSink(nullptr); }
     static TempDirectory& directory()

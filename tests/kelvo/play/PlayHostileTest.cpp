@@ -38,8 +38,10 @@ std::vector<std::string> regressions(const std::string& prefix)
 const char* const storedView = "<?xml version=\"1.0\"?>\n<gui>\n\t<Scale value=\"7.5\" />\n"
                                "\t<Position x=\"-4000\" y=\"123.5\" />\n\t<Cursor row=\"3\" col=\"9\" />\n</gui>\n";
 
+// On the fuzz targets' phone, where what they find happened.
 class PlayHostileTest : public PlayFixture {
 protected:
+    static void SetUpTestSuite() { startSession(PlaySession::kSmallPhone); }
 };
 
 TEST_F(PlayHostileTest, MutatedViewStatesLoadInsideTheLimitsAndReadBack)

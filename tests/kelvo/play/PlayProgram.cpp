@@ -63,10 +63,14 @@ engine::PointF point(PlaySession& session, ByteReader& in)
 const char* const oddIds[] = {nullptr, "", "Kelvo", "KelvoB07", "../../../../tmp/KelvoB0701", "KelvoB0701/../KelvoB1501",
                               "KelvoB07\xc3\xa9" "1", "\xed\xa0\x80\xed\xb0\x80", "KelvoB0701 ", "KelvoB9999"};
 constexpr size_t oddCount = sizeof oddIds / sizeof oddIds[0];
-const struct {
-    int width, height;
-} surfaces[] = {{PlaySession::kWidth, PlaySession::kHeight}, {PlaySession::kHeight, PlaySession::kWidth},
-                {200, 700}, {1, 1}, {0, 0}, {-5, 300}, {4000, 100}};
+// The session's phone either way round, and surfaces a host should never report.
+PlaySession::Phone surface(const PlaySession& session, uint8_t pick)
+{
+    const PlaySession::Phone phone = session.getPhone();
+    const PlaySession::Phone odd[] = {{phone.width, phone.height}, {phone.height, phone.width}, {200, 700}, {1, 1},
+                                      {0, 0}, {-5, 300}, {4000, 100}};
+    return odd[pick % (sizeof odd / sizeof odd[0])];
+}
 
 const char* const actionNames[] = {"begin", "move", "move both", "end", "cancel", "wait", "frames", "undo", "redo",
                                    "check", "restart", "solve", "settings", "bottom inset", "pause", "resume",
@@ -107,12 +111,12 @@ int step(PlaySession& session, ByteReader& in, std::vector<std::string>& problem
     case Resume: session.resume(); break;
     case SurfaceLost: session.surfaceLost(); break;
     case Init: {
-        const auto& size = surfaces[in.byte() % (sizeof surfaces / sizeof surfaces[0])];
+        const PlaySession::Phone size = surface(session, in.byte());
         session.init(size.width, size.height);
         break;
     }
     case Rotate: {
-        const auto& size = surfaces[in.byte() % (sizeof surfaces / sizeof surfaces[0])];
+        const PlaySession::Phone size = surface(session, in.byte());
         session.rotate(size.width, size.height);
         break;
     }
@@ -146,7 +150,10 @@ std::vector<std::string> runPlayProgram(PlaySession& session, const uint8_t* dat
     session.begin();
     session.check("after opening", problems);
     ByteReader in(data, size);
-    for (int index = 0; !in.atEnd() && problems.empty(); ++index) {
+    // Past that many steps a program is cut, so that no input costs more than a few opened
+    // puzzles; the fuzzer varies the steps it keeps.
+    constexpr int kMostSteps = 32;
+    for (int index = 0; index < kMostSteps && !in.atEnd() && problems.empty(); ++index) {
         const int action = step(session, in, problems);
         session.check("step " + std::to_string(index) + " (" + actionNames[action] + ")", problems);
     }

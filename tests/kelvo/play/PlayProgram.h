@@ -11,7 +11,8 @@
 class PlaySession;
 
 // Runs the program the bytes decode to from a fresh start; returns each failed invariant, with
-// the step that broke it. A program always ends with a close and a reopening.
+// the step that broke it. A program always ends with a close and a reopening; steps after the
+// 32nd are not run.
 std::vector<std::string> runPlayProgram(PlaySession& session, const uint8_t* data, size_t size);
 // A random program of the given number of actions, as bytes, for a fixed seed.
 std::vector<uint8_t> randomPlayProgram(uint32_t seed, int actions);

@@ -47,18 +47,20 @@ GenericApplication* application()
 
 }  // namespace
 
-bool PlaySession::start(const std::string& directory)
+bool PlaySession::start(const std::string& directory, Phone phone)
 {
     PlaySession& session = shared();
     if (!session.directory_.empty())
-        return session.directory_ == directory;
+        return session.directory_ == directory && session.phone_.width == phone.width;
     if (!TestHost::start(TestHost::Variant::Full) || !HostEntries::bind())
         return false;
     session.directory_ = directory;
+    session.phone_ = phone;
+    session.surface_ = engine::SizeF{static_cast<float>(phone.width), static_cast<float>(phone.height)};
     engine::FileUtils::shared().setWritablePath(directory);
     engine::FileUtils::shared().addSearchPath(KELVO_ASSET_DIR);
-    session.pzfPaths_[0] = std::string(KELVO_PUZZLES_DIR) + "/KelvoB0701.pzf.xml";
-    session.pzfPaths_[1] = std::string(KELVO_PUZZLES_DIR) + "/KelvoB1501.pzf.xml";
+    session.setPuzzleFile(0, std::string(KELVO_PUZZLES_DIR) + "/KelvoB0701.pzf.xml");
+    session.setPuzzleFile(1, std::string(KELVO_PUZZLES_DIR) + "/KelvoB1501.pzf.xml");
     return true;
 }
 
@@ -79,11 +81,12 @@ PlaySession& PlaySession::shared()
 void PlaySession::setPuzzleFile(int puzzle, const std::string& pzfPath)
 {
     pzfPaths_[puzzle] = pzfPath;
+    ids_[puzzle] = composedId(pzfPath);
 }
 
 std::string PlaySession::getPuzzleId(int puzzle) const
 {
-    return composedId(pzfPaths_[puzzle]);
+    return ids_[puzzle];
 }
 
 std::string PlaySession::getDataDir(int puzzle) const
@@ -92,15 +95,16 @@ std::string PlaySession::getDataDir(int puzzle) const
     return ZTAppUtils::dataDirUnder(directory_ + "/", "kelvo", getPuzzleId(puzzle), &dir) ? dir : std::string();
 }
 
-void PlaySession::installPuzzle(int puzzle, const std::optional<std::string>& gui) const
+void PlaySession::installPuzzle(int puzzle, const std::map<std::string, std::string>& files) const
 {
     std::error_code ignored;
     const std::string dir = getDataDir(puzzle);
     std::filesystem::remove_all(dir, ignored);
     std::filesystem::create_directories(dir, ignored);
-    std::filesystem::copy_file(pzfPaths_[puzzle], dir + "/pzf.xml", ignored);
-    if (gui)
-        std::ofstream(dir + "/gui.xml", std::ios::binary) << *gui;
+    if (!files.count("pzf.xml"))
+        std::filesystem::copy_file(pzfPaths_[puzzle], dir + "/pzf.xml", ignored);
+    for (const auto& [name, contents] : files)
+        std::ofstream(dir + "/" + name, std::ios::binary) << contents;
 }
 
 void PlaySession::startEngine()
@@ -108,8 +112,8 @@ void PlaySession::startEngine()
     if (started_)
         return;
     engine::Clock::fix(now_);
-    engine::setWindowSize(engine::SizeF{kWidth, kHeight});
-    HostEntries::init(kWidth, kHeight);
+    engine::setWindowSize(engine::SizeF{static_cast<float>(phone_.width), static_cast<float>(phone_.height)});
+    HostEntries::init(phone_.width, phone_.height);
     started_ = true;
 }
 
@@ -122,22 +126,29 @@ void PlaySession::open(int puzzle)
 
 void PlaySession::begin(int puzzle, const std::optional<std::string>& gui)
 {
+    std::map<std::string, std::string> files;
+    if (gui)
+        files["gui.xml"] = *gui;
+    begin(puzzle, files);
+}
+
+void PlaySession::begin(int puzzle, const std::map<std::string, std::string>& files)
+{
     TestHost::reset();
-    // A phone of 320 points' width has a density of 1.
     TestHost::setAnswer("GenAppUtils.getDeviceDensity", "1");
-    TestHost::setAnswer("GenAppUtils.getDeviceSize", "320 480");
+    TestHost::setAnswer("GenAppUtils.getDeviceSize", std::to_string(phone_.width) + " " + std::to_string(phone_.height));
     engine::UserDefaults::shared().reset();
     startEngine();
     touchCancel();
     if (!hasSurface())
-        init(kWidth, kHeight);
+        init(phone_.width, phone_.height);
     if (!getIsForeground())
         resume();
-    rotate(kWidth, kHeight);
+    rotate(phone_.width, phone_.height);
     // Away from both puzzles, so that the next opening reads the fresh files.
     setPuzzleParams("", "", 0, 0);
     for (int slot = 0; slot < kPuzzles; ++slot)
-        installPuzzle(slot, slot == puzzle ? gui : std::nullopt);
+        installPuzzle(slot, slot == puzzle ? files : std::map<std::string, std::string>());
     open(puzzle);
 }
 

@@ -16,15 +16,23 @@ class ZTKelModelBoard;
 
 class PlaySession {
 public:
-    // A phone in portrait: the zoom factor is 1.
-    static constexpr int kWidth = 320;
-    static constexpr int kHeight = 480;
+    // A phone in portrait, in pixels of density 1.
+    struct Phone {
+        int width;
+        int height;
+    };
+    // The zoom factor is 1.
+    static constexpr Phone kPhone{320, 480};
+    // The fuzz targets' phone: the same board at a fifth of the size, so that rasterising a frame
+    // costs little next to the core's own work (zoom factor 0.2).
+    static constexpr Phone kSmallPhone{64, 96};
     // The puzzles a session plays: a 7 x 7 and a 15 x 15 sample, or any other installed by path.
     static constexpr int kPuzzles = 2;
 
     // Starts the test host and binds the entries; the engine itself starts with the first begin.
-    // Once per process: the writable directory then stays. False when the host cannot start.
-    static bool start(const std::string& directory);
+    // Once per process: the writable directory and the phone then stay. False when the host
+    // cannot start.
+    static bool start(const std::string& directory, Phone phone = kPhone);
     static PlaySession& shared();
     // The whole file; empty when it cannot be read.
     static std::string readFile(const std::string& path);
@@ -33,6 +41,9 @@ public:
     // files (the puzzle's view state given when present, none otherwise), and the puzzle open
     // and laid out.
     void begin(int puzzle = 0, const std::optional<std::string>& gui = std::nullopt);
+    // The same start with the puzzle's files given by name ("pzf.xml", "save.xml", "queue.xml",
+    // "gui.xml"); the puzzle file not given is the sample's, the others none.
+    void begin(int puzzle, const std::map<std::string, std::string>& files);
     // Starts the engine when it has not started yet and opens the puzzle from whatever files
     // its directory holds, as a host does after its process was killed.
     void open(int puzzle);
@@ -71,6 +82,7 @@ public:
     bool getIsForeground() const;
     bool hasSurface() const;
     engine::SizeF getSurfaceSize() const { return surface_; }
+    const Phone& getPhone() const { return phone_; }
 
     // The invariants of the open puzzle's model and view.
     void check(const std::string& stage, std::vector<std::string>& problems) const;
@@ -82,16 +94,19 @@ private:
     PlaySession() = default;
     // The first renderer init, without a puzzle.
     void startEngine();
-    void installPuzzle(int puzzle, const std::optional<std::string>& gui) const;
+    void installPuzzle(int puzzle, const std::map<std::string, std::string>& files) const;
     // Frames until the open board has had its first layout (none without a surface).
     void layOut();
     // The slot of the open puzzle; -1 when none of them is open.
     int openSlot() const;
 
     std::string directory_;
+    Phone phone_ = kPhone;
     std::string pzfPaths_[kPuzzles];
+    // The ids the puzzle files compose, read once: every step asks for them.
+    std::string ids_[kPuzzles];
     double now_ = 1000;
     bool started_ = false;
-    engine::SizeF surface_{kWidth, kHeight};
+    engine::SizeF surface_{kPhone.width, kPhone.height};
     std::map<int, engine::PointF> fingers_;
 };

@@ -5,9 +5,9 @@
 #include "FuzzSession.h"
 #include "ViewStateRun.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    startFuzzSession();
+    startFuzzSession(argc, argv);
     return 0;
 }
 

@@ -12,33 +12,38 @@
 
 namespace {
 
-// A pinch apart and back, a two-finger pan, a drag from the first island towards the next, a tap.
+// A pinch apart and back, a two-finger pan, a drag from the first island towards the next, a tap,
+// each in a few frames of 50 ms; the distances are those of a 320-point phone, scaled to the
+// session's.
 void gestures(PlaySession& session, std::vector<std::string>& problems)
 {
-    const engine::PointF middle{PlaySession::kWidth / 2.0f, PlaySession::kHeight / 2.0f};
-    session.touchBegin(0, {middle.x - 30, middle.y});
-    session.touchBegin(1, {middle.x + 30, middle.y});
-    for (int step = 1; step <= 6; ++step) {
-        session.frame();
-        session.touchMove({0, 1}, {{middle.x - 30 - 12.0f * step, middle.y}, {middle.x + 30 + 12.0f * step, middle.y}});
+    const PlaySession::Phone phone = session.getPhone();
+    const float u = phone.width / 320.0f;
+    const engine::PointF middle{phone.width / 2.0f, phone.height / 2.0f};
+    session.touchBegin(0, {middle.x - 30 * u, middle.y});
+    session.touchBegin(1, {middle.x + 30 * u, middle.y});
+    for (int step = 1; step <= 3; ++step) {
+        session.frame(0.05);
+        session.touchMove({0, 1}, {{middle.x - (30 + 24.0f * step) * u, middle.y},
+                                   {middle.x + (30 + 24.0f * step) * u, middle.y}});
     }
-    for (int step = 1; step <= 6; ++step) {
-        session.frame();
-        session.touchMove({0, 1}, {{middle.x - 102 + 10.0f * step, middle.y + 8.0f * step},
-                                   {middle.x + 102 - 10.0f * step, middle.y + 8.0f * step}});
+    for (int step = 1; step <= 3; ++step) {
+        session.frame(0.05);
+        session.touchMove({0, 1}, {{middle.x - (102 - 20.0f * step) * u, middle.y + 16.0f * step * u},
+                                   {middle.x + (102 - 20.0f * step) * u, middle.y + 16.0f * step * u}});
     }
-    session.touchEnd(1, {middle.x + 42, middle.y + 48});
-    session.touchEnd(0, {middle.x - 42, middle.y + 48});
+    session.touchEnd(1, {middle.x + 42 * u, middle.y + 48 * u});
+    session.touchEnd(0, {middle.x - 42 * u, middle.y + 48 * u});
     session.frame(0.5);
     session.check("after the pinch", problems);
 
     if (std::optional<engine::PointF> from = session.islandPoint(0)) {
         session.touchBegin(0, *from);
-        for (int step = 1; step <= 4; ++step) {
-            session.frame();
-            session.touchMove({0}, {{from->x + 15.0f * step, from->y}});
+        for (int step = 1; step <= 2; ++step) {
+            session.frame(0.05);
+            session.touchMove({0}, {{from->x + 30.0f * step * u, from->y}});
         }
-        session.touchEnd(0, {from->x + 60, from->y});
+        session.touchEnd(0, {from->x + 60 * u, from->y});
         session.frame();
         session.check("after the drag", problems);
         session.touchBegin(0, *from);
