@@ -14,11 +14,22 @@ KELVO_BUILD_DIR="$build" KELVO_CMAKE_OPTIONS="$options" "$root/tools/setup.sh"
 ctest --test-dir "$build" --output-on-failure --parallel "$KELVO_JOBS" "$@"
 
 [ "${KELVO_NO_SANITIZE:-0}" = 1 ] && exit 0
+# ctest keeps only the last label exclusion given, so one of the caller's joins each sanitized run's own.
+excluded=""
+rest=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -LE|--label-exclude) excluded="${excluded:+$excluded|}${2:-}"; shift $(($# > 1 ? 2 : 1)) ;;
+    *) rest+=("$1"); shift ;;
+  esac
+done
+set -- "${rest[@]}"
 sanitized="$build-sanitize"
 KELVO_BUILD_DIR="$sanitized" KELVO_CMAKE_OPTIONS="$options -DKELVO_SANITIZE=ON" "$root/tools/setup.sh"
 # Leaks of the GL driver are not ours; the JVM uses SIGSEGV itself, and its own allocations
 # (also those of its compiled code, which have no library to name) live as long as the process.
 LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0" \
-  ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-exclude jvm "$@"
+  ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-exclude "jvm${excluded:+|$excluded}" "$@"
 ASAN_OPTIONS="handle_segv=0:allow_user_segv_handler=1:detect_leaks=0" \
-  ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-regex jvm "$@"
+  ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-regex jvm \
+  ${excluded:+--label-exclude "$excluded"} "$@"
