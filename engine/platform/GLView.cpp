@@ -242,18 +242,18 @@ bool GLView::readPixels(std::vector<uint8_t>* rgba)
 std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, int height)
 {
     std::vector<uint8_t> pixels;
-    readFramebuffer(framebuffer, width, height, &pixels);
+    readFramebuffer(framebuffer, width, height, false, &pixels);
     return pixels;
 }
 
-void GLView::readFramebuffer(unsigned framebuffer, int width, int height, std::vector<uint8_t>* pixels)
+void GLView::readFramebuffer(unsigned framebuffer, int width, int height, bool bgra, std::vector<uint8_t>* pixels)
 {
     pixels->resize(static_cast<size_t>(width) * height * 4);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+    glReadPixels(0, 0, width, height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
@@ -274,13 +274,7 @@ bool GLView::readPixelsArgb(uint32_t* argb, size_t count)
     // Where the driver reads BGRA bytes, they are already the words 0xAARRGGBB of a
     // little-endian machine, and the rows need only turning round; else each pixel is moved.
     bool bgra = readsBgra();
-    readBuffer_.resize(width * static_cast<size_t>(pixelHeight_) * 4);
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, pixelWidth_, pixelHeight_, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_, bgra, &readBuffer_);
     // GL's rows go bottom up; the caller's top down.
     size_t words = std::min(count, width * pixelHeight_);
     for (size_t row = 0; row * width < words; ++row) {

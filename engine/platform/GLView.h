@@ -69,10 +69,10 @@ public:
     bool saveFrame(const std::string& pngPath);
     // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
     static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
-    // The same into a buffer the caller keeps.
-    static void readFramebuffer(unsigned framebuffer, int width, int height, std::vector<uint8_t>* pixels);
 
 private:
+    // The same into a buffer the caller keeps, as RGBA or (where the driver offers it) BGRA bytes.
+    static void readFramebuffer(unsigned framebuffer, int width, int height, bool bgra, std::vector<uint8_t>* pixels);
     GLView() = default;
     bool createFramebuffer();
     void deleteFramebuffer();
