@@ -3,6 +3,8 @@
 // ladder on top of the same deductions. C++ standard library only.
 #include "kelvo/solver/BridgesSolver.h"
 
+#include "kelvo/solver/IslandGroups.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,117 +17,199 @@ const int maxDepth = 4096;
 
 BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit)
     : grid_(grid), candidates_(grid.findCandidates()), incident_(static_cast<size_t>(grid.islandsCount())),
-      workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0), reachable_(grid.islandsCount()),
-      built_(grid.islandsCount()), missing_(static_cast<size_t>(grid.islandsCount())),
-      groupMissing_(static_cast<size_t>(grid.islandsCount()))
+      workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
+      reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0)
 {
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
         incident_[candidates_[i].a].push_back(i);
         incident_[candidates_[i].b].push_back(i);
     }
+    for (const Island& island : grid.islands())
+        numbers_.push_back(island.number);
 }
 
-bool BridgesSolver::tighten(State& state, int candidate, int lo, int hi)
+void BridgesSolver::reset()
 {
-    lo = std::max<int>(lo, state.lo[candidate]);
-    hi = std::min<int>(hi, state.hi[candidate]);
+    state_ = State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
+    trail_.clear();
+    built_.reset(numbers_);
+    abandon();
+}
+
+bool BridgesSolver::tighten(int candidate, int lo, int hi)
+{
+    const int oldLo = state_.lo[candidate], oldHi = state_.hi[candidate];
+    lo = std::max(lo, oldLo);
+    hi = std::min(hi, oldHi);
     if (lo > hi)
         return false;
-    if (lo == state.lo[candidate] && hi == state.hi[candidate])
+    if (lo == oldLo && hi == oldHi)
         return true;
-    const bool built = state.lo[candidate] == 0 && lo > 0;
-    state.lo[candidate] = static_cast<signed char>(lo);
-    state.hi[candidate] = static_cast<signed char>(hi);
-    for (int island : {candidates_[candidate].a, candidates_[candidate].b})
+    trail_.push_back({candidate, state_.lo[candidate], state_.hi[candidate]});
+    state_.lo[candidate] = static_cast<signed char>(lo);
+    state_.hi[candidate] = static_cast<signed char>(hi);
+    const Candidate& pair = candidates_[candidate];
+    if (lo > oldLo) {
+        built_.build(pair.a, pair.b, lo - oldLo);
+        regrouped_.push_back(pair.a);
+    }
+    if (hi == 0)
+        cut_.push_back(candidate);
+    narrowed_.push_back(candidate);
+    for (int island : {pair.a, pair.b})
         if (!queued_[island]) {
             queued_[island] = 1;
             queue_.push_back(island);
         }
-    if (built)
-        for (int other : candidates_[candidate].crossings)
-            if (!tighten(state, other, 0, 0))
+    if (oldLo == 0 && lo > 0)
+        for (int other : pair.crossings)
+            if (!tighten(other, 0, 0))
                 return false;
     return true;
 }
 
-bool BridgesSolver::reviseIsland(State& state, int island, int level)
+void BridgesSolver::undo(const Mark& mark)
+{
+    while (trail_.size() > mark.bounds) {
+        const Bound& bound = trail_.back();
+        state_.lo[bound.candidate] = bound.lo;
+        state_.hi[bound.candidate] = bound.hi;
+        trail_.pop_back();
+    }
+    built_.undo(mark.groups);
+}
+
+bool BridgesSolver::reviseIsland(int island, int level)
 {
     const std::vector<int>& around = incident_[island];
     work_ += static_cast<int64_t>(around.size()) + 1;
-    const int number = grid_.islands()[island].number;
+    const int number = numbers_[island];
     int low = 0, high = 0;
     for (int i : around) {
-        low += state.lo[i];
-        high += state.hi[i];
+        low += state_.lo[i];
+        high += state_.hi[i];
     }
     if (number < low || number > high)
         return false;
     for (int i : around) {
-        int lo = state.lo[i], hi = state.hi[i];
+        int lo = state_.lo[i], hi = state_.hi[i];
         int newLo = lo;
         if (number == high)
             newLo = hi;
         else if (level >= partialCounts)
             newLo = std::max(lo, number - (high - hi));
-        if (!tighten(state, i, newLo, std::min(hi, number - (low - lo))))
+        if (!tighten(i, newLo, std::min(hi, number - (low - lo))))
             return false;
     }
     return true;
 }
 
-int BridgesSolver::reviseConnection(State& state)
+bool BridgesSolver::stillReachable(int a, int b)
 {
-    const int islands = grid_.islandsCount();
-    if (islands <= 1)
-        return 0;
-    work_ += islands + static_cast<int64_t>(candidates_.size());
-    // The buffers are the solver's own: this runs after every round of narrowing.
-    IslandGroups& reachable = reachable_;
-    IslandGroups& built = built_;
-    reachable.reset();
-    built.reset();
-    int reachableGroups = islands;
-    std::vector<int>& missing = missing_;
-    for (int k = 0; k < islands; ++k)
-        missing[k] = grid_.islands()[k].number;
-    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        const Candidate& candidate = candidates_[i];
-        if (state.hi[i] > 0 && reachable.join(candidate.a, candidate.b))
-            --reachableGroups;
-        if (state.lo[i] > 0)
-            built.join(candidate.a, candidate.b);
-        missing[candidate.a] -= state.lo[i];
-        missing[candidate.b] -= state.lo[i];
+    if (built_.find(a) == built_.find(b))
+        return true;
+    ++stamp_;
+    const int ends[2] = {a, b};
+    for (int side = 0; side < 2; ++side) {
+        reachedStamp_[ends[side]] = stamp_;
+        reachedSide_[ends[side]] = static_cast<char>(side);
+        frontier_[side].assign(1, ends[side]);
     }
-    if (reachableGroups > 1)
-        return -1;
-    // What each group of built bridges still misses: a group that misses nothing is closed.
-    std::vector<int>& groupMissing = groupMissing_;
-    std::fill(groupMissing.begin(), groupMissing.end(), 0);
-    for (int k = 0; k < islands; ++k)
-        groupMissing[built.find(k)] += missing[k];
-    for (int k = 0; k < islands; ++k)
-        if (built.find(k) == k && groupMissing[k] == 0 && built.size(k) < islands)
-            return -1;
-    // A value that would close a group short of all the islands is ruled out.
-    int changed = 0;
-    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        int lo = state.lo[i], hi = state.hi[i];
-        if (lo == hi)
-            continue;
-        int ga = built.find(candidates_[i].a), gb = built.find(candidates_[i].b);
-        int groupSize = ga == gb ? built.size(ga) : built.size(ga) + built.size(gb);
-        int before = ga == gb ? groupMissing[ga] : groupMissing[ga] + groupMissing[gb];
-        int top = hi;
-        while (top > lo && groupSize < islands && before - 2 * (top - lo) == 0)
-            --top;
-        if (top < hi) {
-            if (!tighten(state, i, lo, top))
-                return -1;
-            changed = 1;
+    // One island from each side in turn, so that the work is that of the smaller side.
+    size_t next[2] = {0, 0};
+    for (int side = 0;; side ^= 1) {
+        if (next[side] == frontier_[side].size())
+            return false;
+        const int island = frontier_[side][next[side]++];
+        work_ += static_cast<int64_t>(incident_[island].size()) + 1;
+        for (int i : incident_[island]) {
+            if (state_.hi[i] == 0)
+                continue;
+            const int other = candidates_[i].a == island ? candidates_[i].b : candidates_[i].a;
+            if (reachedStamp_[other] != stamp_) {
+                reachedStamp_[other] = stamp_;
+                reachedSide_[other] = static_cast<char>(side);
+                frontier_[side].push_back(other);
+            } else if (reachedSide_[other] != side) {
+                return true;
+            }
         }
     }
-    return changed;
+}
+
+bool BridgesSolver::everyIslandReachable()
+{
+    ++stamp_;
+    std::vector<int>& reached = frontier_[0];
+    reached.assign(1, 0);
+    reachedStamp_[0] = stamp_;
+    work_ += static_cast<int64_t>(candidates_.size());
+    for (size_t k = 0; k < reached.size(); ++k)
+        for (int i : incident_[reached[k]]) {
+            const int other = candidates_[i].a == reached[k] ? candidates_[i].b : candidates_[i].a;
+            if (state_.hi[i] > 0 && reachedStamp_[other] != stamp_) {
+                reachedStamp_[other] = stamp_;
+                reached.push_back(other);
+            }
+        }
+    return static_cast<int>(reached.size()) == grid_.islandsCount();
+}
+
+bool BridgesSolver::reviseClosing(int candidate, bool* changed)
+{
+    const int lo = state_.lo[candidate], hi = state_.hi[candidate];
+    if (lo == hi)
+        return true;
+    const int islands = grid_.islandsCount();
+    const int ga = built_.find(candidates_[candidate].a), gb = built_.find(candidates_[candidate].b);
+    const int groupSize = ga == gb ? built_.size(ga) : built_.size(ga) + built_.size(gb);
+    const int before = ga == gb ? built_.missing(ga) : built_.missing(ga) + built_.missing(gb);
+    int top = hi;
+    while (top > lo && groupSize < islands && before - 2 * (top - lo) == 0)
+        --top;
+    if (top == hi)
+        return true;
+    *changed = true;
+    return tighten(candidate, lo, top);
+}
+
+int BridgesSolver::reviseConnection()
+{
+    const int islands = grid_.islandsCount();
+    if (islands <= 1) {
+        abandon();
+        return 0;
+    }
+    // A group that misses nothing is closed; one that misses little decides the candidates at its
+    // unfinished islands, which after the counts are the only open ones it has. What the
+    // narrowing here adds to the lists is looked at in the same run.
+    const int reach = 4;
+    bool changed = false;
+    size_t cut = 0, regrouped = 0, narrowed = 0;
+    while (cut < cut_.size() || regrouped < regrouped_.size() || narrowed < narrowed_.size()) {
+        for (; cut < cut_.size(); ++cut)
+            if (!stillReachable(candidates_[cut_[cut]].a, candidates_[cut_[cut]].b))
+                return -1;
+        for (; regrouped < regrouped_.size(); ++regrouped) {
+            const int root = built_.find(regrouped_[regrouped]);
+            ++work_;
+            if (built_.missing(root) == 0 && built_.size(root) < islands)
+                return -1;
+            if (built_.missing(root) <= reach)
+                built_.forUnfinished(root, [&](int unfinished) {
+                    narrowed_.insert(narrowed_.end(), incident_[unfinished].begin(), incident_[unfinished].end());
+                });
+        }
+        for (; narrowed < narrowed_.size(); ++narrowed) {
+            ++work_;
+            if (!reviseClosing(narrowed_[narrowed], &changed))
+                return -1;
+        }
+    }
+    cut_.clear();
+    regrouped_.clear();
+    narrowed_.clear();
+    return changed ? 1 : 0;
 }
 
 bool BridgesSolver::abandon()
@@ -133,30 +217,37 @@ bool BridgesSolver::abandon()
     for (int island : queue_)
         queued_[island] = 0;
     queue_.clear();
+    cut_.clear();
+    regrouped_.clear();
+    narrowed_.clear();
     return false;
 }
 
-bool BridgesSolver::propagate(State& state, int level, bool everything)
+bool BridgesSolver::propagate(int level, bool everything)
 {
     if (everything) {
-        for (int k = 0; k < grid_.islandsCount(); ++k)
+        for (int k = 0; k < grid_.islandsCount(); ++k) {
             if (!queued_[k]) {
                 queued_[k] = 1;
                 queue_.push_back(k);
             }
+            regrouped_.push_back(k);
+        }
         work_ += static_cast<int64_t>(candidates_.size());
         for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
-            if (state.lo[i] > 0)
+            if (state_.lo[i] > 0)
                 for (int other : candidates_[i].crossings)
-                    if (!tighten(state, other, 0, 0))
+                    if (!tighten(other, 0, 0))
                         return abandon();
+        if (level >= connection && grid_.islandsCount() > 1 && !everyIslandReachable())
+            return abandon();
     }
     while (true) {
         while (!queue_.empty()) {
             int island = queue_.back();
             queue_.pop_back();
             queued_[island] = 0;
-            if (!reviseIsland(state, island, level))
+            if (!reviseIsland(island, level))
                 return abandon();
             if (exhausted()) {
                 // What was narrowed so far still holds; the caller sees that the work ran out.
@@ -165,9 +256,11 @@ bool BridgesSolver::propagate(State& state, int level, bool everything)
                 return true;
             }
         }
-        if (level < connection)
+        if (level < connection) {
+            abandon();
             return true;
-        int revised = reviseConnection(state);
+        }
+        int revised = reviseConnection();
         if (revised < 0)
             return abandon();
         if (revised == 0)
@@ -175,21 +268,21 @@ bool BridgesSolver::propagate(State& state, int level, bool everything)
     }
 }
 
-bool BridgesSolver::assume(State& state, int candidate, int value)
+bool BridgesSolver::assume(int candidate, int value)
 {
     // The state was narrowed before: only what the new value touches needs revising.
-    if (!tighten(state, candidate, value, value))
+    if (!tighten(candidate, value, value))
         return abandon();
-    return propagate(state, connection, false);
+    return propagate(connection, false);
 }
 
-int BridgesSolver::chooseCandidate(const State& state) const
+int BridgesSolver::chooseCandidate() const
 {
     int best = -1, bestOpen = 0;
     for (int k = 0; k < grid_.islandsCount(); ++k) {
         int open = 0, first = -1;
         for (int i : incident_[k])
-            if (state.lo[i] < state.hi[i] && ++open == 1)
+            if (state_.lo[i] < state_.hi[i] && ++open == 1)
                 first = i;
         if (open > 0 && (best < 0 || open < bestOpen)) {
             bestOpen = open;
@@ -199,18 +292,13 @@ int BridgesSolver::chooseCandidate(const State& state) const
     return best;
 }
 
-bool BridgesSolver::isFixed(const State& state) const
-{
-    return state.lo == state.hi;
-}
-
-void BridgesSolver::search(State state, int depth, int limit, SolveResult* result, int* branches)
+void BridgesSolver::search(int depth, int limit, SolveResult* result, int* branches)
 {
     if (static_cast<int>(result->solutions.size()) >= limit || stopped_)
         return;
-    int candidate = chooseCandidate(state);
+    int candidate = chooseCandidate();
     if (candidate < 0) {
-        std::vector<int> values(state.lo.begin(), state.lo.end());
+        std::vector<int> values(state_.lo.begin(), state_.lo.end());
         if (isSolution(values))
             result->solutions.push_back(values);
         return;
@@ -220,19 +308,14 @@ void BridgesSolver::search(State state, int depth, int limit, SolveResult* resul
         return;
     }
     ++*branches;
-    const int lo = state.lo[candidate], hi = state.hi[candidate];
+    const int lo = state_.lo[candidate], hi = state_.hi[candidate];
     for (int value = lo; value <= hi && !stopped_; ++value) {
-        // The last branch takes the state itself: one copy of the board per level of the search.
-        State branch = value < hi ? state : std::move(state);
+        const Mark before = mark();
         work_ += static_cast<int64_t>(candidates_.size());
-        if (assume(branch, candidate, value) && !stopped_)
-            search(std::move(branch), depth + 1, limit, result, branches);
+        if (assume(candidate, value) && !stopped_)
+            search(depth + 1, limit, result, branches);
+        undo(before);
     }
-}
-
-BridgesSolver::State BridgesSolver::emptyState() const
-{
-    return State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
 }
 
 SolveResult BridgesSolver::solve(int limit)
@@ -241,9 +324,9 @@ SolveResult BridgesSolver::solve(int limit)
     stopped_ = false;
     SolveResult result;
     int branches = 0;
-    State state = emptyState();
-    if (grid_.islandsCount() > 0 && propagate(state, connection) && !stopped_)
-        search(std::move(state), 0, limit, &result, &branches);
+    reset();
+    if (grid_.islandsCount() > 0 && propagate(connection) && !stopped_)
+        search(0, limit, &result, &branches);
     const int found = static_cast<int>(result.solutions.size());
     if (stopped_ && found < limit)
         result.verdict = SolveResult::Verdict::stopped;
@@ -255,20 +338,21 @@ SolveResult BridgesSolver::solve(int limit)
     return result;
 }
 
-int BridgesSolver::runTrials(State& state, int* trials)
+int BridgesSolver::runTrials(int* trials)
 {
     int progress = 0;
     for (int i = 0; i < static_cast<int>(candidates_.size()) && !stopped_; ++i) {
-        for (int end = 0; end < 2 && state.lo[i] < state.hi[i]; ++end) {
-            int value = end == 0 ? state.lo[i] : state.hi[i];
-            State trial = state;
-            work_ += static_cast<int64_t>(candidates_.size());
-            if (assume(trial, i, value) || stopped_)
+        for (int end = 0; end < 2 && state_.lo[i] < state_.hi[i]; ++end) {
+            const int value = end == 0 ? state_.lo[i] : state_.hi[i];
+            const Mark before = mark();
+            const bool holds = assume(i, value);
+            undo(before);
+            if (holds || stopped_)
                 continue;
             ++*trials;
             progress = 1;
-            bool holds = end == 0 ? tighten(state, i, value + 1, state.hi[i]) : tighten(state, i, state.lo[i], value - 1);
-            if (!holds || !propagate(state, connection, false)) {
+            const bool narrowed = end == 0 ? tighten(i, value + 1, state_.hi[i]) : tighten(i, state_.lo[i], value - 1);
+            if (!narrowed || !propagate(connection, false)) {
                 abandon();
                 return -1;
             }
@@ -277,10 +361,10 @@ int BridgesSolver::runTrials(State& state, int* trials)
     return progress;
 }
 
-bool BridgesSolver::settleByTrials(State& state, int* trials)
+bool BridgesSolver::settleByTrials(int* trials)
 {
-    while (!stopped_ && !isFixed(state)) {
-        int progress = runTrials(state, trials);
+    while (!stopped_ && !isFixed()) {
+        int progress = runTrials(trials);
         if (progress < 0)
             return false;
         if (progress == 0)
@@ -293,13 +377,13 @@ bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open)
 {
     work_ = 0;
     stopped_ = false;
-    State state = emptyState();
+    reset();
     int trials = 0;
-    if (!propagate(state, std::min<int>(difficulty, connection)) || (difficulty > connection && !settleByTrials(state, &trials)))
+    if (!propagate(std::min<int>(difficulty, connection)) || (difficulty > connection && !settleByTrials(&trials)))
         return false;
     open->clear();
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
-        if (state.lo[i] < state.hi[i])
+        if (state_.lo[i] < state_.hi[i])
             open->push_back(i);
     return true;
 }
@@ -309,28 +393,27 @@ Grade BridgesSolver::grade()
     work_ = 0;
     stopped_ = false;
     Grade grade;
-    State state;
     for (int level : {counts, partialCounts, connection}) {
-        state = emptyState();
-        if (!propagate(state, level))
+        reset();
+        if (!propagate(level))
             return grade;
         if (stopped_)
             break;
-        if (isFixed(state)) {
-            grade.difficulty = isSolution(std::vector<int>(state.lo.begin(), state.lo.end())) ? level : 0;
+        if (isFixed()) {
+            grade.difficulty = isSolution(std::vector<int>(state_.lo.begin(), state_.lo.end())) ? level : 0;
             return grade;
         }
     }
-    if (!settleByTrials(state, &grade.trials))
+    if (!settleByTrials(&grade.trials))
         return grade;
-    if (!stopped_ && isFixed(state)) {
-        if (isSolution(std::vector<int>(state.lo.begin(), state.lo.end())))
+    if (!stopped_ && isFixed()) {
+        if (isSolution(std::vector<int>(state_.lo.begin(), state_.lo.end())))
             grade.difficulty = grade.trials <= Grade::fewTrials ? 4 : 5;
         return grade;
     }
     SolveResult result;
     if (!stopped_)
-        search(state, 0, 2, &result, &grade.guesses);
+        search(0, 2, &result, &grade.guesses);
     grade.stopped = stopped_;
     if (stopped_)
         grade.difficulty = 7;

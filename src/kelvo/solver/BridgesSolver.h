@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kelvo/solver/IslandGrid.h"
-#include "kelvo/solver/IslandGroups.h"
+#include "kelvo/solver/BuiltGroups.h"
 
 struct SolveResult {
     enum class Verdict { none, unique, several, stopped };
@@ -66,43 +66,74 @@ private:
         std::vector<signed char> lo;
         std::vector<signed char> hi;
     };
+    // A bound as it was before a narrowing, to be put back.
+    struct Bound {
+        int candidate;
+        signed char lo;
+        signed char hi;
+    };
+    // Where to take the state back to when a trial or a branch ends.
+    struct Mark {
+        size_t bounds;
+        int groups;
+    };
     enum Level { counts = 1, partialCounts = 2, connection = 3 };
 
+    // Every candidate open again, no group built, nothing waiting.
+    void reset();
     // Narrows until nothing changes; everything looks at every island and bridge first, otherwise
     // only the islands queued by the changes since the last run are revised.
-    bool propagate(State& state, int level, bool everything = true);
+    bool propagate(int level, bool everything = true);
     // Fixes a candidate to one value and narrows what follows from it.
-    bool assume(State& state, int candidate, int value);
-    // Clears the islands waiting to be revised after a contradiction; always false.
+    bool assume(int candidate, int value);
+    Mark mark() const { return {trail_.size(), built_.mark()}; }
+    void undo(const Mark& mark);
+    // Clears what waits to be revised after a contradiction; always false.
     bool abandon();
-    bool tighten(State& state, int candidate, int lo, int hi);
-    bool reviseIsland(State& state, int island, int level);
-    // -1 on a contradiction, 1 when it narrowed a candidate, 0 otherwise.
-    int reviseConnection(State& state);
-    int chooseCandidate(const State& state) const;
-    bool isFixed(const State& state) const;
-    // The state comes narrowed; its open candidates are branched on.
-    void search(State state, int depth, int limit, SolveResult* result, int* branches);
-    State emptyState() const;
+    bool tighten(int candidate, int lo, int hi);
+    bool reviseIsland(int island, int level);
+    // The connection rule on what changed since its last run: -1 on a contradiction, 1 when it
+    // narrowed a candidate, 0 otherwise.
+    int reviseConnection();
+    // Rules out the value of an open candidate that would close its group short of all the
+    // islands; false on a contradiction.
+    bool reviseClosing(int candidate, bool* changed);
+    // Whether the two islands are still joined through candidates that may hold a bridge: a
+    // search from both sides at once, which ends with the smaller side when they are not.
+    bool stillReachable(int a, int b);
+    bool everyIslandReachable();
+    int chooseCandidate() const;
+    bool isFixed() const { return state_.lo == state_.hi; }
+    // The state comes narrowed; its open candidates are branched on, and it is left as it came.
+    void search(int depth, int limit, SolveResult* result, int* branches);
     // Rules out the values that fail by deduction: 1 when one did, 0 when none, -1 when the
     // board itself then fails.
-    int runTrials(State& state, int* trials);
+    int runTrials(int* trials);
     // Trial rounds until one rules out nothing; false when the board fails.
-    bool settleByTrials(State& state, int* trials);
+    bool settleByTrials(int* trials);
     bool exhausted() const { return work_ > workLimit_; }
 
     const IslandGrid& grid_;
     std::vector<Candidate> candidates_;
     std::vector<std::vector<int>> incident_;
+    std::vector<int> numbers_;
     int64_t workLimit_;
     int64_t work_ = 0;
     bool stopped_ = false;
+    State state_;
+    std::vector<Bound> trail_;
     // Islands waiting to be revised, with a flag each so that none waits twice.
     std::vector<int> queue_;
     std::vector<char> queued_;
-    // The connection rule's groups and counts, kept between its runs.
-    IslandGroups reachable_;
-    IslandGroups built_;
-    std::vector<int> missing_;
-    std::vector<int> groupMissing_;
+    // What the connection rule has to look at again: candidates that lost their last value above
+    // 0, islands whose group changed, candidates whose bounds changed.
+    std::vector<int> cut_;
+    std::vector<int> regrouped_;
+    std::vector<int> narrowed_;
+    BuiltGroups built_;
+    // The two searches of stillReachable: the side that reached an island, under a fresh stamp.
+    std::vector<int> reachedStamp_;
+    std::vector<char> reachedSide_;
+    int stamp_ = 0;
+    std::vector<int> frontier_[2];
 };
