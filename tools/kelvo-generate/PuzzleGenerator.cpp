@@ -208,6 +208,7 @@ bool PuzzleGenerator::repair(const Board& board, int candidate)
 {
     const Candidate& pair = board.candidates[candidate];
     const int a = board.spotOfIsland[pair.a], b = board.spotOfIsland[pair.b];
+    touched_.insert(touched_.end(), {cellOf(spots_[a].row, spots_[a].col), cellOf(spots_[b].row, spots_[b].col)});
     std::vector<Spot> inner;
     bool blocked = false, crossed = false;
     board.grid.between(pair.a, pair.b, [&](int r, int c) {
@@ -352,14 +353,60 @@ std::vector<std::vector<int>> PuzzleGenerator::clusters(const Board& board, cons
     return out;
 }
 
+std::vector<int> PuzzleGenerator::knownAway(const Board& board, const std::vector<int>& closedTo) const
+{
+    // Cells within reach of this round's repairs, by steps from the islands they changed.
+    std::vector<int> steps(spotAt_.size(), -1), reached;
+    for (int cell : touched_)
+        if (steps[cell] < 0) {
+            steps[cell] = 0;
+            reached.push_back(cell);
+        }
+    const int reach = 2 * shape_.longest;
+    for (size_t k = 0; k < reached.size(); ++k) {
+        const int row = reached[k] / width_, col = reached[k] % width_;
+        for (int d = 0; d < 4 && steps[reached[k]] < reach; ++d)
+            if (inside(row + rowStep[d], col + colStep[d]) && steps[cellOf(row + rowStep[d], col + colStep[d])] < 0) {
+                steps[cellOf(row + rowStep[d], col + colStep[d])] = steps[reached[k]] + 1;
+                reached.push_back(cellOf(row + rowStep[d], col + colStep[d]));
+            }
+    }
+    std::vector<int> known(board.candidates.size(), -1);
+    for (size_t i = 0; i < board.candidates.size(); ++i) {
+        const Island &a = board.grid.islands()[board.candidates[i].a], &b = board.grid.islands()[board.candidates[i].b];
+        bool away = closedTo[closedKey(a, b)] == cellOf(b.row, b.col) && steps[cellOf(a.row, a.col)] < 0 &&
+                    steps[cellOf(b.row, b.col)] < 0;
+        board.grid.between(board.candidates[i].a, board.candidates[i].b,
+                           [&](int r, int c) { away = away && steps[cellOf(r, c)] < 0; });
+        if (away)
+            known[i] = board.solution[i];
+    }
+    return known;
+}
+
 bool PuzzleGenerator::repairUntil(int tool, size_t keep)
 {
+    // The candidates the last round closed, by their first island's cell and direction: the cell
+    // of the other island, or -1.
+    std::vector<int> closedTo(spotAt_.size() * 2, -1);
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
         BridgesSolver solver(current.grid);
         std::vector<int> open;
-        if (!solver.openAfter(tool, &open))
+        // Far from this round's repairs the last round's deductions still stand, in all but rare
+        // boards: the trials only run near the repairs. The grade measured later checks it all.
+        if (!solver.openAfter(tool, &open, round == 0 ? std::vector<int>() : knownAway(current, closedTo)))
             return false;
+        touched_.clear();
+        std::fill(closedTo.begin(), closedTo.end(), -1);
+        std::vector<char> isOpen(current.candidates.size(), 0);
+        for (int i : open)
+            isOpen[i] = 1;
+        for (size_t i = 0; i < current.candidates.size(); ++i)
+            if (!isOpen[i]) {
+                const Island &a = current.grid.islands()[current.candidates[i].a], &b = current.grid.islands()[current.candidates[i].b];
+                closedTo[closedKey(a, b)] = cellOf(b.row, b.col);
+            }
         std::vector<std::vector<int>> groups = clusters(current, open);
         if (groups.size() <= keep)
             return true;
@@ -380,28 +427,30 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
     return false;
 }
 
+int PuzzleGenerator::separate()
+{
+    const Board current = board();
+    SolveResult result = BridgesSolver(current.grid).solve(2);
+    if (result.verdict != SolveResult::Verdict::several)
+        return result.verdict == SolveResult::Verdict::unique ? 1 : -1;
+    // Repaired where another solution differs from the one drawn.
+    std::vector<int> differing;
+    for (const std::vector<int>& other : result.solutions)
+        for (size_t i = 0; i < other.size(); ++i)
+            if (other[i] != current.solution[i])
+                differing.push_back(static_cast<int>(i));
+    std::shuffle(differing.begin(), differing.end(), random_);
+    for (int i : differing)
+        if (repair(current, i))
+            return 0;
+    return -1;
+}
+
 bool PuzzleGenerator::settleAmbiguity()
 {
-    for (int round = 0; round < maxRounds; ++round) {
-        const Board current = board();
-        SolveResult result = BridgesSolver(current.grid).solve(2);
-        if (result.verdict == SolveResult::Verdict::unique)
-            return true;
-        if (result.verdict == SolveResult::Verdict::stopped)
-            return false;
-        // Repaired where another solution differs from the one drawn.
-        std::vector<int> differing;
-        for (const std::vector<int>& other : result.solutions)
-            for (size_t i = 0; i < other.size(); ++i)
-                if (other[i] != current.solution[i])
-                    differing.push_back(static_cast<int>(i));
-        std::shuffle(differing.begin(), differing.end(), random_);
-        bool changed = false;
-        for (size_t k = 0; k < differing.size() && !changed; ++k)
-            changed = repair(current, differing[k]);
-        if (!changed)
-            return false;
-    }
+    for (int round = 0; round < maxRounds; ++round)
+        if (int separated = separate(); separated != 0)
+            return separated > 0;
     return false;
 }
 
@@ -469,10 +518,19 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
         // A change stays when the board keeps one solution and moves towards the grade without
         // passing it: easing a little at a time, loosening where the deductions already work
         // hardest.
-        const Grade changed = measure();
-        const bool kept = !changed.stopped && changed.difficulty > 0 &&
-                          (easing ? changed.difficulty >= difficulty && hardness(changed) < hardness(grade)
-                                  : changed.difficulty <= overshoot && hardness(changed) >= hardness(grade));
+        Grade changed = measure();
+        auto towards = [&](const Grade& next) {
+            return !next.stopped && next.difficulty > 0 &&
+                   (easing ? next.difficulty >= difficulty && hardness(next) < hardness(grade)
+                           : next.difficulty <= overshoot && hardness(next) >= hardness(grade));
+        };
+        bool kept = towards(changed);
+        // Guessing comes from a second solution told apart where it differs: a loosening that
+        // left two gets one repair there, and stays when the board is then harder.
+        if (!kept && !easing && difficulty >= 6 && changed.difficulty == 0 && !changed.stopped && separate() == 0) {
+            changed = measure();
+            kept = towards(changed);
+        }
         if (kept) {
             grade = changed;
         } else {

@@ -80,11 +80,25 @@ private:
     int hardSpot(int difficulty);
     // Orders grades by difficulty, then by the trials or guesses within it.
     static int hardness(const Grade& grade);
+    // How near a grade is to the difficulty: 0 on it, 1 above, more below, 100 for no unique solution.
+    static int rank(const Grade& grade, int difficulty);
+    // Makes a change a few times from the same board and keeps the one whose grade ranks best,
+    // with the grade; false, and the board as it was, when none left one solution.
+    template <class Change>
+    bool bestChange(int difficulty, Change change, Grade* grade);
     // Groups of open candidates joined through their islands, in random order.
     std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
     // Repairs until the deductions of the tool's level leave at most keep groups open; false when
     // the repairs ran out.
     bool repairUntil(int tool, size_t keep);
+    // The solution's value of each candidate that the last round closed and that lies out of
+    // reach of this round's repairs; -1 for the others.
+    std::vector<int> knownAway(const Board& board, const std::vector<int>& closedTo) const;
+    // A candidate by its first island's cell and its direction.
+    int closedKey(const Island& a, const Island& b) const { return cellOf(a.row, a.col) * 2 + (a.row == b.row ? 0 : 1); }
+    // One repair where a second solution differs: 1 when the board has one solution already, 0
+    // when a repair was made, -1 when none could be (or the solver stopped).
+    int separate();
     bool settleAmbiguity();
     Grade measure() const;
 
@@ -112,4 +126,5 @@ private:
     std::vector<int> spotAt_;     // per cell, -1 for water
     std::vector<int> coveredBy_;  // per cell, the bridge across it or -1
     int repairs_ = 0;
+    std::vector<int> touched_;    // the cells of the islands that repairs changed since the last round
 };

@@ -186,6 +186,12 @@ int BridgesSolver::reviseConnection()
     const int reach = 4;
     bool changed = false;
     size_t cut = 0, regrouped = 0, narrowed = 0;
+    // Many cuts at once (the first narrowing of a board) are checked in one walk over the board.
+    if (cut_.size() > static_cast<size_t>(islands / 16)) {
+        if (!everyIslandReachable())
+            return -1;
+        cut = cut_.size();
+    }
     while (cut < cut_.size() || regrouped < regrouped_.size() || narrowed < narrowed_.size()) {
         for (; cut < cut_.size(); ++cut)
             if (!stillReachable(candidates_[cut_[cut]].a, candidates_[cut_[cut]].b))
@@ -373,13 +379,28 @@ bool BridgesSolver::settleByTrials(int* trials)
     return true;
 }
 
-bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open)
+bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open, const std::vector<int>& known)
 {
     work_ = 0;
     stopped_ = false;
     reset();
     int trials = 0;
-    if (!propagate(std::min<int>(difficulty, connection)) || (difficulty > connection && !settleByTrials(&trials)))
+    if (!propagate(std::min<int>(difficulty, connection)))
+        return false;
+    bool settled = false;
+    if (difficulty > connection && !known.empty()) {
+        const Mark before = mark();
+        bool holds = true;
+        for (int i = 0; i < static_cast<int>(candidates_.size()) && holds; ++i)
+            holds = known[i] < 0 || tighten(i, known[i], known[i]);
+        settled = holds && propagate(connection, false) && settleByTrials(&trials);
+        // Values that do not hold together are no help: the trials go on without them.
+        if (!settled) {
+            abandon();
+            undo(before);
+        }
+    }
+    if (difficulty > connection && !settled && !settleByTrials(&trials))
         return false;
     open->clear();
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)

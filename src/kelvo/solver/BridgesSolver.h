@@ -54,7 +54,9 @@ public:
     Grade grade();
     // The candidates that the deductions of a difficulty level leave open (1 to 3 the levels of
     // the grade, 4 and above also the trials), ascending; false when they find a contradiction.
-    bool openAfter(int difficulty, std::vector<int>* open);
+    // Known values (one per candidate, -1 for none) are taken as given before the trials, so that
+    // they only run where the values are not known; values that contradict are left out.
+    bool openAfter(int difficulty, std::vector<int>* open, const std::vector<int>& known = {});
     // Why the values (one per candidate) break the rules, the first reason found; the empty text
     // for a solution.
     std::string violation(const std::vector<int>& values) const;
