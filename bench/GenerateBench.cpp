@@ -33,12 +33,16 @@ void bySize(benchmark::internal::Benchmark* bench)
             bench->Args({side, 0, seed});
 }
 
-// Guessing (grades 6 and 7) at the two smaller sizes only: on larger boards one search of the
-// steering takes seconds, and a board takes minutes.
+// Grades 1 to 5 at every size; guessing (grades 6 and 7) from 15 x 15 to 40 x 40 only: on larger
+// boards one search of the steering takes seconds, and a board takes minutes.
 void byGrade(benchmark::internal::Benchmark* bench)
 {
     for (int side : {15, 25, 40, 60, 80, 100})
-        for (int difficulty = 1; difficulty <= (side <= 25 ? 7 : 5); ++difficulty)
+        for (int difficulty = 1; difficulty <= 5; ++difficulty)
+            for (int seed = 1; seed <= seeds; ++seed)
+                bench->Args({side, difficulty, seed});
+    for (int side : {15, 20, 25, 30, 40})
+        for (int difficulty : {6, 7})
             for (int seed = 1; seed <= seeds; ++seed)
                 bench->Args({side, difficulty, seed});
 }
