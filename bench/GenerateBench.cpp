@@ -33,18 +33,18 @@ void bySize(benchmark::internal::Benchmark* bench)
             bench->Args({side, 0, seed});
 }
 
-// Grades 1 to 5 at every size; guessing (grades 6 and 7) from 15 x 15 to 40 x 40 only: on larger
-// boards one search of the steering takes seconds, and a board takes minutes.
+// Grades 1 to 5 at every size; guessing (grades 6 and 7) on the smaller boards where it starts
+// to be reached: on larger ones each search of the steering takes seconds, and a board minutes.
 void byGrade(benchmark::internal::Benchmark* bench)
 {
     for (int side : {15, 25, 40, 60, 80, 100})
         for (int difficulty = 1; difficulty <= 5; ++difficulty)
             for (int seed = 1; seed <= seeds; ++seed)
                 bench->Args({side, difficulty, seed});
-    for (int side : {15, 20, 25, 30, 40})
-        for (int difficulty : {6, 7})
-            for (int seed = 1; seed <= seeds; ++seed)
-                bench->Args({side, difficulty, seed});
+    const int guessing[][2] = {{10, 7}, {12, 7}, {15, 7}, {20, 7}, {25, 7}, {15, 6}, {20, 6}, {25, 6}};
+    for (const auto& [side, difficulty] : guessing)
+        for (int seed = 1; seed <= seeds; ++seed)
+            bench->Args({side, difficulty, seed});
 }
 
 }  // namespace
