@@ -76,12 +76,12 @@ TEST_F(KelvoGenerateTest, PuzzlesOfEverySizeAndGradeAreProvedUnique)
         int difficulty;  // 0 for any
         const char* more;
     };
-    // Grade 7 needs room for guessing to matter (see the usage); grade 6, rarer still, takes
-    // about a minute at 25 x 25 and is measured in the bench instead.
+    // Guessing needs room to matter (see the usage): grade 7 from 15 x 15; grade 6 takes seconds
+    // to minutes a puzzle wherever it is reached, and this seed is one of the quicker ones.
     const Asked table[] = {
         {"3x3", 0, ""}, {"4x6", 0, ""}, {"7x7", 1, ""}, {"7x7", 2, ""}, {"7x7", 3, ""}, {"7x7", 4, ""},
         {"10x10", 5, ""}, {"12x8", 3, " --symmetric 1"}, {"9x14", 4, " --doubles 80 --longest 3 --density 30"},
-        {"20x20", 7, ""}, {"40x25", 0, ""}, {"100x100", 0, ""},
+        {"15x15", 6, ""}, {"15x15", 7, ""}, {"40x25", 0, ""}, {"100x100", 0, ""},
     };
     for (const Asked& asked : table) {
         const std::string volume = directory.file(std::string("v") + asked.size + "-" + std::to_string(asked.difficulty));

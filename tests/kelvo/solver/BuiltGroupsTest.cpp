@@ -19,7 +19,8 @@ struct Built {
 };
 
 // The groups' facts recounted from the builds, compared with what the kept groups say.
-void expectSameAsRecounted(const BuiltGroups& groups, const std::vector<int>& numbers, const std::vector<Built>& standing)
+void expectSameAsRecounted(const BuiltGroups& groups, const std::vector<int>& numbers,
+                           const std::vector<Built>& standing)
 {
     const int islands = static_cast<int>(numbers.size());
     IslandGroups fresh(islands);
