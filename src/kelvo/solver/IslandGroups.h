@@ -1,5 +1,5 @@
 // IslandGroups: islands joined into groups by union and find, with each group's size; the
-// solver's connection rule and the generator's groups of open candidates share it.
+// solver's check of a solution and the generator's groups of open candidates share it.
 // C++ standard library only.
 #pragma once
 
