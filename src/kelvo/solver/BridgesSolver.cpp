@@ -24,8 +24,10 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit)
         incident_[candidates_[i].a].push_back(i);
         incident_[candidates_[i].b].push_back(i);
     }
+    // No island takes fewer than 0 or more than 8 ends, so a number beyond is as impossible as one
+    // just past the bounds, and the groups' sums of what they miss cannot overflow on a hostile file.
     for (const Island& island : grid.islands())
-        numbers_.push_back(island.number);
+        numbers_.push_back(std::clamp(island.number, -1, 9));
 }
 
 void BridgesSolver::reset()

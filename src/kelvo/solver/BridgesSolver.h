@@ -118,7 +118,7 @@ private:
     const IslandGrid& grid_;
     std::vector<Candidate> candidates_;
     std::vector<std::vector<int>> incident_;
-    std::vector<int> numbers_;
+    std::vector<int> numbers_;  // the islands' numbers, held within -1 to 9
     int64_t workLimit_;
     int64_t work_ = 0;
     bool stopped_ = false;

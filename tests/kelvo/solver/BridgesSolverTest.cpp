@@ -3,6 +3,8 @@
 // crossings it finds, and its work limit.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "kelvo/solver/BridgesSolver.h"
 #include "GridImport.h"
 
@@ -123,6 +125,23 @@ TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
     EXPECT_TRUE(BridgesSolver(gridOf("1.1\n...\n1.1\n")).openAfter(1, &open));
     EXPECT_FALSE(BridgesSolver(gridOf("1.1\n...\n1.1\n")).openAfter(3, &open));
     EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
+}
+
+TEST(BridgesSolverTest, NumbersNoIslandCanHoldHaveNoSolution)
+{
+    // A neighbour's count builds a bridge at the island before its own number is looked at, so
+    // the groups' sums meet the number as it is.
+    for (int number : {std::numeric_limits<int>::min(), -1, 9, std::numeric_limits<int>::max()}) {
+        IslandGrid grid(5, 1);
+        grid.addIsland(0, 0, 2);
+        grid.addIsland(0, 2, number);
+        grid.addIsland(0, 4, 2);
+        BridgesSolver solver(grid);
+        EXPECT_EQ(solver.solve(2).verdict, SolveResult::Verdict::none) << number;
+        EXPECT_EQ(solver.grade().difficulty, 0) << number;
+        std::vector<int> open;
+        EXPECT_FALSE(solver.openAfter(5, &open)) << number;
+    }
 }
 
 TEST(BridgesSolverTest, WorkLimitStopsAndSaysSo)
