@@ -28,7 +28,8 @@ def run(index, one_thread=False):
                           "--benchmark_report_aggregates_only=true"],
                          check=True, capture_output=True, text=True, env=env).stdout
     results = {}
-    for entry in json.loads(out)["benchmarks"]:
+    # The embedded JVM may print a warning of its own on stdout as the process ends, after the report.
+    for entry in json.JSONDecoder().raw_decode(out)[0]["benchmarks"]:
         if entry.get("error_occurred"):
             sys.exit(f"{entry['name']}: {entry.get('error_message')}")
         if entry.get("aggregate_name") == "median":

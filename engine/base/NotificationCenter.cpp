@@ -8,8 +8,9 @@ namespace engine {
 
 NotificationCenter& NotificationCenter::shared()
 {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: when the process exits, a host's engine thread may still be posting.
+    static NotificationCenter* center = new NotificationCenter();
+    return *center;
 }
 
 void NotificationCenter::addObserver(Object* target, const std::string& name, Handler handler, Object* sender)

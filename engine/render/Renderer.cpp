@@ -102,6 +102,12 @@ TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX,
 
 TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY, const RectF& part)
 {
+    return makeTexturedQuad(rect, color, flipX, flipY, part, part);
+}
+
+TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY, const RectF& part,
+                              const RectF& coords)
+{
     // Upright, u grows to the right and v downwards; a flip turns the axis round.
     float left = flipX ? part.maxX() : part.minX();
     float right = flipX ? part.minX() : part.maxX();
@@ -112,8 +118,10 @@ TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX,
     float x1 = rect.minX() + (flipX ? 1 - right : right) * w;
     float y0 = rect.minY() + (flipY ? bottom : 1 - bottom) * h;
     float y1 = rect.minY() + (flipY ? top : 1 - top) * h;
-    return TexturedQuad{vertexAt(x0, y0, color, left, bottom), vertexAt(x1, y0, color, right, bottom),
-                        vertexAt(x0, y1, color, left, top), vertexAt(x1, y1, color, right, top)};
+    float u0 = flipX ? coords.maxX() : coords.minX(), u1 = flipX ? coords.minX() : coords.maxX();
+    float v0 = flipY ? coords.minY() : coords.maxY(), v1 = flipY ? coords.maxY() : coords.minY();
+    return TexturedQuad{vertexAt(x0, y0, color, u0, v0), vertexAt(x1, y0, color, u1, v0),
+                        vertexAt(x0, y1, color, u0, v1), vertexAt(x1, y1, color, u1, v1)};
 }
 
 Renderer& Renderer::shared()

@@ -50,6 +50,9 @@ TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX 
 // The same cut to a part of the texture (in texture coordinates, v = 0 at row 0): the quad
 // covers only where that part lands on rect, so the mapping of texels to points is unchanged.
 TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY, const RectF& part);
+// The same with the part's texels taken from elsewhere: coords, in the texture's coordinates.
+TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX, bool flipY, const RectF& part,
+                              const RectF& coords);
 
 class Renderer {
 public:

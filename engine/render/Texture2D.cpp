@@ -12,6 +12,12 @@
 #include "engine/render/VolatileTextureList.h"
 
 namespace engine {
+namespace {
+
+// The share of a picture's area its visible part may have for a sprite to draw only that.
+constexpr float kCutWhenVisibleAtMost = 0.75f;
+
+}  // namespace
 
 Texture2D::~Texture2D()
 {
@@ -50,19 +56,16 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applyFilter();
-    findVisibleBounds(rgba);
+    visibleBounds_ = rgba ? visibleBoundsOf(rgba, width, height) : RectF{PointF{}, SizeF{1, 1}};
     return true;
 }
 
-void Texture2D::findVisibleBounds(const uint8_t* rgba)
+RectF Texture2D::visibleBoundsOf(const uint8_t* rgba, int width, int height)
 {
-    visibleBounds_ = RectF{PointF{}, SizeF{1, 1}};
-    if (!rgba)
-        return;
-    int left = width_, right = -1, top = height_, bottom = -1;
-    for (int y = 0; y < height_; ++y) {
-        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4;
-        for (int x = 0; x < width_; ++x) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+        for (int x = 0; x < width; ++x) {
             const uint8_t* texel = row + static_cast<size_t>(x) * 4;
             if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0)
                 continue;
@@ -72,19 +75,22 @@ void Texture2D::findVisibleBounds(const uint8_t* rgba)
             bottom = std::max(bottom, y);
         }
     }
-    if (right < 0) {
-        visibleBounds_ = RectF{};
-        return;
-    }
+    if (right < 0)
+        return RectF{};
     // A sample reads the two texels nearest it on each axis: half a texel beyond the last
     // visible one it still reads it, and a whole texel leaves room for rounding.
     left = std::max(0, left - 1);
     top = std::max(0, top - 1);
-    right = std::min(width_, right + 2);
-    bottom = std::min(height_, bottom + 2);
-    float w = static_cast<float>(width_), h = static_cast<float>(height_);
-    visibleBounds_ = RectF{PointF{static_cast<float>(left) / w, static_cast<float>(top) / h},
-                           SizeF{static_cast<float>(right - left) / w, static_cast<float>(bottom - top) / h}};
+    right = std::min(width, right + 2);
+    bottom = std::min(height, bottom + 2);
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    return RectF{PointF{static_cast<float>(left) / w, static_cast<float>(top) / h},
+                 SizeF{static_cast<float>(right - left) / w, static_cast<float>(bottom - top) / h}};
+}
+
+RectF Texture2D::drawnPart(const RectF& visible)
+{
+    return visible.size.width * visible.size.height <= kCutWhenVisibleAtMost ? visible : RectF{PointF{}, SizeF{1, 1}};
 }
 
 void Texture2D::applyFilter()

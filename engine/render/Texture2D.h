@@ -40,6 +40,12 @@ public:
     // row): the texels that are not all zero, with a texel of margin so that linear filtering
     // outside it reads zeros only. The whole texture when its pixels were not given.
     const RectF& getVisibleBounds() const { return visibleBounds_; }
+    // The same bounds of pixels (RGBA, top row first); the zero rectangle when all are zero.
+    static RectF visibleBoundsOf(const uint8_t* rgba, int width, int height);
+    // What a sprite draws of a picture with those bounds: they alone where they leave out a good
+    // part, else all of it (a cut quad's other rounding of the texture coordinates can move a
+    // channel by a step, worth it only there).
+    static RectF drawnPart(const RectF& visible);
     bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
     void setPremultipliedAlpha(bool premultiplied) { premultipliedAlpha_ = premultiplied; }
     // Linear (the default) or nearest filtering.
@@ -55,7 +61,6 @@ public:
 private:
     bool upload(const uint8_t* rgba, int width, int height);
     void applyFilter();
-    void findVisibleBounds(const uint8_t* rgba);
 
     GLuint name_ = 0;
     uint64_t generation_ = 0;

@@ -5,12 +5,6 @@
 #include "engine/render/ShaderCache.h"
 
 namespace engine {
-namespace {
-
-// The share of a texture's area its visible part may have for a sprite to draw only that.
-constexpr float kCutWhenVisibleAtMost = 0.75f;
-
-}  // namespace
 
 bool Sprite::init()
 {
@@ -28,12 +22,25 @@ bool Sprite::init(Texture2D* texture)
 
 void Sprite::setTexture(Texture2D* texture)
 {
+    atlas_ = nullptr;
     texture_ = texture;
     DisplayRevision::bump();
     if (!texture)
         return;
     setContentSize(texture->getContentSize());
     blendFunc_ = texture->hasPremultipliedAlpha() ? BlendFunc::premultiplied() : BlendFunc::straightAlpha();
+}
+
+void Sprite::setAtlasPicture(TextureAtlas* atlas, size_t index)
+{
+    if (!atlas || index >= atlas->getCount()) {
+        setTexture(nullptr);
+        return;
+    }
+    setTexture(atlas->getTexture());
+    atlas_ = atlas;
+    picture_ = atlas->getEntry(index);
+    setContentSize(picture_.size);
 }
 
 void Sprite::draw()
@@ -48,17 +55,19 @@ void Sprite::draw()
         color.b *= color.a;
     }
     // Texels of zeros show nothing under such a blend, so the quad may stop where they begin.
-    // The cut quad's texture coordinates come out of a different rounding, which filtering can
-    // turn into a step of a channel; it is worth that only where it leaves out a good part.
+    // An atlas keeps only that part of a picture, whatever the blend.
     RectF part{PointF{}, SizeF{1, 1}};
-    if (blendFunc_.keepsDestinationUnderZero()) {
+    RectF coords = part;
+    if (atlas_) {
+        part = picture_.shown;
+        coords = picture_.source;
+    } else if (blendFunc_.keepsDestinationUnderZero()) {
         const RectF& visible = texture_->getVisibleBounds();
         if (visible.size.width <= 0 || visible.size.height <= 0)
             return;
-        if (visible.size.width * visible.size.height <= kCutWhenVisibleAtMost)
-            part = visible;
+        part = coords = Texture2D::drawnPart(visible);
     }
-    TexturedQuad quad = makeTexturedQuad(RectF{PointF{}, getContentSize()}, color, flipX_, flipY_, part);
+    TexturedQuad quad = makeTexturedQuad(RectF{PointF{}, getContentSize()}, color, flipX_, flipY_, part, coords);
     Renderer::shared().drawTexturedQuad(texture_, ShaderCache::shared().getProgram(ShaderPositionTextureColor),
                                         blendFunc_, quad);
 }

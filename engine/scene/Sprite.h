@@ -2,8 +2,11 @@
 // opacity, optionally flipped. Drawn through the render layer's textured-quad batch.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ public:
     Texture2D* getTexture() const { return texture_; }
     // The content size becomes the texture's; the blend function follows its alpha kind.
     void setTexture(Texture2D* texture);
+    // Picture index of the atlas: the content size becomes the picture's, and the sprite draws
+    // its part from the atlas's texture (setTexture goes back to whole textures).
+    void setAtlasPicture(TextureAtlas* atlas, size_t index);
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
     void setFlipX(bool flip) { DisplayRevision::assign(flipX_, flip); }
@@ -31,6 +37,8 @@ public:
 
 private:
     RefPtr<Texture2D> texture_;
+    RefPtr<TextureAtlas> atlas_;  // with the picture's entry, when drawing one
+    TextureAtlas::Entry picture_;
     bool flipX_ = false;
     bool flipY_ = false;
     BlendFunc blendFunc_ = BlendFunc::premultiplied();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/base/NotificationCenter.h"
@@ -136,7 +137,7 @@ bool ZTKelGuiBoard::init()
     const float cs = static_cast<float>(getCellSize());
     setCellsOffset(ZTAppUtils::isDeviceTablet() ? PointF{cs / 4, cs / 4} : PointF{cs / 8, cs / 8});
     labelScale = 0;
-    labelTextureCache = engine::IntDictionary::create();
+    labelTextureCache.clear();
     errorBridges = ZTGenModelIntSet::create();
     updateColors(getIsDarkmode());
     loadHintState();
@@ -324,12 +325,12 @@ int ZTKelGuiBoard::getLabelFontSize(int number, float side)
     return fontSize;
 }
 
-engine::Texture2D* ZTKelGuiBoard::makeLabelTexture(int number, float scale)
+engine::Image* ZTKelGuiBoard::renderLabel(int number, float scale)
 {
     const float side = scale * getCellSize();
     engine::FontDefinition font = labelFont(getLabelFontSize(number, side));
     font.dimensions = SizeF{side, side};
-    return engine::Texture2D::createWithString(numberText(number), font);
+    return engine::TextRenderer::renderText(numberText(number), font);
 }
 
 void ZTKelGuiBoard::buildHintsWithScale(float scale)
@@ -340,43 +341,52 @@ void ZTKelGuiBoard::buildHintsWithScale(float scale)
     if (!labels)
         return;
     labels->removeAllChildren(false);
-    const int key = static_cast<int>(scale * 1000);
-    auto* textures = static_cast<engine::IntDictionary*>(labelTextureCache->objectForKey(key));
-    if (!textures) {
-        textures = engine::IntDictionary::create();
-        labelTextureCache->setObject(textures, key);
-    }
     ZTKelModelBoard* board = hasBoard();
+    LabelAtlas& cached = labelTextureCache[static_cast<int>(scale * 1000)];
+    if (!cached.atlas) {
+        std::set<int> numbers;
+        for (int i = 0; i < islandsCount(); ++i)
+            numbers.insert(board->islandSolution(i));
+        std::vector<engine::Image*> pictures;
+        for (int number : numbers)
+            pictures.push_back(renderLabel(number, scale));
+        cached.atlas = engine::TextureAtlas::create(pictures);
+        cached.numbers.assign(numbers.begin(), numbers.end());
+    }
     const float cs = static_cast<float>(getCellSize());
     const int rows = board->getRowsCount();
     for (int i = 0; i < islandsCount(); ++i) {
         const int number = board->islandSolution(i);
         ZTGenModelPosition* position = board->getCellPosition(i);
-        auto* texture = static_cast<engine::Texture2D*>(textures->objectForKey(number));
-        if (!texture) {
-            texture = makeLabelTexture(number, scale);
-            textures->setObject(texture, number);
-        }
-        Sprite* label = texture ? Sprite::createWithTexture(texture) : Sprite::create();
+        Sprite* label = Sprite::create();
+        label->setAtlasPicture(cached.atlas, static_cast<size_t>(getLabelPicture(scale, number)));
         label->setAnchorPoint(PointF{0.5f, 0.47f});
         // In floats: an island without a place answers the null position, far outside int sums.
         label->setPosition(PointF{static_cast<float>(position->getCol()) * cs,
                                   (static_cast<float>(rows - 1) - static_cast<float>(position->getRow())) * cs});
         label->setColor(palette.clueColor);
         label->setScale(1 / scale);
-        // Numbers never overlap, so their order shows nowhere; kept together by number, those of
-        // one texture share a draw call.
-        labels->addChild(label, number);
+        labels->addChild(label);
         labelSprites[i] = label;
         updateIsland(i);
     }
     labelScale = scale;
 }
 
-engine::Texture2D* ZTKelGuiBoard::getCachedLabelTexture(float scale, int number) const
+engine::TextureAtlas* ZTKelGuiBoard::getCachedLabelAtlas(float scale) const
 {
-    auto* textures = static_cast<engine::IntDictionary*>(labelTextureCache->objectForKey(static_cast<int>(scale * 1000)));
-    return textures ? static_cast<engine::Texture2D*>(textures->objectForKey(number)) : nullptr;
+    auto found = labelTextureCache.find(static_cast<int>(scale * 1000));
+    return found == labelTextureCache.end() ? nullptr : found->second.atlas.get();
+}
+
+int ZTKelGuiBoard::getLabelPicture(float scale, int number) const
+{
+    auto found = labelTextureCache.find(static_cast<int>(scale * 1000));
+    if (found == labelTextureCache.end() || !found->second.atlas)
+        return -1;
+    const std::vector<int>& numbers = found->second.numbers;
+    auto at = std::lower_bound(numbers.begin(), numbers.end(), number);
+    return at != numbers.end() && *at == number ? static_cast<int>(at - numbers.begin()) : -1;
 }
 
 void ZTKelGuiBoard::rotateBoardToOrientation()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "generic/gui/ZTGenGuiBoard.h"
 #include "generic/model/ZTGenModelIntSet.h"
@@ -143,8 +145,10 @@ public:
     // The font size of an island number in its texture square: 0.8 of the side, smaller where the
     // text would be wider than the square.
     static int getLabelFontSize(int number, float side);
-    // The texture of the number at the scale, once rendered.
-    engine::Texture2D* getCachedLabelTexture(float scale, int number) const;
+    // The atlas of the numbers at the scale, once rendered, and where the number is in it (none
+    // and -1 when not rendered).
+    engine::TextureAtlas* getCachedLabelAtlas(float scale) const;
+    int getLabelPicture(float scale, int number) const;
 
 private:
     // (int)(32 x zoom factor): the zoom factor does not change during a run.
@@ -168,7 +172,8 @@ private:
     // A sprite of the texture at 1/scale with its anchor in the lower left, tinted; a sprite
     // without texture (drawing nothing) when the host rendered none.
     engine::Sprite* makeIslandSprite(engine::Texture2D* texture, float scale, const engine::Rgb8& color);
-    engine::Texture2D* makeLabelTexture(int number, float scale);
+    // The picture of the number in its square at the scale; none when no font loads.
+    engine::Image* renderLabel(int number, float scale);
     void unscheduleDragDisplay();
     void displayHint(const HintStep& step);
     // The hint colour of the appearance of the moment and the count kept for the puzzle.
@@ -206,8 +211,13 @@ private:
     engine::RefPtr<ZTGenModelIntSet> errorBridges;
     // The scale the number sprites were built for; 0 = never built.
     float labelScale = 0;
-    // (int)(scale x 1000) -> (island number -> texture).
-    engine::RefPtr<engine::IntDictionary> labelTextureCache;
+    // The numbers of the board in one texture, so that they share one draw call.
+    struct LabelAtlas {
+        engine::RefPtr<engine::TextureAtlas> atlas;
+        std::vector<int> numbers;  // ascending, of the atlas's pictures in order
+    };
+    // (int)(scale x 1000) -> the atlas at that scale.
+    std::map<int, LabelAtlas> labelTextureCache;
     // Not positive until computed.
     int cellSize = 0;
     // Made with the first hint; none for a board the finder cannot take.

@@ -1,5 +1,5 @@
 // Pixels of whole frames drawn by the scene manager: colour layers with their blend functions
-// and sizes, tinted and flipped sprites, labels, the draw-call count of a frame, and the GL
+// and sizes, tinted and flipped sprites, sprites of an atlas, labels, the draw-call count of a frame, and the GL
 // defaults restored after GL calls behind the engine's back.
 #include <cmath>
 
@@ -11,6 +11,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -189,6 +190,61 @@ TEST_F(ScenePixelTest, DrawCallsOfAFrame)
     addSprite(texture, PointF{16, 0}, 4);
     frame();
     EXPECT_EQ(manager.getDrawCalls(), 3u);
+}
+
+// A premultiplied picture of side x side, transparent but for the texels given (x, y, grey, alpha).
+struct Texel {
+    int x, y;
+    uint8_t grey, alpha;
+};
+engine::RefPtr<engine::Image> pictureOf(int side, std::initializer_list<Texel> texels)
+{
+    std::vector<uint8_t> data(static_cast<size_t>(side) * side * 4);
+    for (const Texel& t : texels) {
+        uint8_t* p = &data[(static_cast<size_t>(t.y) * side + t.x) * 4];
+        p[0] = p[1] = p[2] = static_cast<uint8_t>(t.grey * t.alpha / 255);
+        p[3] = t.alpha;
+    }
+    return engine::RefPtr<engine::Image>(engine::Image::create(data, side, side, 8, true, true));
+}
+
+// Pictures drawn from an atlas, filtered and scaled, give the pixels of their own textures in one
+// draw call: a picture whose visible texels touch its edges (where its own texture clamps), one
+// cut to its few visible texels, and an empty one that draws nothing but keeps its size.
+TEST_F(ScenePixelTest, AtlasPicturesDrawAsTheirOwnTexturesDo)
+{
+    std::vector<engine::RefPtr<engine::Image>> images = {
+        pictureOf(8, {{0, 0, 255, 255}, {7, 3, 200, 128}, {4, 7, 90, 255}, {3, 4, 255, 40}}),
+        pictureOf(10, {{5, 5, 255, 255}, {6, 5, 128, 255}}),
+        pictureOf(6, {}),
+    };
+    const PointF places[] = {{1.3f, 2.6f}, {30.2f, 20.7f}, {40, 40}};
+    const float scale = 3.3f;
+    std::vector<Sprite*> sprites;
+    for (size_t i = 0; i < images.size(); ++i) {
+        auto texture = makeTexture(images[i].get());
+        texture->setAntiAliasTexParameters();
+        sprites.push_back(addSprite(texture, places[i], scale));
+    }
+    sprites[1]->setColor(Rgb8{255, 128, 0});
+    frame();
+    const std::vector<uint8_t> own = pixels_;
+    EXPECT_EQ(manager.getDrawCalls(), 2u);  // the empty picture draws nothing
+
+    engine::TextureAtlas* atlas = engine::TextureAtlas::create({images[0].get(), images[1].get(), images[2].get()});
+    ASSERT_TRUE(atlas);
+    for (size_t i = 0; i < images.size(); ++i)
+        sprites[i]->setAtlasPicture(atlas, i);
+    frame();
+    EXPECT_TRUE(framesMatch(own, 0));
+    EXPECT_EQ(manager.getDrawCalls(), 1u);
+    EXPECT_EQ(sprites[2]->getContentSize(), (SizeF{6, 6}));
+    EXPECT_EQ(atlas->getEntry(1).shown, (engine::RectF{PointF{0.4f, 0.4f}, SizeF{0.4f, 0.3f}}));
+    EXPECT_EQ(atlas->getEntry(0).shown, (engine::RectF{PointF{}, SizeF{1, 1}}));
+
+    sprites[0]->setAtlasPicture(atlas, 3);  // no such picture: nothing drawn
+    frame();
+    EXPECT_TRUE(colorNear(static_cast<int>(places[0].x + 1), static_cast<int>(places[0].y + scale * 8 - 1), black, 0));
 }
 
 TEST_F(ScenePixelTest, LabelDrawsItsTextInsideItsBox)

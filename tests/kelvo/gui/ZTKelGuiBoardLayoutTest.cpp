@@ -80,13 +80,18 @@ TEST_F(ZTKelGuiBoardLayoutTest, SevenBySevenOnAPhoneAtZoomFactorOne)
     EXPECT_DOUBLE_EQ(board->getTouches().getLongPressDelay(), 0.5);
     EXPECT_FLOAT_EQ(board->getTouches().getTapSlop(), 20);    // 10 x density 2
     EXPECT_FLOAT_EQ(board->getTouches().getPressSlop(), 16);  // 8 x density 2
-    // The numbers are rendered for the maximum zoom, one texture per number.
+    // The numbers are rendered for the maximum zoom, each in its square, all in one texture.
     EXPECT_FLOAT_EQ(board->getLabelScale(), maxZoom);
-    engine::Texture2D* two = board->getCachedLabelTexture(maxZoom, 2);
-    ASSERT_TRUE(two);
-    EXPECT_EQ(two->getPixelsWide(), 52);
-    EXPECT_EQ(two->getPixelsHigh(), 52);
-    EXPECT_EQ(board->getLabelSprite(3)->getTexture(), two);  // island 3 has the number 2
+    engine::TextureAtlas* atlas = board->getCachedLabelAtlas(maxZoom);
+    ASSERT_TRUE(atlas);
+    const int two = board->getLabelPicture(maxZoom, 2);
+    ASSERT_GE(two, 0);
+    EXPECT_EQ(atlas->getEntry(static_cast<size_t>(two)).size, (SizeF{52, 52}));
+    EXPECT_EQ(board->getLabelPicture(maxZoom, 9), -1);  // no island of this board has it
+    for (int island = 0; island < board->hasBoard()->getCellsCount(); ++island) {
+        EXPECT_EQ(board->getLabelSprite(island)->getTexture(), atlas->getTexture());
+        EXPECT_EQ(board->getLabelSprite(island)->getContentSize(), (SizeF{52, 52}));
+    }
     EXPECT_EQ(ZTKelGuiBoard::getLabelFontSize(2, 52), static_cast<int>(0.8f * maxZoom * 32));
     for (int orientation : {1, 2, 3, 0}) {
         turnTo(orientation);

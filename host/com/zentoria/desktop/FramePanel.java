@@ -14,6 +14,7 @@ import java.awt.image.BufferedImage;
 import java.awt.image.DataBufferInt;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.function.Consumer;
 import javax.swing.JPanel;
 import javax.swing.Timer;
 
@@ -37,14 +38,14 @@ public final class FramePanel extends JPanel {
         messageTimer.setRepeats(false);
     }
 
-    // On the engine thread: the frame just drawn.
-    public void show(int[] argb, int width, int height) {
+    // On the engine thread: the frame just drawn, which `read` writes as 0xAARRGGBB words.
+    public void show(Consumer<int[]> read, int width, int height) {
         BufferedImage image = back;
         if (image == null || image.getWidth() != width || image.getHeight() != height)
             image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
-        // The raster's own words: setRGB would convert every pixel through the colour model.
-        int[] raster = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
-        System.arraycopy(argb, 0, raster, 0, Math.min(argb.length, raster.length));
+        // Straight into the raster's own words: setRGB would convert every pixel through the
+        // colour model, and an array between would be one more copy of the frame.
+        read.accept(((DataBufferInt) image.getRaster().getDataBuffer()).getData());
         synchronized (this) {
             back = front;
             front = image;

@@ -166,8 +166,8 @@ public final class GameWindow implements Session.View {
     }
 
     // The engine thread's frames.
-    public void frame(int[] argb, int width, int height) {
-        picture.show(argb, width, height);
+    public void frame(Game drawn, int width, int height) {
+        picture.show(drawn::readFrame, width, height);
     }
 
     // Whatever the player does next takes the hint's text away, as the core takes its display.

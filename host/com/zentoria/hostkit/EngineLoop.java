@@ -13,9 +13,10 @@ import java.util.concurrent.TimeUnit;
 public final class EngineLoop implements Executor {
     public static final double FRAME_SECONDS = 0.025;
 
-    // Called after each frame the engine drew, with the frame read back.
+    // Called on this thread after each frame the engine drew, which it reads with
+    // drawn.readFrame(into) into an array of its own: no copy of the frame on the way.
     public interface FrameListener {
-        void frame(int[] argb, int width, int height);
+        void frame(Game drawn, int width, int height);
     }
 
     // A queued task, with the engine clock's seconds it happened at; a quiet one only reads the
@@ -105,7 +106,7 @@ public final class EngineLoop implements Executor {
             next = Math.max(next + period, System.nanoTime());
             if (game != null && game.hasSurface() && wanted) {
                 wanted = game.render(advance(now()));
-                listener.frame(game.readFrame(), game.device().width(), game.device().height());
+                listener.frame(game, game.device().width(), game.device().height());
             }
         }
     }

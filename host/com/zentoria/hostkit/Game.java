@@ -127,8 +127,13 @@ public final class Game implements Fingers {
         int size = device.width() * device.height();
         if (pixels.length != size)
             pixels = new int[size];
-        EngineRenderer.nativeReadPixels(pixels);
+        readFrame(pixels);
         return pixels;
+    }
+
+    // The same into the caller's array, as far as it reaches.
+    public void readFrame(int[] into) {
+        EngineRenderer.nativeReadPixels(into);
     }
 
     @Override
