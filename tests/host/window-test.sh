@@ -39,6 +39,12 @@ host() {
 
 host --help > "$work/help" || fail "--help did not exit with 0" "$work/help"
 grep -q '^usage: kelvo-desktop' "$work/help" || fail "--help printed no usage" "$work/help"
+# A bad line is a usage error that names what is wrong with it.
+for bad in "--bogus:unknown option --bogus" "--library:--library needs a value"; do
+  status=0
+  host "${bad%%:*}" > "$work/bad" 2>&1 || status=$?
+  [ "$status" -eq 2 ] && grep -qx -- "${bad#*:}" "$work/bad" || fail "${bad%%:*} gave $status, not 2 with '${bad#*:}':" "$work/bad"
+done
 
 # The server picks a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
