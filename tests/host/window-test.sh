@@ -4,7 +4,8 @@
 # closed with keys, the undo key (the board must have the keyboard again), the window resized and
 # a drag from island 0 to island 4 at their new places, then quit with its key; the save and the
 # history the core wrote must hold bridges 0-1 and 0-4 and the two changes left. Second run, with
-# no puzzle asked for: the host reopens that puzzle, Restart from the Game menu clears it.
+# no puzzle asked for: the host reopens that puzzle, Restart from the Game menu clears it. Third
+# run: a bridge built, then the process told to end; the save must hold it.
 # Exits 77 (skipped) where no Xvfb starts.
 # usage: window-test.sh LAUNCHER ($KELVO_PRELOAD: libraries the host's JVM must load first)
 set -euo pipefail
@@ -39,6 +40,12 @@ host() {
 
 host --help > "$work/help" || fail "--help did not exit with 0" "$work/help"
 grep -q '^usage: kelvo-desktop' "$work/help" || fail "--help printed no usage" "$work/help"
+# A bad line is a usage error that names what is wrong with it.
+for bad in "--bogus:unknown option --bogus" "--library:--library needs a value"; do
+  status=0
+  host "${bad%%:*}" > "$work/bad" 2>&1 || status=$?
+  [ "$status" -eq 2 ] && grep -qx -- "${bad#*:}" "$work/bad" || fail "${bad%%:*} gave $status, not 2 with '${bad#*:}':" "$work/bad"
+done
 
 # The server picks a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
@@ -50,7 +57,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 # Starts the host on the window's data (further arguments are the host's) and waits for the puzzle.
 start() {
-  host --writable "$work/data" --density 1 "$@" > "$work/window.out" 2>&1 &
+  # exec: the process started is the host's JVM itself, not a shell in front of it.
+  (LD_PRELOAD=${KELVO_PRELOAD:-} exec "$launcher" --writable "$work/data" --density 1 "$@") > "$work/window.out" 2>&1 &
   window_pid=$!
   pids+=($window_pid)
   within 30 grep -q '^window: KelvoB0701 at ' "$work/window.out" || fail "no window on KelvoB0701:" "$work/window.out"
@@ -144,4 +152,21 @@ sleep 1
 quit
 cat "$directory/save.xml"
 grep -q '<solution>[0-9]' "$directory/save.xml" && fail "save.xml: bridges left after the restart"
+
+# Told to end (a logout, a kill), the host writes the player's progress as a closed window does,
+# and ends without a crash.
+start
+within 10 has_surface || fail "no surface size:" "$work/window.out"
+read -r now ox oy < <(surface)
+origin="$ox $oy"
+sleep 1  # the board's first layout
+mapfile -t at < <(islands "$now" "$now" 0 1)
+[ ${#at[@]} = 2 ] || fail "islands 0 and 1 not found:" "$work/where.out"
+drag ${at[0]} ${at[1]}
+kill -TERM "$window_pid"
+within 20 bash -c "! kill -0 $window_pid 2>/dev/null" || fail "the host did not end when told to:" "$work/window.out"
+status=0
+wait "$window_pid" || status=$?
+[ "$status" = 143 ] || fail "the host ended with $status when told to end, not 143:" "$work/window.out"
+grep -q "<solution>0 1 1</solution>" "$directory/save.xml" || fail "save.xml: the bridge built before the end is lost" "$directory/save.xml" "$work/window.out" "$work/where.out"
 echo "1 passed, 0 failed"

@@ -152,20 +152,22 @@ void ZTGenModelHistory::onClosing(engine::Object*)
 
 void ZTGenModelHistory::save()
 {
-    saveQueue(queuePath);
+    if (const engine::Result saved = saveQueue(queuePath); !saved)
+        engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "ZTGenModelHistory::save -> %s",
+                           saved.message().c_str());
 }
 
-bool ZTGenModelHistory::loadQueue(const std::string& path)
+engine::Result ZTGenModelHistory::loadQueue(const std::string& path)
 {
     if (!engine::FileUtils::shared().isFileExist(path))
-        return false;
+        return engine::Result::failure(engine::Result::Status::notFound, "no queue file " + path);
     pugi::xml_document document;
     const engine::Result read = DocumentLimits::queue.readFile(path, document);
     if (!read) {
         engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(),
                            "ZTGenModelHistory::init -> data file %s load error. %s", path.c_str(),
                            read.message().c_str());
-        return false;
+        return read;
     }
     pugi::xml_node root = document.document_element();
     const int stored = root.attribute("position").as_int();
@@ -192,13 +194,14 @@ bool ZTGenModelHistory::loadQueue(const std::string& path)
     nodes = kept;
     position = stored >= 0 && stored < elements ? keptBeforeStored : kept->count();
     needsSave = false;
-    return true;
+    return engine::Result::success();
 }
 
-bool ZTGenModelHistory::saveQueue(const std::string& path)
+engine::Result ZTGenModelHistory::saveQueue(const std::string& path)
 {
     if (path.empty() || !nodes)
-        return false;
+        return engine::Result::failure(engine::Result::Status::writeError,
+                                       "the queue has no file: no puzzle open, or its data directory unknown");
     // Streamed node by node into the temporary file, so that a crash never leaves half a queue
     // and no more than one node is ever held as XML. Each node is one line; a node with a kept
     // data fragment keeps it on that line as it was read, without an indent that would grow with
@@ -229,9 +232,9 @@ bool ZTGenModelHistory::saveQueue(const std::string& path)
     });
     // A queue that could not be written stays marked, so the next closing tries again.
     if (!written)
-        return false;
+        return written;
     needsSave = false;
-    return true;
+    return engine::Result::success();
 }
 
 std::string ZTGenModelHistory::getQueueFilePath()

@@ -53,12 +53,12 @@ public:
     // Writes the queue file it was read from, that of the puzzle open when it was made.
     void save();
 
-    // Replaces the queue by the one in the file; false (queue unchanged) when the file is
-    // missing or does not parse.
-    bool loadQueue(const std::string& path);
-    // Writes the queue to the file, atomically, and clears getNeedsSave(); false (and nothing
+    // Replaces the queue by the one in the file; a failure (queue unchanged) when the file is
+    // missing, beyond its bounds or does not parse.
+    engine::Result loadQueue(const std::string& path);
+    // Writes the queue to the file, atomically, and clears getNeedsSave(); a failure (and nothing
     // cleared) when it could not be written.
-    bool saveQueue(const std::string& path);
+    engine::Result saveQueue(const std::string& path);
     // "<data directory>/queue.xml" of the open puzzle; empty without an open puzzle or while its
     // data directory is unknown.
     static std::string getQueueFilePath();

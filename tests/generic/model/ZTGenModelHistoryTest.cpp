@@ -184,8 +184,8 @@ TEST_F(ZTGenModelHistoryTest, WritesOneElementPerNodeWithTheAttributesInOrder)
                       "class=\"CellHistoryNode\" />\n"
                       "\t<node dataType=\"group_start\" class=\"HistoryNode\" />\n"
                       "</history>\n");
-    EXPECT_FALSE(history->saveQueue(""));
-    EXPECT_FALSE(history->saveQueue(directory.file("missing/queue.xml")));
+    EXPECT_EQ(history->saveQueue("").status(), engine::Result::Status::writeError);
+    EXPECT_EQ(history->saveQueue(directory.file("missing/queue.xml")).status(), engine::Result::Status::writeError);
 }
 
 TEST_F(ZTGenModelHistoryTest, SavedQueueReadsBackWithPositionMarkersAndAttachments)
@@ -342,8 +342,8 @@ TEST_F(ZTGenModelHistoryTest, UnreadableFileLeavesTheQueueAndWarns)
     pugi::xml_document document;
     const std::string reason = document.load_string(broken).description();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(history->loadQueue(write(broken)));
-    EXPECT_FALSE(history->loadQueue(directory.file("absent.xml")));
+    EXPECT_EQ(history->loadQueue(write(broken)).status(), engine::Result::Status::parseError);
+    EXPECT_EQ(history->loadQueue(directory.file("absent.xml")).status(), engine::Result::Status::notFound);
     testing::internal::GetCapturedStderr();
     engine::setLogSink(nullptr);
 

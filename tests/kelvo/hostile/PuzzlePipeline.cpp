@@ -204,8 +204,9 @@ private:
         queueStorable_ = !failed;
         if (documents_.queue && queueStorable_) {
             writeFile(queuePath_, *documents_.queue);
+            // A hostile queue may well be refused; what counts is what the puzzle does after.
             if (history())
-                history()->loadQueue(queuePath_);
+                static_cast<void>(history()->loadQueue(queuePath_));
         }
     }
 
@@ -253,7 +254,7 @@ private:
                    "composing a save " + stage + " gives no save document");
         engine::NotificationCenter::shared().postNotification(event);
         if (!hostedQueue_ && queueStorable_ && queueChanged)
-            history()->saveQueue(queuePath_);
+            static_cast<void>(history()->saveQueue(queuePath_));  // checkFiles looks at what was written
         checkFiles(writesSave, saveExisted, saveBefore, queueChanged, stage);
 
         BoardState opened = promised;
@@ -265,7 +266,7 @@ private:
         }
         open();
         if (!hostedQueue_ && queueStorable_ && history())
-            history()->loadQueue(queuePath_);
+            static_cast<void>(history()->loadQueue(queuePath_));
         if (!board()) {
             expect(false, "reopening " + stage + " gives no board");
             return false;

@@ -124,6 +124,9 @@ public final class GameWindow implements Session.View {
                 close();
             }
         });
+        // A process told to end (a logout, a kill) says goodbye as a closed window does: the
+        // player's progress is written, and no library code still runs while the process exits.
+        Runtime.getRuntime().addShutdownHook(new Thread(this::farewell, "farewell"));
     }
 
     // On the engine thread, once the game runs: the session to command, the errors and time
@@ -381,6 +384,13 @@ public final class GameWindow implements Session.View {
         preferences.setWindow(frame.getBounds());
         remember();
         frame.setVisible(false);
+        farewell();
+        frame.dispose();
+        System.exit(0);
+    }
+
+    // The game hidden on the engine thread, which then ends; once only, whichever asks first.
+    private void farewell() {
         try {
             loop.stop(() -> {
                 if (session != null)
@@ -389,8 +399,6 @@ public final class GameWindow implements Session.View {
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
-        frame.dispose();
-        System.exit(0);
     }
 
     // A play time as "h:mm:ss".

@@ -7,6 +7,7 @@ import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Set;
 
 public final class Options {
     public static final String USAGE = String.join("\n",
@@ -27,6 +28,9 @@ public final class Options {
         "  --script FILE       the headless player's script ('-' for standard input)",
         "  --out DIR           where the headless player writes frames (default: the current folder)",
         "  --help              this text");
+
+    private static final Set<String> VALUE_OPTIONS = Set.of("--library", "--assets", "--volumes", "--writable",
+        "--puzzle", "--size", "--density", "--orientation", "--script", "--out");
 
     public Path library;
     public Path assets;
@@ -55,8 +59,10 @@ public final class Options {
             case "--help": options.help = true; continue;
             default: break;
             }
+            if (!VALUE_OPTIONS.contains(option))
+                throw new IllegalArgumentException("unknown option " + option);
             if (i + 1 >= args.length)
-                throw new IllegalArgumentException(option.startsWith("--") ? option + " needs a value" : "unknown " + option);
+                throw new IllegalArgumentException(option + " needs a value");
             String value = args[++i];
             try {
                 switch (option) {
@@ -84,7 +90,6 @@ public final class Options {
                 case "--orientation": options.orientation = Math.floorMod(Integer.parseInt(value), 4); break;
                 case "--script": options.script = value; break;
                 case "--out": options.out = Paths.get(value); break;
-                default: throw new IllegalArgumentException("unknown option " + option);
                 }
             } catch (NumberFormatException | ArrayIndexOutOfBoundsException e) {
                 throw new IllegalArgumentException(option + ": cannot read " + value);

@@ -64,7 +64,8 @@ public final class EngineLoop implements Executor {
         tasks.add(new Task(task, now(), true));
     }
 
-    // Runs `last` (the game's farewell), then ends the thread and waits for it.
+    // Runs `last` (the game's farewell), then ends the thread and waits for it; once the thread
+    // has ended, a further call only returns.
     public void stop(Runnable last) throws InterruptedException {
         tasks.add(new Task(() -> {
             last.run();
