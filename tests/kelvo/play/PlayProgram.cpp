@@ -63,11 +63,15 @@ engine::PointF point(PlaySession& session, ByteReader& in)
 const char* const oddIds[] = {nullptr, "", "Kelvo", "KelvoB07", "../../../../tmp/KelvoB0701", "KelvoB0701/../KelvoB1501",
                               "KelvoB07\xc3\xa9" "1", "\xed\xa0\x80\xed\xb0\x80", "KelvoB0701 ", "KelvoB9999"};
 constexpr size_t oddCount = sizeof oddIds / sizeof oddIds[0];
+struct Surface {
+    int width;
+    int height;
+};
 // The session's phone either way round, and surfaces a host should never report.
-PlaySession::Phone surface(const PlaySession& session, uint8_t pick)
+Surface surface(const PlaySession& session, uint8_t pick)
 {
     const PlaySession::Phone phone = session.getPhone();
-    const PlaySession::Phone odd[] = {{phone.width, phone.height}, {phone.height, phone.width}, {200, 700}, {1, 1},
+    const Surface odd[] = {{phone.width, phone.height}, {phone.height, phone.width}, {200, 700}, {1, 1},
                                       {0, 0}, {-5, 300}, {4000, 100}};
     return odd[pick % (sizeof odd / sizeof odd[0])];
 }
@@ -111,12 +115,12 @@ int step(PlaySession& session, ByteReader& in, std::vector<std::string>& problem
     case Resume: session.resume(); break;
     case SurfaceLost: session.surfaceLost(); break;
     case Init: {
-        const PlaySession::Phone size = surface(session, in.byte());
+        const Surface size = surface(session, in.byte());
         session.init(size.width, size.height);
         break;
     }
     case Rotate: {
-        const PlaySession::Phone size = surface(session, in.byte());
+        const Surface size = surface(session, in.byte());
         session.rotate(size.width, size.height);
         break;
     }

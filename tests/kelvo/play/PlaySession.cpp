@@ -135,7 +135,7 @@ void PlaySession::begin(int puzzle, const std::optional<std::string>& gui)
 void PlaySession::begin(int puzzle, const std::map<std::string, std::string>& files)
 {
     TestHost::reset();
-    TestHost::setAnswer("GenAppUtils.getDeviceDensity", "1");
+    TestHost::setAnswer("GenAppUtils.getDeviceDensity", std::to_string(phone_.density));
     TestHost::setAnswer("GenAppUtils.getDeviceSize", std::to_string(phone_.width) + " " + std::to_string(phone_.height));
     engine::UserDefaults::shared().reset();
     startEngine();

@@ -16,16 +16,17 @@ class ZTKelModelBoard;
 
 class PlaySession {
 public:
-    // A phone in portrait, in pixels of density 1.
+    // A phone in portrait, in pixels.
     struct Phone {
         int width;
         int height;
+        float density;
     };
     // The zoom factor is 1.
-    static constexpr Phone kPhone{320, 480};
-    // The fuzz targets' phone: the same board at a fifth of the size, so that rasterising a frame
-    // costs little next to the core's own work (zoom factor 0.2).
-    static constexpr Phone kSmallPhone{64, 96};
+    static constexpr Phone kPhone{320, 480, 1};
+    // The fuzz targets' phone: the same phone at a fifth of the size and density, so that
+    // rasterising frames and texts costs little next to the core's own work (zoom factor 0.2).
+    static constexpr Phone kSmallPhone{64, 96, 0.2f};
     // The puzzles a session plays: a 7 x 7 and a 15 x 15 sample, or any other installed by path.
     static constexpr int kPuzzles = 2;
 
