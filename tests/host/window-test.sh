@@ -107,13 +107,19 @@ drag() {
   sleep 0.5
 }
 
+# Once the window is up: the surface it opened at ($opened, placed at $origin) and the screen
+# points of islands 0 and 1 on it ($at).
+find_islands() {
+  within 10 has_surface || fail "no surface size:" "$work/window.out"
+  read -r opened ox oy < <(surface)
+  origin="$ox $oy"
+  sleep 1  # the board's first layout
+  mapfile -t at < <(islands "$opened" "$opened" 0 1)
+  [ ${#at[@]} = 2 ] || fail "islands 0 and 1 not found:" "$work/where.out"
+}
+
 start --puzzle KelvoB0701
-within 10 has_surface || fail "no surface size:" "$work/window.out"
-read -r opened ox oy < <(surface)
-origin="$ox $oy"
-sleep 1  # the board's first layout
-mapfile -t at < <(islands "$opened" "$opened" 0 1)
-[ ${#at[@]} = 2 ] || fail "islands 0 and 1 not found:" "$work/where.out"
+find_islands
 drag ${at[0]} ${at[1]}
 drag ${at[0]} ${at[1]}
 # A dialog and back: the board has the keyboard again.
@@ -156,12 +162,7 @@ grep -q '<solution>[0-9]' "$directory/save.xml" && fail "save.xml: bridges left 
 # Told to end (a logout, a kill), the host writes the player's progress as a closed window does,
 # and ends without a crash.
 start
-within 10 has_surface || fail "no surface size:" "$work/window.out"
-read -r now ox oy < <(surface)
-origin="$ox $oy"
-sleep 1  # the board's first layout
-mapfile -t at < <(islands "$now" "$now" 0 1)
-[ ${#at[@]} = 2 ] || fail "islands 0 and 1 not found:" "$work/where.out"
+find_islands
 drag ${at[0]} ${at[1]}
 kill -TERM "$window_pid"
 within 20 bash -c "! kill -0 $window_pid 2>/dev/null" || fail "the host did not end when told to:" "$work/window.out"
