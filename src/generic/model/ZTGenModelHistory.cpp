@@ -152,6 +152,9 @@ void ZTGenModelHistory::onClosing(engine::Object*)
 
 void ZTGenModelHistory::save()
 {
+    // A puzzle whose data directory is unknown keeps its queue in memory only, as it always did.
+    if (queuePath.empty())
+        return;
     if (const engine::Result saved = saveQueue(queuePath); !saved)
         engine::logMessage(engine::LogPriority::Warn, ZTAppUtils::getLogTag(), "ZTGenModelHistory::save -> %s",
                            saved.message().c_str());
