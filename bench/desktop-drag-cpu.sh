@@ -12,8 +12,13 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 host=
+# The host first, and the display only once it has ended: a display that goes away under it ends
+# the process at once from the toolkit's thread, while the engine thread may still be saving.
 finish() {
-    [ -n "$host" ] && kill "$host" 2>/dev/null
+    if [ -n "$host" ]; then
+        kill "$host" 2>/dev/null
+        wait "$host" 2>/dev/null
+    fi
     kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
