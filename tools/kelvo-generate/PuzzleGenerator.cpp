@@ -365,11 +365,15 @@ std::vector<int> PuzzleGenerator::knownAway(const Board& board, const std::vecto
     const int reach = 2 * shape_.longest;
     for (size_t k = 0; k < reached.size(); ++k) {
         const int row = reached[k] / width_, col = reached[k] % width_;
-        for (int d = 0; d < 4 && steps[reached[k]] < reach; ++d)
-            if (inside(row + rowStep[d], col + colStep[d]) && steps[cellOf(row + rowStep[d], col + colStep[d])] < 0) {
-                steps[cellOf(row + rowStep[d], col + colStep[d])] = steps[reached[k]] + 1;
-                reached.push_back(cellOf(row + rowStep[d], col + colStep[d]));
+        for (int d = 0; d < 4 && steps[reached[k]] < reach; ++d) {
+            if (!inside(row + rowStep[d], col + colStep[d]))
+                continue;
+            const int next = cellOf(row + rowStep[d], col + colStep[d]);
+            if (steps[next] < 0) {
+                steps[next] = steps[reached[k]] + 1;
+                reached.push_back(next);
             }
+        }
     }
     std::vector<int> known(board.candidates.size(), -1);
     for (size_t i = 0; i < board.candidates.size(); ++i) {

@@ -80,12 +80,6 @@ private:
     int hardSpot(int difficulty);
     // Orders grades by difficulty, then by the trials or guesses within it.
     static int hardness(const Grade& grade);
-    // How near a grade is to the difficulty: 0 on it, 1 above, more below, 100 for no unique solution.
-    static int rank(const Grade& grade, int difficulty);
-    // Makes a change a few times from the same board and keeps the one whose grade ranks best,
-    // with the grade; false, and the board as it was, when none left one solution.
-    template <class Change>
-    bool bestChange(int difficulty, Change change, Grade* grade);
     // Groups of open candidates joined through their islands, in random order.
     std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
     // Repairs until the deductions of the tool's level leave at most keep groups open; false when

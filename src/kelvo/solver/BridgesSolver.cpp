@@ -3,10 +3,10 @@
 // ladder on top of the same deductions. C++ standard library only.
 #include "kelvo/solver/BridgesSolver.h"
 
-#include "kelvo/solver/IslandGroups.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "kelvo/solver/IslandGroups.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,6 +22,15 @@
 
 class BoardSceneFixture : public PhoneFixture {
 protected:
+    // One board of a table of frames: its appearance, how it is opened, and what happens to it
+    // after the first layout.
+    struct FrameCase {
+        const char* name;
+        bool dark;
+        std::function<void()> open;
+        std::function<void()> arrange;
+    };
+
     void SetUp() override
     {
         PhoneFixture::SetUp();

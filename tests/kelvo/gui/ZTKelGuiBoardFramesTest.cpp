@@ -24,12 +24,7 @@ protected:
 
 TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
 {
-    struct Case {
-        const char* name;
-        bool dark;
-        std::function<void()> open;
-        std::function<void()> arrange;  // after the first layout
-    } cases[] = {
+    const FrameCase cases[] = {
         // A single bridge, the double bar, a wrong double that fills island 2 (error colours), the
         // X mark of the filled islands, and the bands of a tapped island.
         {"light, errors and a tapped island", false,
@@ -45,7 +40,7 @@ TEST_F(ZTKelGuiBoardFramesTest, BatchedFramesMatchDirectFrames)
         {"15 x 15 sample, half played", false, [this] { openHalfPlayed(KELVO_SAMPLE_DIR, "KelvoB1501"); }, [] {}},
         {"15 x 15 sample, half played, dark", true, [this] { openHalfPlayed(KELVO_SAMPLE_DIR, "KelvoB1501"); }, [] {}},
     };
-    for (const Case& c : cases) {
+    for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", c.dark ? "true" : "false");
         showErrors(true);

@@ -52,12 +52,7 @@ TEST_F(ZTKelGuiBoardReferenceFramesTest, FramesShowWhatTheReferencesShow)
     const std::string ringSolution = "0 1 1 1 2 1 0 3 1 2 4 1 3 4 2 3 5 1 4 7 1 5 6 1 6 7 1";
     PuzzleFile named = ringPuzzle();
     named.name = "Test";  // shown under the overlay's time
-    struct Case {
-        const char* name;
-        bool dark;
-        std::function<void()> open;
-        std::function<void()> arrange;  // after the first layout
-    } cases[] = {
+    const FrameCase cases[] = {
         {"errors-tapped", false, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); }, [this] { tap(centre(5)); }},
         {"errors-tapped-dark", true, [this] { ASSERT_TRUE(open(ringPuzzle(), "0 1 1 3 4 2 1 2 2")); },
          [this] { tap(centre(5)); }},
@@ -72,7 +67,7 @@ TEST_F(ZTKelGuiBoardReferenceFramesTest, FramesShowWhatTheReferencesShow)
          [this] { wait(3); }},
     };
     const bool write = std::getenv("KELVO_WRITE_REFERENCE_FRAMES") != nullptr;
-    for (const Case& c : cases) {
+    for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestHost::setAnswer("GenPuzzleActivity.getNativeIsDarkmode", c.dark ? "true" : "false");
         showErrors(true);

@@ -72,7 +72,7 @@ Surface surface(const PlaySession& session, uint8_t pick)
 {
     const PlaySession::Phone phone = session.getPhone();
     const Surface odd[] = {{phone.width, phone.height}, {phone.height, phone.width}, {200, 700}, {1, 1},
-                                      {0, 0}, {-5, 300}, {4000, 100}};
+                           {0, 0}, {-5, 300}, {4000, 100}};
     return odd[pick % (sizeof odd / sizeof odd[0])];
 }
 
