@@ -6,7 +6,7 @@
 #include <png.h>
 
 #include "PixelTest.h"
-#include "../platform/TempDirectory.h"
+#include "engine/platform/TempDirectory.h"
 
 namespace {
 

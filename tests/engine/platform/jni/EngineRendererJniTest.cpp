@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../TempDirectory.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/EngineRendererJni.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/TempDirectory.h"
 #include "engine/platform/UserDefaults.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Action.h"
