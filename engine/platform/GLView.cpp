@@ -154,7 +154,10 @@ bool GLView::createFramebuffer()
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     ++framebufferGeneration_;
-    addWholeChange();
+    // Nothing of the last framebuffer's changes is left to read: all of this one is new.
+    changed_[0] = changed_[1] = 0;
+    changed_[2] = pixelWidth_;
+    changed_[3] = pixelHeight_;
     return true;
 }
 
@@ -304,13 +307,14 @@ bool GLView::readChangedPixelsArgb(uint32_t* argb, size_t count, int rect[4])
     if (!context_ || !argb || !rect || count < static_cast<size_t>(pixelWidth_) * pixelHeight_)
         return false;
     ensureContext();
-    int width = changed_[2] - changed_[0], height = changed_[3] - changed_[1];
+    int left = std::max(changed_[0], 0), bottom = std::max(changed_[1], 0);
+    int width = std::min(changed_[2], pixelWidth_) - left, height = std::min(changed_[3], pixelHeight_) - bottom;
     if (width > 0 && height > 0)
-        readArgb(changed_[0], changed_[1], width, height, argb, count);
+        readArgb(left, bottom, width, height, argb, count);
     else
         width = height = 0;
-    rect[0] = width > 0 ? changed_[0] : 0;
-    rect[1] = height > 0 ? pixelHeight_ - changed_[3] : 0;
+    rect[0] = width > 0 ? left : 0;
+    rect[1] = height > 0 ? pixelHeight_ - (bottom + height) : 0;
     rect[2] = width;
     rect[3] = height;
     std::fill(std::begin(changed_), std::end(changed_), 0);

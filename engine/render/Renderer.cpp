@@ -367,6 +367,7 @@ void Renderer::prepareBatch(BatchKind kind, Texture2D* texture, GLProgram* progr
     batchProgram_ = program;
     batchBlend_ = blend;
     batchProjection_ = projection;
+    mapBatchToPixels();
     batchItems_ = 0;
     batchOpaque_ = true;
     batchOpaqueArea_ = 0;
@@ -395,20 +396,36 @@ void Renderer::closeBatch()
 
 PixelRect Renderer::pixelBounds(float left, float bottom, float right, float top) const
 {
-    const PixelRect& viewport = setting_.viewport;
-    float x0 = std::numeric_limits<float>::max(), x1 = -x0, y0 = x0, y1 = -x0;
-    for (float x : {left, right}) {
-        for (float y : {bottom, top}) {
-            glm::vec4 point = batchProjection_ * glm::vec4(x, y, 0.0f, 1.0f);
-            float px = static_cast<float>(viewport.left) +
-                       (point.x / point.w + 1) * 0.5f * static_cast<float>(viewport.right - viewport.left);
-            float py = static_cast<float>(viewport.bottom) +
-                       (point.y / point.w + 1) * 0.5f * static_cast<float>(viewport.top - viewport.bottom);
-            if (!(point.w > 0) || !std::isfinite(px) || !std::isfinite(py))
-                return setting_.surface;
-            x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (batchPixelAxes_) {
+        // An upright projection (every 2D one the scene makes): two corners decide.
+        x0 = batchPixelScale_[0] * left + batchPixelOffset_[0];
+        x1 = batchPixelScale_[0] * right + batchPixelOffset_[0];
+        y0 = batchPixelScale_[1] * bottom + batchPixelOffset_[1];
+        y1 = batchPixelScale_[1] * top + batchPixelOffset_[1];
+        if (x0 > x1)
+            std::swap(x0, x1);
+        if (y0 > y1)
+            std::swap(y0, y1);
+    } else {
+        const PixelRect& viewport = setting_.viewport;
+        x0 = y0 = std::numeric_limits<float>::max();
+        x1 = y1 = -x0;
+        for (float x : {left, right}) {
+            for (float y : {bottom, top}) {
+                glm::vec4 point = batchProjection_ * glm::vec4(x, y, 0.0f, 1.0f);
+                if (!(point.w > 0))
+                    return setting_.surface;
+                float px = static_cast<float>(viewport.left) +
+                           (point.x / point.w + 1) * 0.5f * static_cast<float>(viewport.right - viewport.left);
+                float py = static_cast<float>(viewport.bottom) +
+                           (point.y / point.w + 1) * 0.5f * static_cast<float>(viewport.top - viewport.bottom);
+                x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+            }
         }
     }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        return setting_.surface;
     // Two pixels of margin: lines are a pixel wide, and rasterisation rounds to its own grid.
     const PixelRect& surface = setting_.surface;
     auto clamped = [](float value, int low, int high) {
@@ -418,6 +435,21 @@ PixelRect Renderer::pixelBounds(float left, float bottom, float right, float top
                      clamped(std::floor(y0) - 2, surface.bottom, surface.top),
                      clamped(std::ceil(x1) + 2, surface.left, surface.right),
                      clamped(std::ceil(y1) + 2, surface.bottom, surface.top)};
+}
+
+void Renderer::mapBatchToPixels()
+{
+    const glm::mat4& p = batchProjection_;
+    batchPixelAxes_ = p[0][1] == 0 && p[1][0] == 0 && p[0][3] == 0 && p[1][3] == 0 && p[3][3] == 1;
+    if (!batchPixelAxes_)
+        return;
+    const PixelRect& viewport = setting_.viewport;
+    float halfWidth = 0.5f * static_cast<float>(viewport.right - viewport.left);
+    float halfHeight = 0.5f * static_cast<float>(viewport.top - viewport.bottom);
+    batchPixelScale_[0] = p[0][0] * halfWidth;
+    batchPixelScale_[1] = p[1][1] * halfHeight;
+    batchPixelOffset_[0] = static_cast<float>(viewport.left) + (p[3][0] + 1) * halfWidth;
+    batchPixelOffset_[1] = static_cast<float>(viewport.bottom) + (p[3][1] + 1) * halfHeight;
 }
 
 void Renderer::drawTexturedQuad(Texture2D* texture, GLProgram* program, BlendFunc blend, const TexturedQuad& quad)

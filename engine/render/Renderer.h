@@ -110,6 +110,8 @@ private:
     void queueColored(Primitive primitive, const PointF* positions, size_t count, BlendFunc blend, ColorAt colorAt);
     // The pixels a world-space box may touch under the open batch's projection, rounded outwards.
     PixelRect pixelBounds(float left, float bottom, float right, float top) const;
+    // Takes the open batch's projection, when upright, as a scale and offset to pixels.
+    void mapBatchToPixels();
     // Whether the quad of the colours, under the current matrices, fills the whole view with one
     // colour while the clear still waits; then the clear takes its colour blended over the clear's.
     bool foldIntoClear(const PointF* positions, const RgbaF* colors, BlendFunc blend);
@@ -145,6 +147,9 @@ private:
     GLProgram* batchProgram_ = nullptr;
     BlendFunc batchBlend_;  // as asked for
     glm::mat4 batchProjection_{1.0f};
+    bool batchPixelAxes_ = false;  // the projection upright: to pixels by the two below
+    float batchPixelScale_[2] = {1, 1};
+    float batchPixelOffset_[2] = {0, 0};
     size_t batchItems_ = 0;
     GLProgram* colorProgram_ = nullptr;  // "ShaderPositionColor", kept by the shader cache
     std::vector<ColorVertex> scratch_;    // the transformed vertices of one call
