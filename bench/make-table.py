@@ -51,7 +51,7 @@ def frames(name, r, one):
 
 def share(entry):
     """The part of the surface a frame drew, in per cent."""
-    return f"{entry['drawn_share'] * 100:.1f}"
+    return f"{entry['drawn_share'] * 100:.2f}"
 
 
 def row(board, r, one, reference):
