@@ -95,7 +95,7 @@ private:
         uint64_t framebufferGeneration = 0;
         PixelRect surface;
         PixelRect viewport;
-        RgbaF clearColor;     // of the whole surface
+        RgbaF clearColor;         // of the whole surface
         bool viewFilled = false;  // a colour folded in over the viewport
         RgbaF viewColor;
         bool operator==(const FrameSetting& other) const;
