@@ -1,7 +1,9 @@
 // The bridges board at 1080 x 1920, headless on the software rasteriser: opening with the first
-// layout, the floor (a frame that only clears), an idle frame, a frame while a finger drags, the
-// solved overlay, the frame after a bridge change, and one bridge change with the view's refresh
-// alone, on boards of 7 x 7 to 80 x 80 half played (the overlay's fully played). The real core on the test host; bench/make-table.py tabulates a run.
+// layout, the floor (a frame that only clears the whole surface), an idle frame and the solved
+// overlay drawn whole (as after a new surface), a frame while a finger drags and the frame after
+// a bridge change as the game draws them (only where they differ from the frame before), and one
+// bridge change with the view's refresh alone, on boards of 7 x 7 to 80 x 80 half played (the
+// overlay's fully played). The real core on the test host; bench/make-table.py tabulates a run.
 #include <algorithm>
 #include <fstream>
 
@@ -58,6 +60,14 @@ void frame()
     engine::SceneManager::shared().mainLoop();
 }
 
+// A frame drawn over the whole surface, as the first on a new one: a frame of a picture that
+// did not change would otherwise draw nothing.
+void wholeFrame()
+{
+    engine::Renderer::shared().redrawWhole();
+    frame();
+}
+
 // The open puzzle's scene in place of the last one, after the board's first layout.
 ZTKelGuiBoard* showBoard()
 {
@@ -109,7 +119,15 @@ int freeBridge()
 
 void finish(benchmark::State& state)
 {
-    state.counters["draw_calls"] = engine::Renderer::shared().getLastFrameDrawCalls();
+    engine::Renderer& renderer = engine::Renderer::shared();
+    state.counters["draw_calls"] = renderer.getLastFrameDrawCalls();
+    // The share of the surface the last frame drew (cleared and drew again).
+    long long drawn = 0;
+    for (const engine::PixelRect& rect : renderer.getLastFrameDamage())
+        drawn += rect.area();
+    const engine::GLView& view = engine::GLView::shared();
+    state.counters["drawn_share"] =
+        static_cast<double>(drawn) / std::max(1.0, static_cast<double>(view.getPixelWidth()) * view.getPixelHeight());
     engine::SceneManager::shared().end();
     engine::AutoreleasePool::shared().drain();
 }
@@ -122,7 +140,7 @@ double residentMegabytes()
 }
 
 // The floor: a frame of a scene with nothing in it, a clear of the whole surface in one colour,
-// the least any frame of this size costs.
+// the least any whole frame of this size costs.
 void emptyFrame(benchmark::State& state)
 {
     if (!startBoardCore(state))
@@ -130,7 +148,7 @@ void emptyFrame(benchmark::State& state)
     engine::SceneManager::shared().end();
     engine::SceneManager::shared().runWithScene(engine::Scene::create());
     for (auto _ : state)
-        frame();
+        wholeFrame();
     finish(state);
 }
 
@@ -160,7 +178,7 @@ void idleFrame(benchmark::State& state)
     if (!showHalfPlayed(state))
         return;
     for (auto _ : state)
-        frame();
+        wholeFrame();
     state.counters["resident_mb"] = residentMegabytes();
     finish(state);
 }
@@ -232,7 +250,7 @@ void overlayFrame(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        frame();
+        wholeFrame();
     finish(state);
 }
 

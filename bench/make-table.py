@@ -49,6 +49,11 @@ def frames(name, r, one):
             f"{single:.2f} ({single / milliseconds(one['emptyFrame']):.1f}x)")
 
 
+def share(entry):
+    """The part of the surface a frame drew, in per cent."""
+    return f"{entry['drawn_share'] * 100:.2f}"
+
+
 def row(board, r, one, reference):
     opening = milliseconds(r["openPuzzle"])
     islands = int(r["openPuzzle"]["islands"])
@@ -57,19 +62,21 @@ def row(board, r, one, reference):
             f"{opening * 1000 / islands:.1f} | {milliseconds(r['emptyFrame']):.2f} / "
             f"{milliseconds(one['emptyFrame']):.2f} | {frames('idleFrame', r, one)} | "
             f"{r['idleFrame']['draw_calls']:.0f} | {frames('dragFrame', r, one)} | "
-            f"{r['dragFrame']['draw_calls']:.0f} | {frames('overlayFrame', r, one)} | "
+            f"{r['dragFrame']['draw_calls']:.0f} | {share(r['dragFrame'])} | {frames('overlayFrame', r, one)} | "
             f"{r['overlayFrame']['draw_calls']:.0f} | {frames('frameAfterChange', r, one)} | "
-            f"{change:.2f} | {r['bridgeChange']['allocs']:.0f} | "
+            f"{r['frameAfterChange']['draw_calls']:.0f} | {share(r['frameAfterChange'])} | {change:.2f} | {r['bridgeChange']['allocs']:.0f} | "
             f"{r['idleFrame']['resident_mb']:.0f} ({r['idleFrame']['resident_mb'] - reference:+.1f}) |")
 
 
 def main():
     lines = [BEGIN,
              "| board | islands | opening (ms) | opening allocations | opening per island (µs) "
-             "| floor (ms, all threads / one) | idle frame (ms) | idle draw calls | drag frame (ms) "
-             "| drag draw calls | solved overlay (ms) | overlay draw calls | frame after a change (ms) "
+             "| floor: whole clear (ms, all threads / one) | idle frame, drawn whole (ms) | idle draw calls "
+             "| drag frame, as drawn (ms) | drag draw calls | drag: surface drawn (%) "
+             "| solved overlay, drawn whole (ms) | overlay draw calls | frame after a change, as drawn (ms) "
+             "| change draw calls | change: surface drawn (%) "
              "| bridge change (µs) | bridge change allocations | resident (MB, + over 7 x 7) |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     results = [run(index) for index in range(len(BOARDS))]
     single = [run(index, one_thread=True) for index in range(len(BOARDS))]
     reference = results[0]["idleFrame"]["resident_mb"]

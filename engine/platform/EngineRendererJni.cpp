@@ -179,6 +179,26 @@ JNIEXPORT jint JNICALL Java_com_zentoria_engine_EngineRenderer_nativeReadPixels(
     return read ? count : 0;
 }
 
+JNIEXPORT jint JNICALL Java_com_zentoria_engine_EngineRenderer_nativeReadChangedPixels(JNIEnv* env, jclass,
+                                                                                       jintArray argb, jintArray rect)
+{
+    engine::GLView& view = engine::GLView::shared();
+    if (!env || !argb || !rect || env->GetArrayLength(rect) < 4 || !view.hasContext())
+        return 0;
+    auto count = static_cast<size_t>(env->GetArrayLength(argb));
+    void* words = env->GetPrimitiveArrayCritical(argb, nullptr);
+    if (!words)
+        return 0;
+    int changed[4] = {0, 0, 0, 0};
+    bool read = view.readChangedPixelsArgb(static_cast<uint32_t*>(words), count, changed);
+    env->ReleasePrimitiveArrayCritical(argb, words, read ? 0 : JNI_ABORT);
+    if (!read)
+        return 0;
+    const jint values[4] = {changed[0], changed[1], changed[2], changed[3]};
+    env->SetIntArrayRegion(rect, 0, 4, values);
+    return changed[2] * changed[3];
+}
+
 JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSaveFrame(JNIEnv* env, jclass, jstring pngPath)
 {
     std::optional<std::string> path = stringFrom(env, pngPath);

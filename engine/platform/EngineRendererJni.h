@@ -27,6 +27,8 @@ JNIEXPORT void JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSetBoolForK
 JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeGetBoolForKey(JNIEnv* env, jclass, jstring key,
                                                                                        jboolean defaultValue);
 JNIEXPORT jint JNICALL Java_com_zentoria_engine_EngineRenderer_nativeReadPixels(JNIEnv* env, jclass, jintArray argb);
+JNIEXPORT jint JNICALL Java_com_zentoria_engine_EngineRenderer_nativeReadChangedPixels(JNIEnv* env, jclass,
+                                                                                       jintArray argb, jintArray rect);
 JNIEXPORT jboolean JNICALL Java_com_zentoria_engine_EngineRenderer_nativeSaveFrame(JNIEnv* env, jclass,
                                                                                    jstring pngPath);
 

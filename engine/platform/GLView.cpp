@@ -153,7 +153,33 @@ bool GLView::createFramebuffer()
     glViewport(0, 0, pixelWidth_, pixelHeight_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    ++framebufferGeneration_;
+    // Nothing of the last framebuffer's changes is left to read: all of this one is new.
+    changed_[0] = changed_[1] = 0;
+    changed_[2] = pixelWidth_;
+    changed_[3] = pixelHeight_;
     return true;
+}
+
+void GLView::addChange(int x, int y, int width, int height)
+{
+    int left = std::max(0, x), bottom = std::max(0, y);
+    int right = std::min(pixelWidth_, x + width), top = std::min(pixelHeight_, y + height);
+    if (left >= right || bottom >= top)
+        return;
+    if (changed_[0] >= changed_[2] || changed_[1] >= changed_[3]) {
+        changed_[0] = left, changed_[1] = bottom, changed_[2] = right, changed_[3] = top;
+        return;
+    }
+    changed_[0] = std::min(changed_[0], left);
+    changed_[1] = std::min(changed_[1], bottom);
+    changed_[2] = std::max(changed_[2], right);
+    changed_[3] = std::max(changed_[3], top);
+}
+
+void GLView::addWholeChange()
+{
+    addChange(0, 0, pixelWidth_, pixelHeight_);
 }
 
 void GLView::deleteFramebuffer()
@@ -242,18 +268,19 @@ bool GLView::readPixels(std::vector<uint8_t>* rgba)
 std::vector<uint8_t> GLView::readFramebuffer(unsigned framebuffer, int width, int height)
 {
     std::vector<uint8_t> pixels;
-    readFramebuffer(framebuffer, width, height, false, &pixels);
+    readFramebuffer(framebuffer, 0, 0, width, height, false, &pixels);
     return pixels;
 }
 
-void GLView::readFramebuffer(unsigned framebuffer, int width, int height, bool bgra, std::vector<uint8_t>* pixels)
+void GLView::readFramebuffer(unsigned framebuffer, int x, int y, int width, int height, bool bgra,
+                             std::vector<uint8_t>* pixels)
 {
     pixels->resize(static_cast<size_t>(width) * height * 4);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+    glReadPixels(x, y, width, height, bgra ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
@@ -270,26 +297,54 @@ bool GLView::readPixelsArgb(uint32_t* argb, size_t count)
     if (!context_ || !argb)
         return false;
     ensureContext();
-    size_t width = static_cast<size_t>(pixelWidth_);
+    readArgb(0, 0, pixelWidth_, pixelHeight_, argb, count);
+    std::fill(std::begin(changed_), std::end(changed_), 0);
+    return true;
+}
+
+bool GLView::readChangedPixelsArgb(uint32_t* argb, size_t count, int rect[4])
+{
+    if (!context_ || !argb || !rect || count < static_cast<size_t>(pixelWidth_) * pixelHeight_)
+        return false;
+    ensureContext();
+    int left = std::max(changed_[0], 0), bottom = std::max(changed_[1], 0);
+    int width = std::min(changed_[2], pixelWidth_) - left, height = std::min(changed_[3], pixelHeight_) - bottom;
+    if (width > 0 && height > 0)
+        readArgb(left, bottom, width, height, argb, count);
+    else
+        width = height = 0;
+    rect[0] = width > 0 ? left : 0;
+    rect[1] = height > 0 ? pixelHeight_ - (bottom + height) : 0;
+    rect[2] = width;
+    rect[3] = height;
+    std::fill(std::begin(changed_), std::end(changed_), 0);
+    return true;
+}
+
+void GLView::readArgb(int x, int y, int width, int height, uint32_t* argb, size_t count)
+{
     // Where the driver reads BGRA bytes, they are already the words 0xAARRGGBB of a
     // little-endian machine, and the rows need only turning round; else each pixel is moved.
     bool bgra = readsBgra();
-    readFramebuffer(framebuffer_, pixelWidth_, pixelHeight_, bgra, &readBuffer_);
+    readFramebuffer(framebuffer_, x, y, width, height, bgra, &readBuffer_);
+    size_t frameWidth = static_cast<size_t>(pixelWidth_);
+    size_t length = static_cast<size_t>(width);
     // GL's rows go bottom up; the caller's top down.
-    size_t words = std::min(count, width * pixelHeight_);
-    for (size_t row = 0; row * width < words; ++row) {
-        const uint8_t* pixel = &readBuffer_[(pixelHeight_ - 1 - row) * width * 4];
-        uint32_t* out = argb + row * width;
-        size_t length = std::min(width, words - row * width);
+    for (int row = 0; row < height; ++row) {
+        size_t start = static_cast<size_t>(pixelHeight_ - 1 - (y + row)) * frameWidth + static_cast<size_t>(x);
+        if (start >= count)
+            continue;
+        size_t words = std::min(length, count - start);
+        const uint8_t* pixel = &readBuffer_[static_cast<size_t>(row) * length * 4];
+        uint32_t* out = argb + start;
         if (bgra) {
-            std::memcpy(out, pixel, length * 4);
+            std::memcpy(out, pixel, words * 4);
             continue;
         }
-        for (size_t x = 0; x < length; ++x, pixel += 4)
-            out[x] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
+        for (size_t i = 0; i < words; ++i, pixel += 4)
+            out[i] = static_cast<uint32_t>(pixel[3]) << 24 | static_cast<uint32_t>(pixel[0]) << 16 |
                      static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
     }
-    return true;
 }
 
 bool GLView::readsBgra()

@@ -53,6 +53,15 @@ public:
     // The part of the design area inside the frame, in design points.
     RectF getVisibleRect() const;
 
+    // The framebuffer object frames are drawn into, and a count of the ones made: a frame drawn
+    // into an earlier one is not in this one.
+    unsigned getFramebuffer() const { return framebuffer_; }
+    uint64_t getFramebufferGeneration() const { return framebufferGeneration_; }
+    // The frame's pixels changed within the rectangle (GL's pixels, row 0 at the bottom), or all of
+    // them: readChangedPixelsArgb reads it next.
+    void addChange(int x, int y, int width, int height);
+    void addWholeChange();
+
     // Binds the frame's framebuffer with the viewport of the design area.
     void bindFramebuffer();
     // Waits until the frame is drawn, as a real swap would before the next frame.
@@ -65,14 +74,22 @@ public:
     // The same into count words of the caller's (from the top row; words beyond the frame untouched),
     // through a buffer kept from frame to frame: a host showing every frame allocates nothing.
     bool readPixelsArgb(uint32_t* argb, size_t count);
+    // The same, into a whole frame's words of the caller's, of only the pixels changed since the
+    // last read of either kind; rect gets their rectangle (left, top, width, height, from the top
+    // row), all zero when none changed. False (nothing read) without a context or when count is
+    // less than the frame.
+    bool readChangedPixelsArgb(uint32_t* argb, size_t count, int rect[4]);
     // Writes the frame as an RGBA PNG file.
     bool saveFrame(const std::string& pngPath);
     // A framebuffer's RGBA pixels as GL keeps them, bottom row first; the binding is kept.
     static std::vector<uint8_t> readFramebuffer(unsigned framebuffer, int width, int height);
 
 private:
-    // The same into a buffer the caller keeps, as RGBA or (where the driver offers it) BGRA bytes.
-    static void readFramebuffer(unsigned framebuffer, int width, int height, bool bgra, std::vector<uint8_t>* pixels);
+    // A rectangle of it into a buffer the caller keeps, as RGBA or (where the driver offers it) BGRA bytes.
+    static void readFramebuffer(unsigned framebuffer, int x, int y, int width, int height, bool bgra,
+                                std::vector<uint8_t>* pixels);
+    // GL's rows of a rectangle of the frame into the caller's top-down words at their place.
+    void readArgb(int x, int y, int width, int height, uint32_t* argb, size_t count);
     GLView() = default;
     bool createFramebuffer();
     void deleteFramebuffer();
@@ -85,6 +102,8 @@ private:
     uint64_t generation_ = 0;
     unsigned framebuffer_ = 0;
     unsigned colorBuffer_ = 0;
+    uint64_t framebufferGeneration_ = 0;
+    int changed_[4] = {0, 0, 0, 0};  // left, bottom, right, top (exclusive) not yet read
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     std::vector<uint8_t> readBuffer_;  // the last read's rows, as GL gives them

@@ -19,7 +19,8 @@ public:
     // Rebuilds the program from its sources in the current context (after a context loss).
     bool reload();
 
-    // Makes it current; pending batched quads are drawn first, with the program they need.
+    // Makes it current; pending batched quads are drawn first, with the program they need (a
+    // frame being recorded is then drawn whole: what follows is drawn outside the renderer).
     // A program of a lost context is rebuilt first.
     void use();
     // Sets "u_MVPMatrix" from the matrix stacks.

@@ -92,6 +92,7 @@ void RenderTexture::end()
         return;
     Renderer::shared().flush();
     DisplayRevision::bump();  // whatever shows the texture shows what was drawn into it
+    texture_->contentChanged();
     drawing_ = false;
     MatrixStack& matrices = MatrixStack::shared();
     matrices.pop(MatrixMode::ModelView);

@@ -48,6 +48,7 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height)
     glGenTextures(1, &name_);
     generation_ = view.getContextGeneration();
     DisplayRevision::bump();  // new pixels, also of a texture re-created after a context loss
+    contentChanged();
     width_ = width;
     height_ = height;
     GLStateCache::bindTexture2D(name_);
@@ -98,6 +99,7 @@ void Texture2D::applyFilter()
     GLuint name = getName();
     if (!name)
         return;
+    contentChanged();
     GLStateCache::bindTexture2D(name);
     GLint filter = antiAlias_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -46,6 +46,11 @@ public:
     // part, else all of it (a cut quad's other rounding of the texture coordinates can move a
     // channel by a step, worth it only there).
     static RectF drawnPart(const RectF& visible);
+    // Counts up, across all textures, whenever this one's pixels or filtering change: a frame
+    // drawn with an older revision may show other pixels.
+    uint64_t getRevision() const { return revision_; }
+    // Pixels drawn into it (a render texture).
+    void contentChanged() { revision_ = ++lastRevision_; }
     bool hasPremultipliedAlpha() const { return premultipliedAlpha_; }
     void setPremultipliedAlpha(bool premultiplied) { premultipliedAlpha_ = premultiplied; }
     // Linear (the default) or nearest filtering.
@@ -64,12 +69,14 @@ private:
 
     GLuint name_ = 0;
     uint64_t generation_ = 0;
+    uint64_t revision_ = 0;
     int width_ = 0;
     int height_ = 0;
     RectF visibleBounds_{PointF{}, SizeF{1, 1}};
     bool premultipliedAlpha_ = true;
     bool antiAlias_ = true;
     static inline long liveCount_ = 0;
+    static inline uint64_t lastRevision_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A puzzle scene on the test host, held by the fixtures of board and overlay tests: the GL view at a
 // window size, a temporary writable directory with the puzzle's data directory, fresh user
-// defaults, a puzzle factory, puzzles opened from inline files, frames on a fixed engine clock.
+// defaults, a puzzle factory, puzzles opened from inline files, frames on a fixed engine clock,
+// each frame drawn in part checked against it drawn whole.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,7 @@
 #include "generic/puzzle/ZTGenPuzzleFactory.h"
 #include "generic/puzzle/ZTGenPuzzleParams.h"
 #include "kelvo/ZTKelPuzzleFactory.h"
+#include "support/DamageCheck.h"
 
 class PuzzleScene {
 public:
@@ -57,12 +59,14 @@ public:
         else
             ZTKelPuzzleFactory::initSharedFactory();
         engine::Clock::fix(now_);
+        damageCheck_.emplace();
         manager_.mainLoop();
     }
     // For the fixture's TearDown, before its base's drains the pool.
     void stop()
     {
         close();
+        damageCheck_.reset();
         ZTGenPuzzleFactory::setSharedFactory(nullptr);
         engine::UserDefaults::shared().reset();
         engine::Clock::release();
@@ -150,4 +154,5 @@ private:
     std::string puzzleId_;
     std::string dataDir_;
     double now_ = 1000;
+    std::optional<DamageCheck> damageCheck_;  // from start to stop
 };

@@ -1,5 +1,5 @@
-// The GL view: frames read back top row first as RGBA and as packed ARGB, written as PNG,
-// resized and fitted to the design resolution.
+// The GL view: frames read back top row first as RGBA and as packed ARGB, whole or only where
+// they changed, written as PNG, resized and fitted to the design resolution.
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -38,6 +38,56 @@ TEST_F(GLViewTest, FramesReadBackTopRowFirst)
     ASSERT_EQ(argb.size(), 32u);
     EXPECT_EQ(argb.front(), 0xFFFF0000u);
     EXPECT_EQ(argb.back(), 0xFF0000FFu);
+}
+
+class ChangedPixelsTest : public PixelTest {
+protected:
+    ChangedPixelsTest() : PixelTest(32, 16) {}
+    // A blue frame with a red square at the point's pixel.
+    void renderSquareAt(float x, float y)
+    {
+        const RgbaF red{1, 0, 0, 1};
+        ColoredQuad square{{{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}}, {red, red, red, red}};
+        render([&] { Renderer::shared().drawColoredQuad(square, BlendFunc::disabled()); }, RgbaF{0, 0, 1, 1});
+    }
+};
+
+TEST_F(ChangedPixelsTest, OnlyThePixelsChangedSinceTheLastReadAreRead)
+{
+    GLView& view = GLView::shared();
+    renderSquareAt(4, 4);
+    std::vector<uint32_t> whole;
+    std::vector<uint32_t> words(32 * 16, 0);
+    int rect[4] = {-1, -1, -1, -1};
+    ASSERT_TRUE(view.readChangedPixelsArgb(words.data(), words.size(), rect));
+    EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{0, 0, 32, 16})) << "a new framebuffer, all of it";
+    ASSERT_TRUE(view.readChangedPixelsArgb(words.data(), words.size(), rect));
+    EXPECT_EQ((std::vector<int>(rect, rect + 4)), (std::vector<int>{0, 0, 0, 0})) << "nothing drawn since";
+
+    // The square moves within the bottom left: its old and new pixels with a margin, nothing else.
+    renderSquareAt(6, 4);
+    std::vector<uint32_t> before = words;
+    ASSERT_TRUE(view.readChangedPixelsArgb(words.data(), words.size(), rect));
+    ASSERT_TRUE(view.readPixelsArgb(&whole));
+    EXPECT_EQ(words, whole);
+    EXPECT_GT(rect[2], 0);
+    EXPECT_LE(rect[0] + rect[2], 10);
+    EXPECT_GE(rect[1], 9);  // from the top row of 16: the square's rows 4 and 5 from the bottom
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            bool inside = x >= rect[0] && x < rect[0] + rect[2] && y >= rect[1] && y < rect[1] + rect[3];
+            if (!inside) {
+                EXPECT_EQ(words[static_cast<size_t>(y * 32 + x)], before[static_cast<size_t>(y * 32 + x)]) << x << ", " << y;
+            }
+        }
+    }
+
+    // A whole read takes the change with it; an array smaller than the frame reads nothing.
+    renderSquareAt(8, 4);
+    ASSERT_TRUE(view.readPixelsArgb(&whole));
+    ASSERT_TRUE(view.readChangedPixelsArgb(words.data(), words.size(), rect));
+    EXPECT_EQ(rect[2] * rect[3], 0);
+    EXPECT_FALSE(view.readChangedPixelsArgb(words.data(), words.size() - 1, rect));
 }
 
 TEST_F(GLViewTest, SavedFrameIsAPngOfTheFrame)

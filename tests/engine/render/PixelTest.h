@@ -1,5 +1,6 @@
 // The pixel-test fixture: a headless GL view of a given size with a projection of its pixels
-// (y up, origin bottom left), a frame rendered and read back, and colour checks at a point.
+// (y up, origin bottom left), a frame rendered and read back, and colour checks at a point; frames
+// drawn in part checked against them drawn whole.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/MatrixStack.h"
 #include "engine/render/Renderer.h"
+#include "support/DamageCheck.h"
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -119,4 +121,5 @@ protected:
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
+    DamageCheck damageCheck_;
 };

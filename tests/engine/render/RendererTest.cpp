@@ -1,7 +1,9 @@
 // Textured quads land upright where they are put, coloured quads blend as asked, and the
 // batch issues one draw call per run of quads sharing texture, program and blend function, or
-// of coloured triangles or lines sharing a blend function.
+// of coloured triangles or lines sharing a blend function. A frame draws only where it differs
+// from the last, and all of it when the last is not known to be the same.
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 
 #include "PixelTest.h"
 #include "RenderTestSupport.h"
+#include "engine/platform/GLView.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/ShaderCache.h"
 
@@ -246,3 +249,150 @@ TEST_F(RendererTest, QuadCutToTheVisiblePartDrawsTheSamePixelsAsTheWholeQuad)
 }
 
 }  // namespace
+
+// Damage: a frame is drawn only where it differs from the last; the fixture's damage check draws
+// every such frame whole beside it and fails the test where a pixel differs.
+class RendererDamageTest : public PixelTest {
+protected:
+    void SetUp() override
+    {
+        PixelTest::SetUp();
+        red_ = makeSolidTexture(red);
+        green_ = makeSolidTexture(green);
+    }
+    // Red at a, green at b, a coloured quad at c unless it is empty, over the clear.
+    void drawScene(const RectF& a, const RectF& b, const RectF& c = RectF{}, RgbaF clear = RgbaF{0, 0, 0, 1})
+    {
+        render([&] {
+            drawQuad(red_, a);
+            drawQuad(green_, b);
+            if (c.size.width > 0) {
+                ColoredQuad quad{{{c.minX(), c.minY()}, {c.maxX(), c.minY()}, {c.minX(), c.maxY()}, {c.maxX(), c.maxY()}},
+                                 {opaque, opaque, opaque, opaque}};
+                Renderer::shared().drawColoredQuad(quad, BlendFunc::straightAlpha());
+            }
+        }, clear);
+    }
+    static PixelRect damageBounds()
+    {
+        PixelRect all;
+        for (const PixelRect& rect : Renderer::shared().getLastFrameDamage())
+            all = all.united(rect);
+        return all;
+    }
+
+    RefPtr<Texture2D> red_, green_;
+    const RectF a_{{4, 4}, {8, 8}};
+    const RectF b_{{40, 40}, {8, 8}};
+};
+
+TEST_F(RendererDamageTest, AFrameDrawsOnlyWhereItDiffersFromTheLast)
+{
+    Renderer& renderer = Renderer::shared();
+    drawScene(a_, b_);
+    EXPECT_TRUE(renderer.getLastFrameWhole()) << "the first frame on a new framebuffer";
+
+    drawScene(a_, b_);
+    EXPECT_FALSE(renderer.getLastFrameWhole());
+    EXPECT_TRUE(renderer.getLastFrameDamage().empty());
+    EXPECT_EQ(renderer.getLastFrameDrawCalls(), 0u) << "the same frame again draws nothing";
+    EXPECT_TRUE(colorNear(44, 44, green));
+
+    const RectF moved{{46, 40}, {8, 8}};
+    drawScene(a_, moved);
+    EXPECT_FALSE(renderer.getLastFrameWhole());
+    PixelRect damage = damageBounds();
+    EXPECT_TRUE(damage.contains(PixelRect{40, 40, 54, 48})) << "the old place and the new";
+    EXPECT_FALSE(damage.intersects(PixelRect{4, 4, 12, 12})) << "nothing changed around a";
+    EXPECT_EQ(renderer.getLastFrameDrawCalls(), 1u) << "only the green quad reaches into the damage";
+    EXPECT_TRUE(colorNear(42, 44, black));
+    EXPECT_TRUE(colorNear(52, 44, green));
+
+    // Two changes far apart: two small rectangles, not one over the picture.
+    drawScene(RectF{{4, 52}, {8, 8}}, moved);
+    EXPECT_EQ(renderer.getLastFrameDamage().size(), 2u);
+    EXPECT_TRUE(colorNear(8, 8, black));
+    EXPECT_TRUE(colorNear(8, 56, red));
+    EXPECT_TRUE(colorNear(50, 44, green));
+
+    // A shape that appears and one that goes.
+    drawScene(a_, b_, RectF{{20, 20}, {6, 6}});
+    EXPECT_TRUE(colorNear(22, 22, white));
+    drawScene(a_, b_);
+    EXPECT_TRUE(colorNear(22, 22, black));
+    EXPECT_GT(renderer.getDamageChecks(), 0u);
+}
+
+TEST_F(RendererDamageTest, TheWholeSurfaceIsDrawnWhenTheLastFrameIsNotKnownToBeTheSame)
+{
+    Renderer& renderer = Renderer::shared();
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // between the frame drawn first and the one checked
+        std::function<void()> frame;
+        Rgb8 corner = black;  // at the top right, outside every shape
+    } cases[] = {
+        {"a changed clear colour", [] {}, [&] { drawScene(a_, b_, RectF{}, RgbaF{0, 0, 1, 1}); }, blue},
+        {"a resized framebuffer",
+         [] { GLView::shared().setFrameSize(SizeF{64, 64}); },
+         [&] { drawScene(a_, b_); }},
+        {"a lost context",
+         [] {
+             GLView::shared().destroyContext();
+             ASSERT_TRUE(GLView::shared().ensureContext());
+         },
+         [&] {
+             red_ = makeSolidTexture(red);
+             green_ = makeSolidTexture(green);
+             drawScene(a_, b_);
+         }},
+        {"asked for", [] { Renderer::shared().redrawWhole(); }, [&] { drawScene(a_, b_); }},
+        {"most of the surface changed", [] {}, [&] { drawScene(a_, b_, RectF{{0, 0}, {60, 60}}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetMatrices();
+        drawScene(a_, b_);
+        c.before();
+        resetMatrices();
+        c.frame();
+        EXPECT_TRUE(renderer.getLastFrameWhole());
+        EXPECT_TRUE(colorNear(62, 62, c.corner));
+    }
+}
+
+TEST_F(RendererDamageTest, DrawingOutsideTheStreamMakesThatFrameAndTheNextWhole)
+{
+    Renderer& renderer = Renderer::shared();
+    drawScene(a_, b_);
+    // A node that draws by itself: what is queued goes first, then its own triangle over b.
+    render([&] {
+        drawQuad(red_, a_);
+        drawQuad(green_, b_);
+        renderer.flush();
+        const PointF triangle[3] = {{40, 40}, {48, 40}, {40, 48}};
+        GLProgram* program = ShaderCache::shared().getProgram(ShaderPositionColor);
+        program->use();
+        program->setUniformsForBuiltins();
+        GLStateCache::enableVertexAttribs(VertexAttribFlagPosition | VertexAttribFlagColor);
+        const RgbaF colors[3] = {opaque, opaque, opaque};
+        glVertexAttribPointer(VertexAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, triangle);
+        glVertexAttribPointer(VertexAttribColor, 4, GL_FLOAT, GL_FALSE, 0, colors);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    });
+    EXPECT_TRUE(renderer.getLastFrameWhole());
+    EXPECT_TRUE(colorNear(41, 41, white));
+    drawScene(a_, b_);
+    EXPECT_TRUE(renderer.getLastFrameWhole()) << "the triangle was never recorded";
+    EXPECT_TRUE(colorNear(41, 41, green));
+}
+
+TEST_F(RendererDamageTest, ATextureGivenNewPixelsIsDrawnAgainWhereItShows)
+{
+    drawScene(a_, b_);
+    ASSERT_TRUE(red_->initWithImage(makeImage(1, 1, {blue})));
+    red_->setAliasTexParameters();
+    drawScene(a_, b_);
+    EXPECT_TRUE(colorNear(8, 8, blue));
+    EXPECT_TRUE(damageBounds().contains(PixelRect{4, 4, 12, 12}));
+}

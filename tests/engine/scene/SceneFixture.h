@@ -1,5 +1,6 @@
 // A clean scene manager for each test: the shared GL view with a 480 x 320 frame and window, no
-// scenes, the clock released, and the autorelease pool drained afterwards.
+// scenes, the clock released, and the autorelease pool drained afterwards; frames drawn in part
+// checked against them drawn whole.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneManager.h"
+#include "support/DamageCheck.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -34,4 +36,5 @@ protected:
     }
 
     engine::SceneManager& manager = engine::SceneManager::shared();
+    DamageCheck damageCheck;
 };

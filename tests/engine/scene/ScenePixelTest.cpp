@@ -235,6 +235,8 @@ TEST_F(ScenePixelTest, AtlasPicturesDrawAsTheirOwnTexturesDo)
     ASSERT_TRUE(atlas);
     for (size_t i = 0; i < images.size(); ++i)
         sprites[i]->setAtlasPicture(atlas, i);
+    // Whole, to count the batches: drawn in parts, each part would draw its own.
+    engine::Renderer::shared().redrawWhole();
     frame();
     EXPECT_TRUE(framesMatch(own, 0));
     EXPECT_EQ(manager.getDrawCalls(), 1u);

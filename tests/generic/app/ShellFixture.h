@@ -21,6 +21,7 @@
 #include "generic/host/ZTAppUtils.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "kelvo/ZTKelModelBoard.h"
+#include "support/DamageCheck.h"
 
 class ShellFixture : public TestHostFixture<TestHost::Variant::Full> {
 public:
@@ -205,4 +206,5 @@ protected:
     }
 
     static inline double now = 1000;
+    DamageCheck damageCheck;  // frames drawn in part, checked against them drawn whole
 };

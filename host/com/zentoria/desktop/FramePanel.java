@@ -1,9 +1,11 @@
 // The window's picture of the engine's surface: the last frame read back, at one pixel a pixel,
 // with a short message over its bottom when the host has one to show, in as many lines as the
-// picture's width needs. Frames arrive from the engine thread into a back image and are swapped
-// in for painting. The panel's size is the surface's: the window decides it, the engine follows.
+// picture's width needs. Frames arrive from the engine thread into the one image shown, only the
+// part that changed, and only that part of the window is painted again. The panel's size is the
+// surface's: the window decides it, the engine follows.
 package com.zentoria.desktop;
 
+import com.zentoria.hostkit.Game;
 import java.awt.Color;
 import java.awt.Dimension;
 import java.awt.FontMetrics;
@@ -14,7 +16,6 @@ import java.awt.image.BufferedImage;
 import java.awt.image.DataBufferInt;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.function.Consumer;
 import javax.swing.JPanel;
 import javax.swing.Timer;
 
@@ -23,8 +24,10 @@ public final class FramePanel extends JPanel {
     // How long a message stays, in milliseconds.
     private static final int MESSAGE_MILLIS = 3500;
 
-    private BufferedImage front;
-    private BufferedImage back;
+    // Written by the engine thread and painted by Swing's, each holding the panel's lock: a
+    // paint shows one whole frame, and the image always holds the last one.
+    private BufferedImage image;
+    private final int[] changed = new int[4];
     private String message;
     private final Timer messageTimer = new Timer(MESSAGE_MILLIS, event -> {
         message = null;
@@ -38,19 +41,32 @@ public final class FramePanel extends JPanel {
         messageTimer.setRepeats(false);
     }
 
-    // On the engine thread: the frame just drawn, which `read` writes as 0xAARRGGBB words.
-    public void show(Consumer<int[]> read, int width, int height) {
-        BufferedImage image = back;
-        if (image == null || image.getWidth() != width || image.getHeight() != height)
-            image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
-        // Straight into the raster's own words: setRGB would convert every pixel through the
-        // colour model, and an array between would be one more copy of the frame.
-        read.accept(((DataBufferInt) image.getRaster().getDataBuffer()).getData());
+    // On the engine thread: the frame just drawn, read whole into a new image, else only what
+    // changed since the last read.
+    public void show(Game drawn, int width, int height) {
+        int left, top, changedWidth, changedHeight;
         synchronized (this) {
-            back = front;
-            front = image;
+            boolean fresh = image == null || image.getWidth() != width || image.getHeight() != height;
+            if (fresh)
+                image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+            // Straight into the raster's own words: setRGB would convert every pixel through the
+            // colour model, and an array between would be one more copy of the frame.
+            int[] words = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
+            if (fresh) {
+                drawn.readFrame(words);
+                changed[0] = changed[1] = 0;
+                changed[2] = width;
+                changed[3] = height;
+            } else {
+                drawn.readChanges(words, changed);
+            }
+            left = changed[0];
+            top = changed[1];
+            changedWidth = changed[2];
+            changedHeight = changed[3];
         }
-        repaint();
+        if (changedWidth > 0 && changedHeight > 0)
+            repaint(left, top, changedWidth, changedHeight);
     }
 
     // On the Swing thread.
@@ -64,8 +80,8 @@ public final class FramePanel extends JPanel {
     protected void paintComponent(Graphics graphics) {
         super.paintComponent(graphics);
         synchronized (this) {
-            if (front != null)
-                graphics.drawImage(front, 0, 0, null);
+            if (image != null)
+                graphics.drawImage(image, 0, 0, null);
         }
         if (message == null)
             return;

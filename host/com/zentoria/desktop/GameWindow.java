@@ -170,7 +170,7 @@ public final class GameWindow implements Session.View {
 
     // The engine thread's frames.
     public void frame(Game drawn, int width, int height) {
-        picture.show(drawn::readFrame, width, height);
+        picture.show(drawn, width, height);
     }
 
     // Whatever the player does next takes the hint's text away, as the core takes its display.

@@ -41,6 +41,11 @@ public final class EngineRenderer {
     // The last frame, top row first, one 0xAARRGGBB word per pixel, as far as the array
     // reaches; returns the number of pixels written.
     public static native int nativeReadPixels(int[] argb);
+    // Only the pixels changed since the last read of either kind, into an array of the whole
+    // frame at their places; rect (four ints) gets their left, top, width and height, all zero
+    // when none changed. Returns the number of pixels written (0 when the array is smaller than
+    // the frame).
+    public static native int nativeReadChangedPixels(int[] argb, int[] rect);
     // The last frame as a PNG file; false when it could not be written.
     public static native boolean nativeSaveFrame(String pngPath);
 }

@@ -14,7 +14,8 @@ public final class EngineLoop implements Executor {
     public static final double FRAME_SECONDS = 0.025;
 
     // Called on this thread after each frame the engine drew, which it reads with
-    // drawn.readFrame(into) into an array of its own: no copy of the frame on the way.
+    // drawn.readFrame(into), or only what changed with drawn.readChanges, into an array of its
+    // own: no copy of the frame on the way.
     public interface FrameListener {
         void frame(Game drawn, int width, int height);
     }

@@ -136,6 +136,12 @@ public final class Game implements Fingers {
         EngineRenderer.nativeReadPixels(into);
     }
 
+    // Only what changed since the last read, into the caller's array of the whole frame, which
+    // holds that last read; the rectangle written (left, top, width, height) goes to `changed`.
+    public void readChanges(int[] into, int[] changed) {
+        EngineRenderer.nativeReadChangedPixels(into, changed);
+    }
+
     @Override
     public void begin(int id, float x, float y) {
         EngineRenderer.nativeTouchesBegin(id, x, y);

@@ -68,6 +68,7 @@ protected:
             NATIVE(nativeSetBoolForKey, "(Ljava/lang/String;Z)V"),
             NATIVE(nativeGetBoolForKey, "(Ljava/lang/String;Z)Z"),
             NATIVE(nativeReadPixels, "([I)I"),
+            NATIVE(nativeReadChangedPixels, "([I[I)I"),
             NATIVE(nativeSaveFrame, "(Ljava/lang/String;)Z"),
         };
         ASSERT_EQ(env->RegisterNatives(renderer, natives, sizeof natives / sizeof natives[0]), JNI_OK);
@@ -187,6 +188,29 @@ TEST_F(EngineRendererJniTest, FramesAreReadAsFarAsTheArrayReaches)
     env->GetIntArrayRegion(untouched, 0, 1, &value);
     EXPECT_EQ(value, 7);
     EXPECT_FALSE(env->CallStaticBooleanMethod(renderer, save, text(path.c_str())));
+}
+
+TEST_F(EngineRendererJniTest, ChangedPixelsAreReadIntoTheWholeFrameAtTheirPlace)
+{
+    jmethodID readChanged = method("nativeReadChangedPixels", "([I[I)I");
+    Renderer::shared().beginFrame(RgbaF{0, 0, 1, 1});
+    Renderer::shared().endFrame();
+    jintArray frame = env->NewIntArray(8);
+    jintArray rect = env->NewIntArray(4);
+    // The frame is new: all of it, at the words of a whole frame.
+    EXPECT_EQ(env->CallStaticIntMethod(renderer, readChanged, frame, rect), 8);
+    std::vector<jint> values(8), changed(4);
+    env->GetIntArrayRegion(frame, 0, 8, values.data());
+    env->GetIntArrayRegion(rect, 0, 4, changed.data());
+    EXPECT_EQ(values, std::vector<jint>(8, static_cast<jint>(0xFF0000FFu)));
+    EXPECT_EQ(changed, (std::vector<jint>{0, 0, 4, 2}));
+    EXPECT_EQ(env->CallStaticIntMethod(renderer, readChanged, frame, rect), 0) << "nothing changed since";
+    env->GetIntArrayRegion(rect, 0, 4, changed.data());
+    EXPECT_EQ(changed, (std::vector<jint>{0, 0, 0, 0}));
+    // Arrays too small for the frame or the rectangle, or none, read nothing.
+    EXPECT_EQ(env->CallStaticIntMethod(renderer, readChanged, env->NewIntArray(7), rect), 0);
+    EXPECT_EQ(env->CallStaticIntMethod(renderer, readChanged, frame, env->NewIntArray(3)), 0);
+    EXPECT_EQ(env->CallStaticIntMethod(renderer, readChanged, nullptr, rect), 0);
 }
 
 // A node that counts its frames.
