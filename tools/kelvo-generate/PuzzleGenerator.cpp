@@ -395,7 +395,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
     std::vector<int> closedTo(spotAt_.size() * 2, -1);
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
-        BridgesSolver solver(current.grid);
+        BridgesSolver solver(current.grid, current.candidates);
         std::vector<int> open;
         // Far from this round's repairs the last round's deductions still stand, in all but rare
         // boards: the trials only run near the repairs. The grade measured later checks it all.
@@ -434,7 +434,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
 int PuzzleGenerator::separate()
 {
     const Board current = board();
-    SolveResult result = BridgesSolver(current.grid).solve(2);
+    SolveResult result = BridgesSolver(current.grid, current.candidates).solve(2);
     if (result.verdict != SolveResult::Verdict::several)
         return result.verdict == SolveResult::Verdict::unique ? 1 : -1;
     // Repaired where another solution differs from the one drawn.
@@ -465,7 +465,7 @@ bool PuzzleGenerator::ease(const Grade& grade)
     const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
     const Board current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid).openAfter(level, &open);
+    BridgesSolver(current.grid, current.candidates).openAfter(level, &open);
     return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))]);
 }
 
@@ -475,7 +475,7 @@ int PuzzleGenerator::hardSpot(int difficulty)
         return -1;
     const Board current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid).openAfter(std::min(difficulty, 4) - 1, &open);
+    BridgesSolver(current.grid, current.candidates).openAfter(std::min(difficulty, 4) - 1, &open);
     if (open.empty())
         return -1;
     const Candidate& pair = current.candidates[open[static_cast<size_t>(pick(static_cast<int>(open.size())))]];
@@ -489,7 +489,8 @@ int PuzzleGenerator::hardness(const Grade& grade)
 
 Grade PuzzleGenerator::measure() const
 {
-    return BridgesSolver(board().grid).grade();
+    const Board current = board();
+    return BridgesSolver(current.grid, current.candidates).grade();
 }
 
 GeneratedPuzzle PuzzleGenerator::generate(int difficulty)

@@ -15,8 +15,18 @@ const int maxDepth = 4096;
 
 }  // namespace
 
-BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit)
-    : grid_(grid), candidates_(grid.findCandidates()), incident_(static_cast<size_t>(grid.islandsCount())),
+BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit) : BridgesSolver(grid, nullptr, workLimit)
+{
+}
+
+BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>& candidates, int64_t workLimit)
+    : BridgesSolver(grid, &candidates, workLimit)
+{
+}
+
+BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>* given, int64_t workLimit)
+    : grid_(grid), found_(given ? std::vector<Candidate>() : grid.findCandidates()), candidates_(given ? *given : found_),
+      incident_(static_cast<size_t>(grid.islandsCount())),
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
       reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0)
 {
@@ -385,25 +395,30 @@ bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open, const std:
 {
     work_ = 0;
     stopped_ = false;
-    reset();
     int trials = 0;
-    if (!propagate(std::min<int>(difficulty, connection)))
-        return false;
+    // The known values go in before the first narrowing, so that the board is narrowed once.
     bool settled = false;
     if (difficulty > connection && !known.empty()) {
-        const Mark before = mark();
+        reset();
         bool holds = true;
         for (int i = 0; i < static_cast<int>(candidates_.size()) && holds; ++i)
             holds = known[i] < 0 || tighten(i, known[i], known[i]);
-        settled = holds && propagate(connection, false) && settleByTrials(&trials);
-        // Values that do not hold together are no help: the trials go on without them.
+        settled = holds && propagate(connection) && settleByTrials(&trials);
+        // Values that do not hold together are no help: the trials go on without them, with
+        // their own work.
         if (!settled) {
             abandon();
-            undo(before);
+            work_ = 0;
+            stopped_ = false;
         }
     }
-    if (difficulty > connection && !settled && !settleByTrials(&trials))
-        return false;
+    if (!settled) {
+        reset();
+        if (!propagate(std::min<int>(difficulty, connection)))
+            return false;
+        if (difficulty > connection && !settleByTrials(&trials))
+            return false;
+    }
     open->clear();
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
         if (state_.lo[i] < state_.hi[i])
