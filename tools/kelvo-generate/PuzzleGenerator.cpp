@@ -173,23 +173,24 @@ PuzzleGenerator::Board PuzzleGenerator::board() const
                 out.spotOfIsland.push_back(s);
             }
     std::vector<int> numbers(spots_.size(), 0);
-    // The bridges of each island by the island at their other end.
-    std::vector<std::vector<std::pair<int, int>>> around(spots_.size());
+    // The count of each bridge by its first island's cell and its direction, as the candidates
+    // are told apart.
+    std::vector<int> countAt(spotAt_.size() * 2, 0);
     for (const Bridge& bridge : bridges_) {
         numbers[bridge.a] += bridge.count;
         numbers[bridge.b] += bridge.count;
-        around[islandOfSpot[bridge.a]].push_back({islandOfSpot[bridge.b], bridge.count});
+        const Spot &p = spots_[bridge.a], &q = spots_[bridge.b];
+        const bool pFirst = p.row < q.row || (p.row == q.row && p.col < q.col);
+        const Spot& first = pFirst ? p : q;
+        countAt[static_cast<size_t>(cellOf(first.row, first.col)) * 2 + (p.row == q.row ? 0 : 1)] = bridge.count;
     }
     for (size_t s = 0; s < spots_.size(); ++s)
         out.grid.setNumber(islandOfSpot[s], numbers[s]);
     out.candidates = out.grid.findCandidates();
     out.solution.assign(out.candidates.size(), 0);
     for (size_t i = 0; i < out.candidates.size(); ++i) {
-        const Candidate& candidate = out.candidates[i];
-        for (int end = 0; end < 2; ++end)
-            for (const auto& [other, count] : around[end ? candidate.b : candidate.a])
-                if (other == (end ? candidate.a : candidate.b))
-                    out.solution[i] = count;
+        const Island &a = out.grid.islands()[out.candidates[i].a], &b = out.grid.islands()[out.candidates[i].b];
+        out.solution[i] = countAt[static_cast<size_t>(closedKey(a, b))];
     }
     return out;
 }
