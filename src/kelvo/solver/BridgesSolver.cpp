@@ -26,13 +26,20 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
 
 BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>* given, int64_t workLimit)
     : grid_(grid), found_(given ? std::vector<Candidate>() : grid.findCandidates()), candidates_(given ? *given : found_),
-      incident_(static_cast<size_t>(grid.islandsCount())),
+      incidentStart_(static_cast<size_t>(grid.islandsCount()) + 1, 0), incident_(candidates_.size() * 2),
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
       reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0)
 {
+    for (const Candidate& candidate : candidates_) {
+        ++incidentStart_[candidate.a + 1];
+        ++incidentStart_[candidate.b + 1];
+    }
+    for (size_t k = 1; k < incidentStart_.size(); ++k)
+        incidentStart_[k] += incidentStart_[k - 1];
+    std::vector<int> filled(incidentStart_.begin(), incidentStart_.end() - 1);
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        incident_[candidates_[i].a].push_back(i);
-        incident_[candidates_[i].b].push_back(i);
+        incident_[filled[candidates_[i].a]++] = i;
+        incident_[filled[candidates_[i].b]++] = i;
     }
     // No island takes fewer than 0 or more than 8 ends, so a number beyond is as impossible as one
     // just past the bounds, and the groups' sums of what they miss cannot overflow on a hostile file.
@@ -93,7 +100,7 @@ void BridgesSolver::undo(const Mark& mark)
 
 bool BridgesSolver::reviseIsland(int island, int level)
 {
-    const std::vector<int>& around = incident_[island];
+    const Around around = aroundOf(island);
     work_ += static_cast<int64_t>(around.size()) + 1;
     const int number = numbers_[island];
     int low = 0, high = 0;
@@ -133,8 +140,8 @@ bool BridgesSolver::stillReachable(int a, int b)
         if (next[side] == frontier_[side].size())
             return false;
         const int island = frontier_[side][next[side]++];
-        work_ += static_cast<int64_t>(incident_[island].size()) + 1;
-        for (int i : incident_[island]) {
+        work_ += static_cast<int64_t>(aroundOf(island).size()) + 1;
+        for (int i : aroundOf(island)) {
             if (state_.hi[i] == 0)
                 continue;
             const int other = candidates_[i].a == island ? candidates_[i].b : candidates_[i].a;
@@ -157,7 +164,7 @@ bool BridgesSolver::everyIslandReachable()
     reachedStamp_[0] = stamp_;
     work_ += static_cast<int64_t>(candidates_.size());
     for (size_t k = 0; k < reached.size(); ++k)
-        for (int i : incident_[reached[k]]) {
+        for (int i : aroundOf(reached[k])) {
             const int other = candidates_[i].a == reached[k] ? candidates_[i].b : candidates_[i].a;
             if (state_.hi[i] > 0 && reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
@@ -215,7 +222,7 @@ int BridgesSolver::reviseConnection()
                 return -1;
             if (built_.missing(root) <= reach)
                 built_.forUnfinished(root, [&](int unfinished) {
-                    narrowed_.insert(narrowed_.end(), incident_[unfinished].begin(), incident_[unfinished].end());
+                    narrowed_.insert(narrowed_.end(), aroundOf(unfinished).begin(), aroundOf(unfinished).end());
                 });
         }
         for (; narrowed < narrowed_.size(); ++narrowed) {
@@ -299,7 +306,7 @@ int BridgesSolver::chooseCandidate() const
     int best = -1, bestOpen = 0;
     for (int k = 0; k < grid_.islandsCount(); ++k) {
         int open = 0, first = -1;
-        for (int i : incident_[k])
+        for (int i : aroundOf(k))
             if (state_.lo[i] < state_.hi[i] && ++open == 1)
                 first = i;
         if (open > 0 && (best < 0 || open < bestOpen)) {

@@ -126,7 +126,17 @@ private:
     const IslandGrid& grid_;
     std::vector<Candidate> found_;  // the candidates when the solver found them itself
     const std::vector<Candidate>& candidates_;
-    std::vector<std::vector<int>> incident_;
+    // The candidates at an island, ascending: a slice of incident_.
+    struct Around {
+        const int* first;
+        const int* last;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+        size_t size() const { return static_cast<size_t>(last - first); }
+    };
+    Around aroundOf(int island) const { return {incident_.data() + incidentStart_[island], incident_.data() + incidentStart_[island + 1]}; }
+    std::vector<int> incidentStart_;  // per island and one past the last, where its slice starts
+    std::vector<int> incident_;
     std::vector<int> numbers_;  // the islands' numbers, held within -1 to 9
     int64_t workLimit_;
     int64_t work_ = 0;
