@@ -27,6 +27,7 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
 BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>* given, int64_t workLimit)
     : grid_(grid), found_(given ? std::vector<Candidate>() : grid.findCandidates()), candidates_(given ? *given : found_),
       incidentStart_(static_cast<size_t>(grid.islandsCount()) + 1, 0), incident_(candidates_.size() * 2),
+      otherEnd_(candidates_.size() * 2),
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
       reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0)
 {
@@ -38,8 +39,11 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
         incidentStart_[k] += incidentStart_[k - 1];
     std::vector<int> filled(incidentStart_.begin(), incidentStart_.end() - 1);
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        incident_[filled[candidates_[i].a]++] = i;
-        incident_[filled[candidates_[i].b]++] = i;
+        const int a = candidates_[i].a, b = candidates_[i].b;
+        otherEnd_[filled[a]] = b;
+        incident_[filled[a]++] = i;
+        otherEnd_[filled[b]] = a;
+        incident_[filled[b]++] = i;
     }
     // No island takes fewer than 0 or more than 8 ends, so a number beyond is as impossible as one
     // just past the bounds, and the groups' sums of what they miss cannot overflow on a hostile file.
@@ -141,10 +145,10 @@ bool BridgesSolver::stillReachable(int a, int b)
             return false;
         const int island = frontier_[side][next[side]++];
         work_ += static_cast<int64_t>(aroundOf(island).size()) + 1;
-        for (int i : aroundOf(island)) {
-            if (state_.hi[i] == 0)
+        for (int slot = incidentStart_[island]; slot < incidentStart_[island + 1]; ++slot) {
+            if (state_.hi[incident_[slot]] == 0)
                 continue;
-            const int other = candidates_[i].a == island ? candidates_[i].b : candidates_[i].a;
+            const int other = otherEnd_[slot];
             if (reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
                 reachedSide_[other] = static_cast<char>(side);
@@ -164,9 +168,9 @@ bool BridgesSolver::everyIslandReachable()
     reachedStamp_[0] = stamp_;
     work_ += static_cast<int64_t>(candidates_.size());
     for (size_t k = 0; k < reached.size(); ++k)
-        for (int i : aroundOf(reached[k])) {
-            const int other = candidates_[i].a == reached[k] ? candidates_[i].b : candidates_[i].a;
-            if (state_.hi[i] > 0 && reachedStamp_[other] != stamp_) {
+        for (int slot = incidentStart_[reached[k]]; slot < incidentStart_[reached[k] + 1]; ++slot) {
+            const int other = otherEnd_[slot];
+            if (state_.hi[incident_[slot]] > 0 && reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
                 reached.push_back(other);
             }

@@ -137,6 +137,7 @@ private:
     Around aroundOf(int island) const { return {incident_.data() + incidentStart_[island], incident_.data() + incidentStart_[island + 1]}; }
     std::vector<int> incidentStart_;  // per island and one past the last, where its slice starts
     std::vector<int> incident_;
+    std::vector<int> otherEnd_;  // per slot of incident_, the island at the candidate's other end
     std::vector<int> numbers_;  // the islands' numbers, held within -1 to 9
     int64_t workLimit_;
     int64_t work_ = 0;
