@@ -173,23 +173,24 @@ PuzzleGenerator::Board PuzzleGenerator::board() const
                 out.spotOfIsland.push_back(s);
             }
     std::vector<int> numbers(spots_.size(), 0);
-    // The bridges of each island by the island at their other end.
-    std::vector<std::vector<std::pair<int, int>>> around(spots_.size());
+    // The count of each bridge by its first island's cell and its direction, as the candidates
+    // are told apart.
+    std::vector<int> countAt(spotAt_.size() * 2, 0);
     for (const Bridge& bridge : bridges_) {
         numbers[bridge.a] += bridge.count;
         numbers[bridge.b] += bridge.count;
-        around[islandOfSpot[bridge.a]].push_back({islandOfSpot[bridge.b], bridge.count});
+        const Spot &p = spots_[bridge.a], &q = spots_[bridge.b];
+        const bool pFirst = p.row < q.row || (p.row == q.row && p.col < q.col);
+        const Spot& first = pFirst ? p : q;
+        countAt[static_cast<size_t>(cellOf(first.row, first.col)) * 2 + (p.row == q.row ? 0 : 1)] = bridge.count;
     }
     for (size_t s = 0; s < spots_.size(); ++s)
         out.grid.setNumber(islandOfSpot[s], numbers[s]);
     out.candidates = out.grid.findCandidates();
     out.solution.assign(out.candidates.size(), 0);
     for (size_t i = 0; i < out.candidates.size(); ++i) {
-        const Candidate& candidate = out.candidates[i];
-        for (int end = 0; end < 2; ++end)
-            for (const auto& [other, count] : around[end ? candidate.b : candidate.a])
-                if (other == (end ? candidate.a : candidate.b))
-                    out.solution[i] = count;
+        const Island &a = out.grid.islands()[out.candidates[i].a], &b = out.grid.islands()[out.candidates[i].b];
+        out.solution[i] = countAt[static_cast<size_t>(closedKey(a, b))];
     }
     return out;
 }
@@ -395,7 +396,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
     std::vector<int> closedTo(spotAt_.size() * 2, -1);
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
-        BridgesSolver solver(current.grid);
+        BridgesSolver solver(current.grid, current.candidates);
         std::vector<int> open;
         // Far from this round's repairs the last round's deductions still stand, in all but rare
         // boards: the trials only run near the repairs. The grade measured later checks it all.
@@ -434,7 +435,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
 int PuzzleGenerator::separate()
 {
     const Board current = board();
-    SolveResult result = BridgesSolver(current.grid).solve(2);
+    SolveResult result = BridgesSolver(current.grid, current.candidates).solve(2);
     if (result.verdict != SolveResult::Verdict::several)
         return result.verdict == SolveResult::Verdict::unique ? 1 : -1;
     // Repaired where another solution differs from the one drawn.
@@ -465,7 +466,7 @@ bool PuzzleGenerator::ease(const Grade& grade)
     const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
     const Board current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid).openAfter(level, &open);
+    BridgesSolver(current.grid, current.candidates).openAfter(level, &open);
     return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))]);
 }
 
@@ -475,7 +476,7 @@ int PuzzleGenerator::hardSpot(int difficulty)
         return -1;
     const Board current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid).openAfter(std::min(difficulty, 4) - 1, &open);
+    BridgesSolver(current.grid, current.candidates).openAfter(std::min(difficulty, 4) - 1, &open);
     if (open.empty())
         return -1;
     const Candidate& pair = current.candidates[open[static_cast<size_t>(pick(static_cast<int>(open.size())))]];
@@ -489,7 +490,8 @@ int PuzzleGenerator::hardness(const Grade& grade)
 
 Grade PuzzleGenerator::measure() const
 {
-    return BridgesSolver(board().grid).grade();
+    const Board current = board();
+    return BridgesSolver(current.grid, current.candidates).grade();
 }
 
 GeneratedPuzzle PuzzleGenerator::generate(int difficulty)

@@ -15,14 +15,35 @@ const int maxDepth = 4096;
 
 }  // namespace
 
-BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit)
-    : grid_(grid), candidates_(grid.findCandidates()), incident_(static_cast<size_t>(grid.islandsCount())),
+BridgesSolver::BridgesSolver(const IslandGrid& grid, int64_t workLimit) : BridgesSolver(grid, nullptr, workLimit)
+{
+}
+
+BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>& candidates, int64_t workLimit)
+    : BridgesSolver(grid, &candidates, workLimit)
+{
+}
+
+BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>* given, int64_t workLimit)
+    : grid_(grid), found_(given ? std::vector<Candidate>() : grid.findCandidates()), candidates_(given ? *given : found_),
+      incidentStart_(static_cast<size_t>(grid.islandsCount()) + 1, 0), incident_(candidates_.size() * 2),
+      otherEnd_(candidates_.size() * 2),
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
       reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0)
 {
+    for (const Candidate& candidate : candidates_) {
+        ++incidentStart_[candidate.a + 1];
+        ++incidentStart_[candidate.b + 1];
+    }
+    for (size_t k = 1; k < incidentStart_.size(); ++k)
+        incidentStart_[k] += incidentStart_[k - 1];
+    std::vector<int> filled(incidentStart_.begin(), incidentStart_.end() - 1);
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        incident_[candidates_[i].a].push_back(i);
-        incident_[candidates_[i].b].push_back(i);
+        const int a = candidates_[i].a, b = candidates_[i].b;
+        otherEnd_[filled[a]] = b;
+        incident_[filled[a]++] = i;
+        otherEnd_[filled[b]] = a;
+        incident_[filled[b]++] = i;
     }
     // No island takes fewer than 0 or more than 8 ends, so a number beyond is as impossible as one
     // just past the bounds, and the groups' sums of what they miss cannot overflow on a hostile file.
@@ -83,7 +104,7 @@ void BridgesSolver::undo(const Mark& mark)
 
 bool BridgesSolver::reviseIsland(int island, int level)
 {
-    const std::vector<int>& around = incident_[island];
+    const Around around = aroundOf(island);
     work_ += static_cast<int64_t>(around.size()) + 1;
     const int number = numbers_[island];
     int low = 0, high = 0;
@@ -123,11 +144,11 @@ bool BridgesSolver::stillReachable(int a, int b)
         if (next[side] == frontier_[side].size())
             return false;
         const int island = frontier_[side][next[side]++];
-        work_ += static_cast<int64_t>(incident_[island].size()) + 1;
-        for (int i : incident_[island]) {
-            if (state_.hi[i] == 0)
+        work_ += static_cast<int64_t>(aroundOf(island).size()) + 1;
+        for (int slot = incidentStart_[island]; slot < incidentStart_[island + 1]; ++slot) {
+            if (state_.hi[incident_[slot]] == 0)
                 continue;
-            const int other = candidates_[i].a == island ? candidates_[i].b : candidates_[i].a;
+            const int other = otherEnd_[slot];
             if (reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
                 reachedSide_[other] = static_cast<char>(side);
@@ -147,9 +168,9 @@ bool BridgesSolver::everyIslandReachable()
     reachedStamp_[0] = stamp_;
     work_ += static_cast<int64_t>(candidates_.size());
     for (size_t k = 0; k < reached.size(); ++k)
-        for (int i : incident_[reached[k]]) {
-            const int other = candidates_[i].a == reached[k] ? candidates_[i].b : candidates_[i].a;
-            if (state_.hi[i] > 0 && reachedStamp_[other] != stamp_) {
+        for (int slot = incidentStart_[reached[k]]; slot < incidentStart_[reached[k] + 1]; ++slot) {
+            const int other = otherEnd_[slot];
+            if (state_.hi[incident_[slot]] > 0 && reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
                 reached.push_back(other);
             }
@@ -205,7 +226,7 @@ int BridgesSolver::reviseConnection()
                 return -1;
             if (built_.missing(root) <= reach)
                 built_.forUnfinished(root, [&](int unfinished) {
-                    narrowed_.insert(narrowed_.end(), incident_[unfinished].begin(), incident_[unfinished].end());
+                    narrowed_.insert(narrowed_.end(), aroundOf(unfinished).begin(), aroundOf(unfinished).end());
                 });
         }
         for (; narrowed < narrowed_.size(); ++narrowed) {
@@ -289,7 +310,7 @@ int BridgesSolver::chooseCandidate() const
     int best = -1, bestOpen = 0;
     for (int k = 0; k < grid_.islandsCount(); ++k) {
         int open = 0, first = -1;
-        for (int i : incident_[k])
+        for (int i : aroundOf(k))
             if (state_.lo[i] < state_.hi[i] && ++open == 1)
                 first = i;
         if (open > 0 && (best < 0 || open < bestOpen)) {
@@ -385,25 +406,30 @@ bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open, const std:
 {
     work_ = 0;
     stopped_ = false;
-    reset();
     int trials = 0;
-    if (!propagate(std::min<int>(difficulty, connection)))
-        return false;
+    // The known values go in before the first narrowing, so that the board is narrowed once.
     bool settled = false;
     if (difficulty > connection && !known.empty()) {
-        const Mark before = mark();
+        reset();
         bool holds = true;
         for (int i = 0; i < static_cast<int>(candidates_.size()) && holds; ++i)
             holds = known[i] < 0 || tighten(i, known[i], known[i]);
-        settled = holds && propagate(connection, false) && settleByTrials(&trials);
-        // Values that do not hold together are no help: the trials go on without them.
+        settled = holds && propagate(connection) && settleByTrials(&trials);
+        // Values that do not hold together are no help: the trials go on without them, with
+        // their own work.
         if (!settled) {
             abandon();
-            undo(before);
+            work_ = 0;
+            stopped_ = false;
         }
     }
-    if (difficulty > connection && !settled && !settleByTrials(&trials))
-        return false;
+    if (!settled) {
+        reset();
+        if (!propagate(std::min<int>(difficulty, connection)))
+            return false;
+        if (difficulty > connection && !settleByTrials(&trials))
+            return false;
+    }
     open->clear();
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
         if (state_.lo[i] < state_.hi[i])

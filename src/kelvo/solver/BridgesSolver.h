@@ -46,6 +46,11 @@ public:
     static constexpr int64_t defaultWorkLimit = 200'000'000;
 
     explicit BridgesSolver(const IslandGrid& grid, int64_t workLimit = defaultWorkLimit);
+    // On the grid's candidates found already (as findCandidates gives them), which outlive the
+    // solver as the grid does: a caller that has them saves finding them again.
+    BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>& candidates, int64_t workLimit = defaultWorkLimit);
+    BridgesSolver(const BridgesSolver&) = delete;
+    BridgesSolver& operator=(const BridgesSolver&) = delete;
 
     const std::vector<Candidate>& candidates() const { return candidates_; }
     // Searches until it has found limit solutions, has seen them all, or has used up its work.
@@ -80,6 +85,9 @@ private:
         int groups;
     };
     enum Level { counts = 1, partialCounts = 2, connection = 3 };
+
+    // Finds the candidates itself when none are given.
+    BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>* given, int64_t workLimit);
 
     // Every candidate open again, no group built, nothing waiting.
     void reset();
@@ -116,8 +124,20 @@ private:
     bool exhausted() const { return work_ > workLimit_; }
 
     const IslandGrid& grid_;
-    std::vector<Candidate> candidates_;
-    std::vector<std::vector<int>> incident_;
+    std::vector<Candidate> found_;  // the candidates when the solver found them itself
+    const std::vector<Candidate>& candidates_;
+    // The candidates at an island, ascending: a slice of incident_.
+    struct Around {
+        const int* first;
+        const int* last;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+        size_t size() const { return static_cast<size_t>(last - first); }
+    };
+    Around aroundOf(int island) const { return {incident_.data() + incidentStart_[island], incident_.data() + incidentStart_[island + 1]}; }
+    std::vector<int> incidentStart_;  // per island and one past the last, where its slice starts
+    std::vector<int> incident_;
+    std::vector<int> otherEnd_;  // per slot of incident_, the island at the candidate's other end
     std::vector<int> numbers_;  // the islands' numbers, held within -1 to 9
     int64_t workLimit_;
     int64_t work_ = 0;

@@ -24,8 +24,11 @@ int IslandGrid::addIsland(int row, int col, int number)
 
 std::vector<Candidate> IslandGrid::findCandidates() const
 {
-    std::vector<Candidate> candidates;
-    for (int k = 0; k < islandsCount(); ++k) {
+    // Each island's nearest islands to the right, below, to the left and above; the pairs of an
+    // island with the higher ones among them come out in the order wanted, without a sort.
+    const int count = islandsCount();
+    std::vector<int> nearest(static_cast<size_t>(count) * 4, -1);
+    for (int k = 0; k < count; ++k) {
         for (int across = 1; across >= 0; --across) {
             int r = islands_[k].row + 1 - across, c = islands_[k].col + across;
             while (inside(r, c) && islandAt_[cell(r, c)] < 0) {
@@ -33,13 +36,27 @@ std::vector<Candidate> IslandGrid::findCandidates() const
                 c += across;
             }
             if (inside(r, c)) {
-                int other = islandAt_[cell(r, c)];
-                candidates.push_back({std::min(k, other), std::max(k, other), {}});
+                const int other = islandAt_[cell(r, c)];
+                nearest[static_cast<size_t>(k) * 4 + 1 - across] = other;
+                nearest[static_cast<size_t>(other) * 4 + 3 - across] = k;
             }
         }
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& x, const Candidate& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+    std::vector<Candidate> candidates;
+    candidates.reserve(static_cast<size_t>(count) * 2);
+    for (int k = 0; k < count; ++k) {
+        // At most four, kept in order as they come.
+        int higher[4], found = 0;
+        for (int side = 0; side < 4; ++side)
+            if (int other = nearest[static_cast<size_t>(k) * 4 + side]; other > k) {
+                int at = found++;
+                for (; at > 0 && higher[at - 1] > other; --at)
+                    higher[at] = higher[at - 1];
+                higher[at] = other;
+            }
+        for (int j = 0; j < found; ++j)
+            candidates.push_back({k, higher[j], {}});
+    }
     // Inner cells of pairs across a row never overlap, so one mark per cell finds every pair
     // that a pair down a column crosses.
     std::vector<int> acrossAt(islandAt_.size(), -1);

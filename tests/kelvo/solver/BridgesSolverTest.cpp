@@ -127,6 +127,21 @@ TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
     EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
 }
 
+TEST(BridgesSolverTest, KnownValuesNarrowTheTrialsUnlessTheyContradict)
+{
+    // Two solutions, a double bridge on either pair of opposite sides: one known value picks one;
+    // a value the counts rule out is no help, and the board stays as open as without it.
+    IslandGrid grid = gridOf("3.3\n...\n3.3\n");
+    BridgesSolver solver(grid);
+    std::vector<int> open;
+    ASSERT_TRUE(solver.openAfter(5, &open));
+    EXPECT_EQ(open, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(solver.openAfter(5, &open, {2, -1, -1, -1}));
+    EXPECT_TRUE(open.empty());
+    ASSERT_TRUE(solver.openAfter(5, &open, {0, -1, -1, -1}));
+    EXPECT_EQ(open, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST(BridgesSolverTest, NumbersNoIslandCanHoldHaveNoSolution)
 {
     // A neighbour's count builds a bridge at the island before its own number is looked at, so
