@@ -58,10 +58,13 @@ inline PlaySession& startFuzzSession(int* argc, char*** argv)
         std::error_code ignored;
         std::filesystem::remove_all(fuzzDirectory(), ignored);
     });
-    if (!PlaySession::start(fuzzDirectory(), PlaySession::kSmallPhone)) {
+    if (!PlaySession::start(fuzzDirectory(), PlaySession::kSmallPhone, PlaySession::HostQueries::Native)) {
         std::fprintf(stderr, "the test host does not start\n");
         std::abort();
     }
+    // The engine starts here, not in the first input: an input run alone then starts where it
+    // started among others.
+    PlaySession::shared().begin();
     return PlaySession::shared();
 }
 
