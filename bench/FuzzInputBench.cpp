@@ -31,8 +31,9 @@ void removeWritable()
 bool started()
 {
     static const bool ready = [] {
-        // As the targets draw: on the calling thread.
+        // As the targets draw: on the calling thread, with unoptimised shaders.
         setenv("LP_NUM_THREADS", "0", 0);
+        setenv("GALLIVM_PERF", "no_opt", 0);
         engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
         if (!mkdtemp(writable) || std::atexit(removeWritable) != 0 ||
             !PlaySession::start(writable, PlaySession::kSmallPhone, PlaySession::HostQueries::Native))

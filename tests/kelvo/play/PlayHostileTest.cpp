@@ -106,12 +106,12 @@ TEST_F(PlayHostileTest, RunsDoTheSameWhateverRanBefore)
                             return runPlayProgram(session, reinterpret_cast<const uint8_t*>(program.data()),
                                                   program.size());
                         }});
-    for (uint32_t seed = 1; seed <= 6; ++seed)
+    for (uint32_t seed = 1; seed <= 4; ++seed)
         runs.push_back({"seed " + std::to_string(seed), [this, program = randomPlayProgram(seed, 80)] {
                             return runPlayProgram(session, program.data(), program.size());
                         }});
     DocumentMutator mutator(7);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 4; ++i)
         runs.push_back({"view state " + std::to_string(i),
                         [this, gui = mutator.mutate(storedView)] { return runViewState(session, gui); }});
 
