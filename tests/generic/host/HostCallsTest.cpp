@@ -1,10 +1,13 @@
 // Host calls on the whole test host: what the host receives, what the core makes of the answers,
 // text in both directions, throwing host methods, the window's correction of the orientation,
-// and the JNI hygiene of every call.
+// the JNI hygiene of every call, and a host double answering in the VM's place.
+#include <algorithm>
+#include <map>
 #include <thread>
 
 #include "HostCallCases.h"
 #include "TestHostFixture.h"
+#include "generic/host/HostDouble.h"
 #include "generic/host/HostMethod.h"
 
 namespace {
@@ -172,6 +175,56 @@ TEST_F(HostCallsTest, NoCallLeavesALocalReferenceOrAPendingException)
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     log.take();
+}
+
+// Takes every method but the one that answers an object, answers what it was given for the
+// method (none when nothing was), and records the calls as the test host does.
+class RecordingDouble : public HostDouble {
+public:
+    bool takes(const std::string&, const std::string& name) const override { return name != "getDeviceSize"; }
+    std::optional<std::string> answer(const std::string& classPath, const std::string& name,
+                                      const std::vector<std::string>& arguments) override
+    {
+        std::string call = classPath.substr(classPath.rfind('/') + 1) + "." + name + "(";
+        for (size_t i = 0; i < arguments.size(); ++i)
+            call += (i > 0 ? ", " : "") + arguments[i];
+        calls.push_back(call + ")");
+        const auto found = answers.find(name);
+        return found == answers.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+
+    std::map<std::string, std::string> answers;
+    std::vector<std::string> calls;
+};
+
+TEST_F(HostCallsTest, ADoubleAnswersTheMethodsItTakesInTheVmsPlace)
+{
+    RecordingDouble host;
+    HostMethod::setDouble(&host);
+    for (const HostCallCase& c : hostCallCases()) {
+        SCOPED_TRACE(c.record);
+        if (!host.takes(c.classPath, c.method)) {
+            c.call();
+            EXPECT_EQ(TestHost::takeCalls(), Calls{c.record});
+            EXPECT_EQ(host.calls, Calls{});
+            continue;
+        }
+        // As the caller reads it: the answer the VM would have made of the host's.
+        host.answers[c.method] = c.result;
+        EXPECT_EQ(c.call(), c.result);
+        host.answers.erase(c.method);
+        EXPECT_EQ(c.call(), c.fallback);
+        // The arguments arrive as the test host records them, but for its quotes.
+        std::string unquoted = c.record;
+        unquoted.erase(std::remove(unquoted.begin(), unquoted.end(), '"'), unquoted.end());
+        EXPECT_EQ(host.calls, (Calls{unquoted, unquoted}));
+        EXPECT_EQ(TestHost::takeCalls(), Calls{});
+        host.calls.clear();
+    }
+    HostMethod::setDouble(nullptr);
+    EXPECT_EQ(log.take(), Calls{});
+    TestHost::setAnswer("GenAppUtils.isDeviceTablet", "true");
+    EXPECT_TRUE(ZTAppUtils::isDeviceTablet());
 }
 
 }  // namespace

@@ -52,16 +52,22 @@ inline PlaySession& startFuzzSession(int* argc, char*** argv)
     addFuzzerDefaults(argc, argv);
     // Frames this small rasterise faster on the calling thread than handed to a pool of threads.
     setenv("LP_NUM_THREADS", "0", 0);
+    // The driver compiles its shaders anew for every context a step makes after a lost one:
+    // unoptimised they compile in a fraction of the time, and draw frames this small as fast.
+    setenv("GALLIVM_PERF", "no_opt", 0);
     engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
     std::filesystem::create_directories(fuzzDirectory());
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(fuzzDirectory(), ignored);
     });
-    if (!PlaySession::start(fuzzDirectory(), PlaySession::kSmallPhone)) {
+    if (!PlaySession::start(fuzzDirectory(), PlaySession::kSmallPhone, PlaySession::HostQueries::Native)) {
         std::fprintf(stderr, "the test host does not start\n");
         std::abort();
     }
+    // The engine starts here, not in the first input: an input run alone then starts where it
+    // started among others.
+    PlaySession::shared().begin();
     return PlaySession::shared();
 }
 

@@ -14,10 +14,11 @@
 class PlayFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() { startSession(PlaySession::kPhone); }
-    static void startSession(PlaySession::Phone phone)
+    static void startSession(PlaySession::Phone phone,
+                             PlaySession::HostQueries queries = PlaySession::HostQueries::ThroughTheVm)
     {
         engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
-        ASSERT_TRUE(PlaySession::start(directory().path(), phone));
+        ASSERT_TRUE(PlaySession::start(directory().path(), phone, queries));
     }
     static void TearDownTestSuite() { engine::setLogSink(nullptr); }
     static TempDirectory& directory()

@@ -3,6 +3,7 @@
 // regressions/ ("play-*" programs; a view state the view-state target breaks goes there as "gui-*").
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "DocumentMutator.h"
 #include "PlayFixture.h"
 #include "PlayProgram.h"
+#include "TestHost.h"
 #include "ViewStateRun.h"
 
 namespace {
@@ -34,14 +36,35 @@ std::vector<std::string> regressions(const std::string& prefix)
     return paths;
 }
 
+// What a run leaves behind: the problems it found, the host calls it made and the files of both
+// puzzles, one text.
+std::string outcome(PlaySession& session, const std::vector<std::string>& problems)
+{
+    std::string text = joinedLines(problems) + joinedLines(TestHost::takeCalls());
+    for (int slot = 0; slot < PlaySession::kPuzzles; ++slot)
+        for (const char* name : {"save.xml", "queue.xml", "gui.xml"})
+            text += PlaySession::readFile(session.getDataDir(slot) + "/" + name) + "\n";
+    return text;
+}
+
+// The first line where two texts differ, for the failure message.
+std::string firstDifference(const std::string& a, const std::string& b)
+{
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const size_t line = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    return a.substr(line, a.find('\n', at) - line) + "\n  against\n" + b.substr(line, b.find('\n', at) - line);
+}
+
 // A view state as the layer writes it, off the limits in every value.
 const char* const storedView = "<?xml version=\"1.0\"?>\n<gui>\n\t<Scale value=\"7.5\" />\n"
                                "\t<Position x=\"-4000\" y=\"123.5\" />\n\t<Cursor row=\"3\" col=\"9\" />\n</gui>\n";
 
-// On the fuzz targets' phone, where what they find happened.
+// On the fuzz targets' phone and with their host queries, where what they find happened.
 class PlayHostileTest : public PlayFixture {
 protected:
-    static void SetUpTestSuite() { startSession(PlaySession::kSmallPhone); }
+    static void SetUpTestSuite() { startSession(PlaySession::kSmallPhone, PlaySession::HostQueries::Native); }
 };
 
 TEST_F(PlayHostileTest, MutatedViewStatesLoadInsideTheLimitsAndReadBack)
@@ -67,6 +90,40 @@ TEST_F(PlayHostileTest, RandomProgramsKeepEveryInvariant)
             ADD_FAILURE() << "seed " << seed << ":\n" << joinedLines(problems);
     }
     EXPECT_EQ(failed, 0);
+}
+
+// The targets run input after input in one process: a failure found there must come again when
+// its input runs alone, so no run may carry anything over to the next.
+TEST_F(PlayHostileTest, RunsDoTheSameWhateverRanBefore)
+{
+    struct Run {
+        std::string name;
+        std::function<std::vector<std::string>()> play;
+    };
+    std::vector<Run> runs;
+    for (const std::string& path : regressions("play-"))
+        runs.push_back({path, [this, program = PlaySession::readFile(path)] {
+                            return runPlayProgram(session, reinterpret_cast<const uint8_t*>(program.data()),
+                                                  program.size());
+                        }});
+    for (uint32_t seed = 1; seed <= 4; ++seed)
+        runs.push_back({"seed " + std::to_string(seed), [this, program = randomPlayProgram(seed, 80)] {
+                            return runPlayProgram(session, program.data(), program.size());
+                        }});
+    DocumentMutator mutator(7);
+    for (int i = 0; i < 4; ++i)
+        runs.push_back({"view state " + std::to_string(i),
+                        [this, gui = mutator.mutate(storedView)] { return runViewState(session, gui); }});
+
+    // As in the targets, the first run does not start the engine.
+    session.begin();
+    std::vector<std::string> forwards(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i)
+        forwards[i] = outcome(session, runs[i].play());
+    for (size_t i = runs.size(); i-- > 0;) {
+        const std::string backwards = outcome(session, runs[i].play());
+        EXPECT_TRUE(backwards == forwards[i]) << runs[i].name << ": " << firstDifference(backwards, forwards[i]);
+    }
 }
 
 TEST_F(PlayHostileTest, InputsThatOnceBrokeAnInvariant)

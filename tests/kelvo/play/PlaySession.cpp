@@ -10,6 +10,7 @@
 
 #include "BoardInvariants.h"
 #include "HostEntries.h"
+#include "NativeTestHost.h"
 #include "TestHost.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "generic/app/GenericApplication.h"
+#include "generic/host/HostMethod.h"
 #include "generic/host/ZTAppUtils.h"
 #include "generic/puzzle/ZTGenPuzzle.h"
 #include "kelvo/ZTKelGuiBoard.h"
@@ -47,13 +49,17 @@ GenericApplication* application()
 
 }  // namespace
 
-bool PlaySession::start(const std::string& directory, Phone phone)
+bool PlaySession::start(const std::string& directory, Phone phone, HostQueries queries)
 {
     PlaySession& session = shared();
     if (!session.directory_.empty())
         return session.directory_ == directory && session.phone_.width == phone.width;
     if (!TestHost::start(TestHost::Variant::Full) || !HostEntries::bind())
         return false;
+    if (queries == HostQueries::Native) {
+        static NativeTestHost host(phone.density);
+        HostMethod::setDouble(&host);
+    }
     session.directory_ = directory;
     session.phone_ = phone;
     session.surface_ = engine::SizeF{static_cast<float>(phone.width), static_cast<float>(phone.height)};
@@ -138,15 +144,20 @@ void PlaySession::begin(int puzzle, const std::map<std::string, std::string>& fi
     TestHost::setAnswer("GenAppUtils.getDeviceDensity", std::to_string(phone_.density));
     TestHost::setAnswer("GenAppUtils.getDeviceSize", std::to_string(phone_.width) + " " + std::to_string(phone_.height));
     engine::UserDefaults::shared().reset();
+    // Every start at the same moment, so that nothing a run does depends on the runs before it
+    // (a clock going back is no time to the engine).
+    now_ = kStartTime;
+    engine::Clock::fix(now_);
     startEngine();
     touchCancel();
     if (!hasSurface())
         init(phone_.width, phone_.height);
     if (!getIsForeground())
         resume();
-    rotate(phone_.width, phone_.height);
-    // Away from both puzzles, so that the next opening reads the fresh files.
+    // Away from both puzzles, so that the next opening reads the fresh files, before the turn
+    // back to the phone: no board is laid out again only to be closed.
     setPuzzleParams("", "", 0, 0);
+    rotate(phone_.width, phone_.height);
     for (int slot = 0; slot < kPuzzles; ++slot)
         installPuzzle(slot, slot == puzzle ? files : std::map<std::string, std::string>());
     open(puzzle);

@@ -30,10 +30,15 @@ public:
     // The puzzles a session plays: a 7 x 7 and a 15 x 15 sample, or any other installed by path.
     static constexpr int kPuzzles = 2;
 
+    // Where the host calls that carry no object go: to the test host in the VM, or to the same
+    // answers given in this process (NativeTestHost), which the fuzz targets take for speed.
+    enum class HostQueries { ThroughTheVm, Native };
+
     // Starts the test host and binds the entries; the engine itself starts with the first begin.
-    // Once per process: the writable directory and the phone then stay. False when the host
-    // cannot start.
-    static bool start(const std::string& directory, Phone phone = kPhone);
+    // Once per process: the writable directory, the phone and the host queries then stay. False
+    // when the host cannot start.
+    static bool start(const std::string& directory, Phone phone = kPhone,
+                      HostQueries queries = HostQueries::ThroughTheVm);
     static PlaySession& shared();
     // The whole file; empty when it cannot be read.
     static std::string readFile(const std::string& path);
@@ -106,7 +111,9 @@ private:
     std::string pzfPaths_[kPuzzles];
     // The ids the puzzle files compose, read once: every step asks for them.
     std::string ids_[kPuzzles];
-    double now_ = 1000;
+    // The clock of every begin, in seconds.
+    static constexpr double kStartTime = 1000;
+    double now_ = kStartTime;
     bool started_ = false;
     engine::SizeF surface_{kPhone.width, kPhone.height};
     std::map<int, engine::PointF> fingers_;

@@ -25,6 +25,12 @@ public final class TestHost implements KelHost {
     // Methods that throw an IllegalStateException with the message given.
     private final Map<String, String> failures = new HashMap<>();
     private final TestBitmaps bitmaps = new TestBitmaps();
+    // What the painter drew, by the whole call as recorded: it draws the same pixels for the same
+    // call, and drawing is most of what a board's opening costs here. Forgotten whole when it
+    // would hold more than kDrawnBytes.
+    private final Map<String, Bitmap> drawn = new HashMap<>();
+    private static final int kDrawnBytes = 4 << 20;
+    private int drawnBytes = 0;
 
     private TestHost() {}
 
@@ -116,6 +122,8 @@ public final class TestHost implements KelHost {
     // height, sound or not.
     private Bitmap render(String method, Supplier<Bitmap> draw, Object... arguments) {
         String answer = record("GenNativeBitmap." + method, "render", arguments);
+        if (answer.equals("render"))
+            return drawOnce(calls.get(calls.size() - 1), draw);
         if (answer.startsWith("raw")) {
             String[] parts = answer.trim().split("\\s+");
             byte[] bytes = new byte[parts.length - 3];
@@ -123,7 +131,22 @@ public final class TestHost implements KelHost {
                 bytes[i] = (byte) Integer.parseInt(parts[i + 3]);
             return new Bitmap(Integer.parseInt(parts[1]), Integer.parseInt(parts[2]), bytes);
         }
-        return answer.equals("render") ? draw.get() : null;
+        return null;
+    }
+
+    private synchronized Bitmap drawOnce(String call, Supplier<Bitmap> draw) {
+        Bitmap bitmap = drawn.get(call);
+        if (bitmap != null || drawn.containsKey(call))
+            return bitmap;
+        bitmap = draw.get();
+        int bytes = bitmap == null ? 0 : bitmap.rgba.length;
+        if (drawnBytes + bytes > kDrawnBytes) {
+            drawn.clear();
+            drawnBytes = 0;
+        }
+        drawn.put(call, bitmap);
+        drawnBytes += bytes;
+        return bitmap;
     }
 
     @Override
