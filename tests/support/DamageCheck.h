@@ -20,6 +20,8 @@ public:
         renderer.setDamageCheck(previous_);
         EXPECT_EQ(renderer.getDamageCheckFailures(), failures_) << "frames drawn in part differ from them drawn whole";
     }
+    // Failures a test brings about on purpose, to see the check catch them.
+    void expectFailures(unsigned count) { failures_ += count; }
     DamageCheck(const DamageCheck&) = delete;
     DamageCheck& operator=(const DamageCheck&) = delete;
 

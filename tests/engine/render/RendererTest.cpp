@@ -387,6 +387,24 @@ TEST_F(RendererDamageTest, DrawingOutsideTheStreamMakesThatFrameAndTheNextWhole)
     EXPECT_TRUE(colorNear(41, 41, green));
 }
 
+TEST_F(RendererDamageTest, TheCheckCatchesPixelsTheRendererDidNotDraw)
+{
+    Renderer& renderer = Renderer::shared();
+    drawScene(a_, b_);
+    // Pixels changed behind the renderer's back stand for damage it missed.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(20, 20, 6, 6);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    unsigned failures = renderer.getDamageCheckFailures();
+    drawScene(a_, b_);
+    EXPECT_FALSE(renderer.getLastFrameWhole());
+    EXPECT_TRUE(colorNear(22, 22, blue)) << "the frame drew nothing there";
+    EXPECT_EQ(renderer.getDamageCheckFailures(), failures + 1);
+    damageCheck_.expectFailures(1);
+}
+
 TEST_F(RendererDamageTest, ATextureGivenNewPixelsIsDrawnAgainWhereItShows)
 {
     drawScene(a_, b_);
