@@ -335,9 +335,8 @@ void Renderer::checkDamage()
     }
     unsigned calls = drawCalls_;
     glBindFramebuffer(GL_FRAMEBUFFER, checkFramebuffer_);
-    clearArea(nullptr);
-    for (const DrawBatch& batch : stream_.batches())
-        drawBatch(batch, nullptr);
+    clearPending_ = true;
+    drawWhole();
     glBindFramebuffer(GL_FRAMEBUFFER, view.getFramebuffer());
     drawCalls_ = calls;
     ++damageChecks_;
