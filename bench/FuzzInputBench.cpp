@@ -36,7 +36,8 @@ bool started()
         setenv("GALLIVM_PERF", "no_opt", 0);
         engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
         if (!mkdtemp(writable) || std::atexit(removeWritable) != 0 ||
-            !PlaySession::start(writable, PlaySession::kSmallPhone, PlaySession::HostQueries::Native))
+            !PlaySession::start(writable, PlaySession::kSmallPhone, PlaySession::HostQueries::Native,
+                                PlaySession::ContextLoss::Swept))
             return false;
         PlaySession::shared().begin();
         return true;

@@ -97,8 +97,10 @@ bool GLView::ensureContext()
     EGLint configs = 0;
     eglChooseConfig(display_, configAttributes, &config, 1, &configs);
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(display_, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
-                                          contextAttributes);
+    EGLContext context = keeper_ ? static_cast<EGLContext>(keeper_->takeKept()) : EGL_NO_CONTEXT;
+    if (context == EGL_NO_CONTEXT)
+        context = eglCreateContext(display_, configs > 0 ? config : EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT,
+                                   contextAttributes);
     if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         logMessage(LogPriority::Error, logTag, "cannot create a GL ES 2 context (EGL error 0x%x)", eglGetError());
         if (context != EGL_NO_CONTEXT)
@@ -118,8 +120,10 @@ void GLView::destroyContext()
 {
     if (!context_)
         return;
+    const bool kept = keeper_ && keeper_->keep(context_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(display_, context_);
+    if (!kept)
+        eglDestroyContext(display_, context_);
     context_ = nullptr;
     framebuffer_ = colorBuffer_ = 0;
     pixelWidth_ = pixelHeight_ = 0;

@@ -18,6 +18,18 @@ enum class ResolutionPolicy {
     ShowAll,   // uniform scale showing the whole design area, leaving borders
 };
 
+// Takes the context of a lost surface instead of its destruction and gives it back for the next
+// surface, sparing the driver a new one. For test harnesses: the product installs none.
+class ContextKeeper {
+public:
+    virtual ~ContextKeeper() = default;
+    // With the lost context current: empties it as a new one is and keeps it; false to have it
+    // destroyed.
+    virtual bool keep(void* context) = 0;
+    // The kept context, handed over once; none when none is kept.
+    virtual void* takeKept() = 0;
+};
+
 class GLView {
 public:
     // No frame or texture is larger a side: that is beyond any screen, and a few of them at the
@@ -34,6 +46,8 @@ public:
     uint64_t getContextGeneration() const { return generation_; }
     // Destroys the context with every GL object in it, as a lost surface does.
     void destroyContext();
+    // Where lost contexts go instead of their destruction; none to destroy them.
+    void setContextKeeper(ContextKeeper* keeper) { keeper_ = keeper; }
 
     // The frame in pixels; resizing keeps the context and re-creates the framebuffer.
     // Its pixels are clamped to 1 .. kMaxPixelSide a side, or the largest renderbuffer the
@@ -99,6 +113,7 @@ private:
 
     void* display_ = nullptr;
     void* context_ = nullptr;
+    ContextKeeper* keeper_ = nullptr;
     uint64_t generation_ = 0;
     unsigned framebuffer_ = 0;
     unsigned colorBuffer_ = 0;

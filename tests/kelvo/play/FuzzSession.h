@@ -61,7 +61,8 @@ inline PlaySession& startFuzzSession(int* argc, char*** argv)
         std::error_code ignored;
         std::filesystem::remove_all(fuzzDirectory(), ignored);
     });
-    if (!PlaySession::start(fuzzDirectory(), PlaySession::kSmallPhone, PlaySession::HostQueries::Native)) {
+    if (!PlaySession::start(fuzzDirectory(), PlaySession::kSmallPhone, PlaySession::HostQueries::Native,
+                            PlaySession::ContextLoss::Swept)) {
         std::fprintf(stderr, "the test host does not start\n");
         std::abort();
     }

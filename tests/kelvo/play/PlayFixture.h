@@ -15,10 +15,11 @@ class PlayFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() { startSession(PlaySession::kPhone); }
     static void startSession(PlaySession::Phone phone,
-                             PlaySession::HostQueries queries = PlaySession::HostQueries::ThroughTheVm)
+                             PlaySession::HostQueries queries = PlaySession::HostQueries::ThroughTheVm,
+                             PlaySession::ContextLoss loss = PlaySession::ContextLoss::Destroyed)
     {
         engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
-        ASSERT_TRUE(PlaySession::start(directory().path(), phone, queries));
+        ASSERT_TRUE(PlaySession::start(directory().path(), phone, queries, loss));
     }
     static void TearDownTestSuite() { engine::setLogSink(nullptr); }
     static TempDirectory& directory()

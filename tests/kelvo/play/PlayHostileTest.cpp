@@ -14,6 +14,7 @@
 #include "PlayProgram.h"
 #include "TestHost.h"
 #include "ViewStateRun.h"
+#include "engine/platform/GLView.h"
 
 namespace {
 
@@ -61,10 +62,14 @@ std::string firstDifference(const std::string& a, const std::string& b)
 const char* const storedView = "<?xml version=\"1.0\"?>\n<gui>\n\t<Scale value=\"7.5\" />\n"
                                "\t<Position x=\"-4000\" y=\"123.5\" />\n\t<Cursor row=\"3\" col=\"9\" />\n</gui>\n";
 
-// On the fuzz targets' phone and with their host queries, where what they find happened.
+// On the fuzz targets' phone, with their host queries and their swept context loss, where what
+// they find happened (the storms and the kill loop keep the driver's own loss).
 class PlayHostileTest : public PlayFixture {
 protected:
-    static void SetUpTestSuite() { startSession(PlaySession::kSmallPhone, PlaySession::HostQueries::Native); }
+    static void SetUpTestSuite()
+    {
+        startSession(PlaySession::kSmallPhone, PlaySession::HostQueries::Native, PlaySession::ContextLoss::Swept);
+    }
 };
 
 TEST_F(PlayHostileTest, MutatedViewStatesLoadInsideTheLimitsAndReadBack)
@@ -117,9 +122,12 @@ TEST_F(PlayHostileTest, RunsDoTheSameWhateverRanBefore)
 
     // As in the targets, the first run does not start the engine.
     session.begin();
+    const uint64_t contexts = engine::GLView::shared().getContextGeneration();
     std::vector<std::string> forwards(runs.size());
     for (size_t i = 0; i < runs.size(); ++i)
         forwards[i] = outcome(session, runs[i].play());
+    // The runs lose the context on the way, as the targets do: swept.
+    EXPECT_GT(engine::GLView::shared().getContextGeneration(), contexts + 1);
     for (size_t i = runs.size(); i-- > 0;) {
         const std::string backwards = outcome(session, runs[i].play());
         EXPECT_TRUE(backwards == forwards[i]) << runs[i].name << ": " << firstDifference(backwards, forwards[i]);

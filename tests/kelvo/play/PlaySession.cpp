@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "BoardInvariants.h"
+#include "ContextSweeper.h"
 #include "HostEntries.h"
 #include "NativeTestHost.h"
 #include "TestHost.h"
@@ -49,7 +50,7 @@ GenericApplication* application()
 
 }  // namespace
 
-bool PlaySession::start(const std::string& directory, Phone phone, HostQueries queries)
+bool PlaySession::start(const std::string& directory, Phone phone, HostQueries queries, ContextLoss loss)
 {
     PlaySession& session = shared();
     if (!session.directory_.empty())
@@ -59,6 +60,10 @@ bool PlaySession::start(const std::string& directory, Phone phone, HostQueries q
     if (queries == HostQueries::Native) {
         static NativeTestHost host(phone.density);
         HostMethod::setDouble(&host);
+    }
+    if (loss == ContextLoss::Swept) {
+        static ContextSweeper sweeper;
+        engine::GLView::shared().setContextKeeper(&sweeper);
     }
     session.directory_ = directory;
     session.phone_ = phone;

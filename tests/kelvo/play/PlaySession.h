@@ -33,12 +33,16 @@ public:
     // Where the host calls that carry no object go: to the test host in the VM, or to the same
     // answers given in this process (NativeTestHost), which the fuzz targets take for speed.
     enum class HostQueries { ThroughTheVm, Native };
+    // What a lost surface does to the GL context: destroys it, as on a device, or leaves it to
+    // a ContextSweeper, which hands it back emptied for the next surface (the fuzz targets' way:
+    // the core's whole reaction without the driver's set-up of a context).
+    enum class ContextLoss { Destroyed, Swept };
 
     // Starts the test host and binds the entries; the engine itself starts with the first begin.
-    // Once per process: the writable directory, the phone and the host queries then stay. False
-    // when the host cannot start.
+    // Once per process: the writable directory, the phone, the host queries and the context
+    // loss then stay. False when the host cannot start.
     static bool start(const std::string& directory, Phone phone = kPhone,
-                      HostQueries queries = HostQueries::ThroughTheVm);
+                      HostQueries queries = HostQueries::ThroughTheVm, ContextLoss loss = ContextLoss::Destroyed);
     static PlaySession& shared();
     // The whole file; empty when it cannot be read.
     static std::string readFile(const std::string& path);
