@@ -52,8 +52,9 @@ inline PlaySession& startFuzzSession(int* argc, char*** argv)
     addFuzzerDefaults(argc, argv);
     // Frames this small rasterise faster on the calling thread than handed to a pool of threads.
     setenv("LP_NUM_THREADS", "0", 0);
-    // The driver compiles its shaders anew for every context a step makes after a lost one:
-    // unoptimised they compile in a fraction of the time, and draw frames this small as fast.
+    // The driver compiles the programs the core makes again after every lost context (when its
+    // shader cache does not hold them): unoptimised they compile in a fraction of the time, and
+    // draw frames this small as fast.
     setenv("GALLIVM_PERF", "no_opt", 0);
     engine::setLogSink([](engine::LogPriority, const std::string&, const std::string&) {});
     std::filesystem::create_directories(fuzzDirectory());
