@@ -1,8 +1,8 @@
 // The play fuzz targets' inputs without the sanitizers: the kept play programs and view states
 // (tests/kelvo/play/seeds), each run as the targets run it (the small phone, the host's queries
-// answered in the process, the engine started before the first input), and the empty program,
-// which is what every input costs before its first step. Reports inputs per second; the targets'
-// own figures under the sanitizers come from libFuzzer's exec/s.
+// answered in the process, lost contexts swept, the engine started before the first input), and
+// the empty program, which is what every input costs before its first step. Reports inputs per
+// second; the targets' own figures under the sanitizers come from libFuzzer's exec/s.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
