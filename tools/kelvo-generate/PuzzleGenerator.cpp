@@ -412,7 +412,7 @@ std::vector<int> PuzzleGenerator::knownOnLines(const Board& board, int round) co
     return known;
 }
 
-bool PuzzleGenerator::repairUntil(int tool, size_t keep)
+bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
 {
     // What a round takes as known: the values on the windows' lines, nothing, or the last round's
     // deductions away from its repairs.
@@ -436,7 +436,12 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
         const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
                                         : known == Known::away   ? knownAway(current, closedTo)
                                                                  : std::vector<int>();
-        if (!solver.openAfter(tool, &open, values))
+        // A round over the whole board that may be the last grades it on the way: its trials are
+        // those of the grade.
+        *graded = Grade();
+        if (known == Known::none && endWhole)
+            *graded = solver.grade(&open);
+        else if (!solver.openAfter(tool, &open, values))
             return false;
         touched_.clear();
         std::fill(closedTo.begin(), closedTo.end(), -1);
@@ -547,11 +552,14 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     // Then the board is eased or loosened one change at a time towards the grade.
     const int tool = difficulty == 0 ? 5 : std::min(difficulty, 5);
     const size_t keep = difficulty == 6 ? 1 : difficulty == 7 ? 3 : 0;
-    if (!repairUntil(tool, keep))
+    Grade grade;
+    if (!repairUntil(tool, keep, &grade))
         return out;
     // Guessing shows up most often with much of it: grade 6 comes by easing grade 7.
     const int overshoot = difficulty == 6 ? 7 : difficulty;
-    Grade grade = measure();
+    // The grade of the rounds' end when they ended by grading the whole board by deduction.
+    if (grade.difficulty == 0 && !grade.stopped)
+        grade = measure();
     for (int step = 0; step < maxSteps; ++step) {
         if (grade.difficulty == 0 || grade.stopped) {
             if (!settleAmbiguity())

@@ -83,8 +83,9 @@ private:
     // Groups of open candidates joined through their islands, in random order.
     std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
     // Repairs until the deductions of the tool's level leave at most keep groups open; false when
-    // the repairs ran out. A board larger than a window is settled in windows first.
-    bool repairUntil(int tool, size_t keep);
+    // the repairs ran out. A board larger than a window is settled in windows first, and graded
+    // by its last round (otherwise *graded has difficulty 0).
+    bool repairUntil(int tool, size_t keep, Grade* graded);
     // The solution's value of each candidate that the last round closed and that lies out of
     // reach of this round's repairs; -1 for the others.
     std::vector<int> knownAway(const Board& board, const std::vector<int>& closedTo) const;
