@@ -82,6 +82,9 @@ TEST_F(KelvoGenerateTest, PuzzlesOfEverySizeAndGradeAreProvedUnique)
         {"3x3", 0, ""}, {"4x6", 0, ""}, {"7x7", 1, ""}, {"7x7", 2, ""}, {"7x7", 3, ""}, {"7x7", 4, ""},
         {"10x10", 5, ""}, {"12x8", 3, " --symmetric 1"}, {"9x14", 4, " --doubles 80 --longest 3 --density 30"},
         {"15x15", 6, ""}, {"15x15", 7, ""}, {"40x25", 0, ""}, {"100x100", 0, ""},
+        // Boards larger than a window, settled in windows first: the trials' grades, the mirror,
+        // and long bridges.
+        {"70x30", 4, ""}, {"60x44", 5, " --symmetric 1"}, {"90x45", 5, " --longest 20"},
     };
     for (const Asked& asked : table) {
         const std::string volume = directory.file(std::string("v") + asked.size + "-" + std::to_string(asked.difficulty));

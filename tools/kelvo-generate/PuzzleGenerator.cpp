@@ -23,6 +23,11 @@ const int longestByDefault = 7;
 const int maxRounds = 200;
 // Steps of easing and loosening towards the grade asked for.
 const int maxSteps = 3000;
+// The side of the windows that a larger board is first settled in: the trials of a whole large
+// board cost far more than those of its windows, as their narrowings run round long detours.
+const int windowSide = 40;
+// The windows have done their part when at most this many open groups are left beyond those kept.
+const size_t fewGroups = 8;
 
 uint64_t mixed(uint64_t x)
 {
@@ -389,8 +394,36 @@ std::vector<int> PuzzleGenerator::knownAway(const Board& board, const std::vecto
     return known;
 }
 
-bool PuzzleGenerator::repairUntil(int tool, size_t keep)
+std::vector<int> PuzzleGenerator::knownOnLines(const Board& board, int round) const
 {
+    // The lines move every round, so that what lay on them is settled in a window the next time.
+    const int offsets[][2] = {{0, 0}, {windowSide / 2, windowSide / 2}, {windowSide / 4, 3 * windowSide / 4}, {3 * windowSide / 4, windowSide / 4}};
+    const int* offset = offsets[round % 4];
+    auto onLine = [](int from, int to, int line) {
+        const int past = ((from - line) % windowSide + windowSide) % windowSide;
+        return past == 0 || past + to - from >= windowSide;
+    };
+    std::vector<int> known(board.candidates.size(), -1);
+    for (size_t i = 0; i < board.candidates.size(); ++i) {
+        const Island &a = board.grid.islands()[board.candidates[i].a], &b = board.grid.islands()[board.candidates[i].b];
+        if (onLine(a.row, b.row, offset[0]) || onLine(a.col, b.col, offset[1]))
+            known[i] = board.solution[i];
+    }
+    return known;
+}
+
+bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
+{
+    // What a round takes as known: the values on the windows' lines, nothing, or the last round's
+    // deductions away from its repairs.
+    enum class Known { onLines, none, away };
+    // Known values only spare trials, which come above the connection rule (level 3).
+    Known known = tool > 3 && std::max(width_, height_) > windowSide ? Known::onLines : Known::none;
+    // The windows' lines and the repairs nearby both take values the deductions may not reach.
+    // On a small board the grade measured later finds the rare second solution; one settled in
+    // windows leaves more, so it ends on a round over the whole board, which repairs them all at
+    // once instead of one a search.
+    const bool endWhole = known == Known::onLines;
     // The candidates the last round closed, by their first island's cell and direction: the cell
     // of the other island, or -1.
     std::vector<int> closedTo(spotAt_.size() * 2, -1);
@@ -399,8 +432,16 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
         BridgesSolver solver(current.grid, current.candidates);
         std::vector<int> open;
         // Far from this round's repairs the last round's deductions still stand, in all but rare
-        // boards: the trials only run near the repairs. The grade measured later checks it all.
-        if (!solver.openAfter(tool, &open, round == 0 ? std::vector<int>() : knownAway(current, closedTo)))
+        // boards: the trials only run near the repairs.
+        const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
+                                        : known == Known::away   ? knownAway(current, closedTo)
+                                                                 : std::vector<int>();
+        // A round over the whole board that may be the last grades it on the way: its trials are
+        // those of the grade.
+        *graded = Grade();
+        if (known == Known::none && endWhole)
+            *graded = solver.grade(&open);
+        else if (!solver.openAfter(tool, &open, values))
             return false;
         touched_.clear();
         std::fill(closedTo.begin(), closedTo.end(), -1);
@@ -413,8 +454,17 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep)
                 closedTo[closedKey(a, b)] = cellOf(b.row, b.col);
             }
         std::vector<std::vector<int>> groups = clusters(current, open);
-        if (groups.size() <= keep)
-            return true;
+        // The windows have done their part once few groups are left: the rounds nearby settle
+        // those, and the last round over the whole board what the windows' lines hid.
+        const bool windowsDone = known == Known::onLines && groups.size() <= keep + fewGroups;
+        if (groups.size() <= keep) {
+            if (known == Known::none || !endWhole)
+                return true;
+            known = Known::none;
+            continue;
+        }
+        if (known == Known::none || windowsDone)
+            known = Known::away;
         // The groups kept open are the smallest: what the later deductions have to settle.
         std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
         bool changed = false;
@@ -502,11 +552,14 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     // Then the board is eased or loosened one change at a time towards the grade.
     const int tool = difficulty == 0 ? 5 : std::min(difficulty, 5);
     const size_t keep = difficulty == 6 ? 1 : difficulty == 7 ? 3 : 0;
-    if (!repairUntil(tool, keep))
+    Grade grade;
+    if (!repairUntil(tool, keep, &grade))
         return out;
     // Guessing shows up most often with much of it: grade 6 comes by easing grade 7.
     const int overshoot = difficulty == 6 ? 7 : difficulty;
-    Grade grade = measure();
+    // The grade of the rounds' end when they ended by grading the whole board by deduction.
+    if (grade.difficulty == 0 && !grade.stopped)
+        grade = measure();
     for (int step = 0; step < maxSteps; ++step) {
         if (grade.difficulty == 0 || grade.stopped) {
             if (!settleAmbiguity())

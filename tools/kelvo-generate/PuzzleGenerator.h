@@ -83,11 +83,15 @@ private:
     // Groups of open candidates joined through their islands, in random order.
     std::vector<std::vector<int>> clusters(const Board& board, const std::vector<int>& open);
     // Repairs until the deductions of the tool's level leave at most keep groups open; false when
-    // the repairs ran out.
-    bool repairUntil(int tool, size_t keep);
+    // the repairs ran out. A board larger than a window is settled in windows first, and graded
+    // by its last round (otherwise *graded has difficulty 0).
+    bool repairUntil(int tool, size_t keep, Grade* graded);
     // The solution's value of each candidate that the last round closed and that lies out of
     // reach of this round's repairs; -1 for the others.
     std::vector<int> knownAway(const Board& board, const std::vector<int>& closedTo) const;
+    // The solution's value of each candidate on a grid of lines, which parts the board into
+    // windows settled each on its own; -1 for the others. The lines move with the round.
+    std::vector<int> knownOnLines(const Board& board, int round) const;
     // A candidate by its first island's cell and its direction.
     int closedKey(const Island& a, const Island& b) const { return cellOf(a.row, a.col) * 2 + (a.row == b.row ? 0 : 1); }
     // One repair where a second solution differs: 1 when the board has one solution already, 0

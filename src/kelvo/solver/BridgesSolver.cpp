@@ -430,18 +430,25 @@ bool BridgesSolver::openAfter(int difficulty, std::vector<int>* open, const std:
         if (difficulty > connection && !settleByTrials(&trials))
             return false;
     }
+    listOpen(open);
+    return true;
+}
+
+void BridgesSolver::listOpen(std::vector<int>* open) const
+{
     open->clear();
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i)
         if (state_.lo[i] < state_.hi[i])
             open->push_back(i);
-    return true;
 }
 
-Grade BridgesSolver::grade()
+Grade BridgesSolver::grade(std::vector<int>* open)
 {
     work_ = 0;
     stopped_ = false;
     Grade grade;
+    if (open)
+        open->clear();
     for (int level : {counts, partialCounts, connection}) {
         reset();
         if (!propagate(level))
@@ -458,6 +465,10 @@ Grade BridgesSolver::grade()
     if (!stopped_ && isFixed()) {
         if (isSolution(std::vector<int>(state_.lo.begin(), state_.lo.end())))
             grade.difficulty = grade.trials <= Grade::fewTrials ? 4 : 5;
+        return grade;
+    }
+    if (open && !stopped_) {
+        listOpen(open);
         return grade;
     }
     SolveResult result;

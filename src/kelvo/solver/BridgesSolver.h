@@ -55,8 +55,10 @@ public:
     const std::vector<Candidate>& candidates() const { return candidates_; }
     // Searches until it has found limit solutions, has seen them all, or has used up its work.
     SolveResult solve(int limit);
-    // Grades the board; meant for a board with a unique solution.
-    Grade grade();
+    // Grades the board; meant for a board with a unique solution. With open given, when the trials
+    // leave candidates open it lists them, ascending, and grades no further (difficulty 0): a
+    // caller that would repair them spares the search.
+    Grade grade(std::vector<int>* open = nullptr);
     // The candidates that the deductions of a difficulty level leave open (1 to 3 the levels of
     // the grade, 4 and above also the trials), ascending; false when they find a contradiction.
     // Known values (one per candidate, -1 for none) are taken as given before the trials, so that
@@ -114,6 +116,8 @@ private:
     bool everyIslandReachable();
     int chooseCandidate() const;
     bool isFixed() const { return state_.lo == state_.hi; }
+    // The candidates whose values are still open, ascending.
+    void listOpen(std::vector<int>* open) const;
     // The state comes narrowed; its open candidates are branched on, and it is left as it came.
     void search(int depth, int limit, SolveResult* result, int* branches);
     // Rules out the values that fail by deduction: 1 when one did, 0 when none, -1 when the

@@ -127,6 +127,22 @@ TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
     EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
 }
 
+TEST(BridgesSolverTest, AGradeListingTheOpenCandidatesStopsBeforeTheSearch)
+{
+    // Solved by deduction: the grade as without the list, which comes back empty.
+    std::vector<int> open = {7};
+    EXPECT_EQ(BridgesSolver(gridOf("1....2\n...1..\n......\n3..4.3\n......\n1..2.1\n")).grade(&open).difficulty, 4);
+    EXPECT_TRUE(open.empty());
+    // Two solutions: the trials leave all four candidates open, and nothing is searched.
+    IslandGrid grid = gridOf("3.3\n...\n3.3\n");
+    BridgesSolver solver(grid);
+    EXPECT_GT(solver.grade().guesses, 0);
+    const Grade listed = solver.grade(&open);
+    EXPECT_EQ(listed.difficulty, 0);
+    EXPECT_EQ(listed.guesses, 0);
+    EXPECT_EQ(open, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST(BridgesSolverTest, KnownValuesNarrowTheTrialsUnlessTheyContradict)
 {
     // Two solutions, a double bridge on either pair of opposite sides: one known value picks one;
