@@ -27,9 +27,8 @@ bool ZTKelBridgeNode::init()
 
 void ZTKelBridgeNode::draw()
 {
-    beginWorldDraw(this);
+    engine::Transform transform = beginWorldDraw(this);
     useBlendFunc(engine::BlendFunc::straightAlpha());
-    engine::Transform transform = nodeToWorldTransform();
     float scale = transform[0][0];
     auto world = [&transform](PointF point) { return engine::applyTransform(transform, point); };
     if (showBg) {
@@ -48,5 +47,5 @@ void ZTKelBridgeNode::draw()
         drawLineAA(world(start + apart), world(end + apart), lineWidth, LineCapNone, lineColor);
         drawLineAA(world(start - apart), world(end - apart), lineWidth, LineCapNone, lineColor);
     }
-    endWorldDraw(this);
+    endWorldDraw(this, transform);
 }
