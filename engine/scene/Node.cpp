@@ -153,6 +153,8 @@ PointF Node::getAnchorPointInPoints() const
 
 Transform Node::nodeToParentTransform() const
 {
+    if (toParentKnown_)
+        return toParent_;
     PointF anchor = getAnchorPointInPoints();
     PointF origin = position_;
     if (ignoreAnchorPointForPosition_) {
@@ -163,7 +165,9 @@ Transform Node::nodeToParentTransform() const
     if (rotation_ != 0)
         transform = glm::rotate(transform, glm::radians(-rotation_), glm::vec3(0, 0, 1));
     transform = glm::scale(transform, glm::vec3(scaleX_, scaleY_, 1));
-    return glm::translate(transform, glm::vec3(-anchor.x, -anchor.y, 0));
+    toParent_ = glm::translate(transform, glm::vec3(-anchor.x, -anchor.y, 0));
+    toParentKnown_ = true;
+    return toParent_;
 }
 
 Transform Node::parentToNodeTransform() const
