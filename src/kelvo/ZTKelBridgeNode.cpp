@@ -27,8 +27,11 @@ bool ZTKelBridgeNode::init()
 
 void ZTKelBridgeNode::draw()
 {
-    engine::Transform transform = beginWorldDraw(this);
     useBlendFunc(engine::BlendFunc::straightAlpha());
+    // Most candidates of a board show nothing: they need no world transforms.
+    if (!showBg && count != 1 && count != 2)
+        return;
+    engine::Transform transform = beginWorldDraw(this);
     float scale = transform[0][0];
     auto world = [&transform](PointF point) { return engine::applyTransform(transform, point); };
     if (showBg) {
