@@ -33,9 +33,10 @@ uint8_t toByte(float component)
     return component > 0 ? static_cast<uint8_t>(std::min(component, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
-QuadVertex vertexAt(float x, float y, const RgbaF& color, float u, float v)
+// A corner of the colour's bytes, made once for the four.
+QuadVertex vertexAt(float x, float y, const QuadVertex& colored, float u, float v)
 {
-    return QuadVertex{x, y, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), u, v};
+    return QuadVertex{x, y, colored.r, colored.g, colored.b, colored.a, u, v};
 }
 
 // What the framebuffer keeps of a colour: eight bits a channel.
@@ -141,8 +142,9 @@ TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX,
     float y1 = rect.minY() + (flipY ? top : 1 - top) * h;
     float u0 = flipX ? coords.maxX() : coords.minX(), u1 = flipX ? coords.minX() : coords.maxX();
     float v0 = flipY ? coords.minY() : coords.maxY(), v1 = flipY ? coords.maxY() : coords.minY();
-    return TexturedQuad{vertexAt(x0, y0, color, u0, v0), vertexAt(x1, y0, color, u1, v0),
-                        vertexAt(x0, y1, color, u0, v1), vertexAt(x1, y1, color, u1, v1)};
+    QuadVertex colored{0, 0, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), 0, 0};
+    return TexturedQuad{vertexAt(x0, y0, colored, u0, v0), vertexAt(x1, y0, colored, u1, v0),
+                        vertexAt(x0, y1, colored, u0, v1), vertexAt(x1, y1, colored, u1, v1)};
 }
 
 Renderer& Renderer::shared()
