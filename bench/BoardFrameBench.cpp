@@ -199,11 +199,14 @@ void dragFrame(benchmark::State& state)
     float x = start.x, y = start.y;
     manager.handleTouches(engine::TouchPhase::Began, 1, &id, &x, &y);
     bool far = false;
-    for (auto _ : state) {
-        far = !far;
-        x = start.x + reach + (far ? 10 : 0);
-        manager.handleTouches(engine::TouchPhase::Moved, 1, &id, &x, &y);
-        frame();
+    {
+        AllocationCounter counter(state);
+        for (auto _ : state) {
+            far = !far;
+            x = start.x + reach + (far ? 10 : 0);
+            manager.handleTouches(engine::TouchPhase::Moved, 1, &id, &x, &y);
+            frame();
+        }
     }
     manager.handleTouches(engine::TouchPhase::Cancelled, 1, &id, &x, &y);
     finish(state);

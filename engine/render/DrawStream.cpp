@@ -122,6 +122,38 @@ bool DrawStream::sameItem(size_t mine, const DrawStream& other, size_t theirs) c
     return std::memcmp(colorVertices(a), other.colorVertices(b), a.vertexCount * sizeof(ColorVertex)) == 0;
 }
 
+bool DrawStream::sameItems(size_t mine, const DrawStream& other, size_t theirs, size_t count) const
+{
+    // The items of one kind in a run of the stream lie one after the other in its vertices: two
+    // comparisons, one of quads and one of coloured vertices, cover them all.
+    struct Span {
+        size_t mine = 0, theirs = 0, count = 0;
+    } quads, colors;
+    size_t myBatch = batches_.size(), theirBatch = other.batches_.size();
+    for (size_t k = 0; k < count; ++k) {
+        const DrawItem& a = items_[mine + k];
+        const DrawItem& b = other.items_[theirs + k];
+        if (a.vertexCount != b.vertexCount)
+            return false;
+        if (a.batch != myBatch || b.batch != theirBatch) {
+            if (!(batches_[a.batch].state == other.batches_[b.batch].state))
+                return false;
+            myBatch = a.batch;
+            theirBatch = b.batch;
+        }
+        Span& span = batches_[a.batch].state.kind == BatchKind::Quads ? quads : colors;
+        if (span.count == 0) {
+            span.mine = a.firstVertex;
+            span.theirs = b.firstVertex;
+        }
+        span.count += a.vertexCount;
+    }
+    return (quads.count == 0 || std::memcmp(&quads_[quads.mine], &other.quads_[quads.theirs],
+                                            quads.count * sizeof(QuadVertex)) == 0) &&
+           (colors.count == 0 || std::memcmp(&colors_[colors.mine], &other.colors_[colors.theirs],
+                                             colors.count * sizeof(ColorVertex)) == 0);
+}
+
 uint64_t DrawStream::itemHash(size_t item) const
 {
     const DrawItem& entry = items_[item];
@@ -139,13 +171,32 @@ uint64_t DrawStream::itemHash(size_t item) const
 std::vector<PixelRect> DrawStream::damageSince(const DrawStream& before) const
 {
     size_t mine = items_.size(), theirs = before.items_.size();
-    size_t prefix = 0;
-    while (prefix < mine && prefix < theirs && sameItem(prefix, before, prefix))
-        ++prefix;
-    size_t suffix = 0;
-    while (suffix < mine - prefix && suffix < theirs - prefix &&
-           sameItem(mine - 1 - suffix, before, theirs - 1 - suffix))
-        ++suffix;
+    // The common prefix and suffix grow by runs that double while they match; the first that
+    // does not is halved down to the item that differs. Few comparisons, each stopping at the
+    // first difference.
+    auto grow = [](size_t room, auto same) {
+        size_t length = 0;
+        bool narrowing = false;
+        for (size_t run = 64; length < room;) {
+            size_t count = std::min(run, room - length);
+            if (same(length, count)) {
+                length += count;
+                run = narrowing ? run : run * 2;
+            } else if (count == 1) {
+                break;
+            } else {
+                narrowing = true;
+                run = count / 2;
+            }
+        }
+        return length;
+    };
+    size_t prefix = grow(std::min(mine, theirs), [&](size_t done, size_t count) {
+        return sameItems(done, before, done, count);
+    });
+    size_t suffix = grow(std::min(mine, theirs) - prefix, [&](size_t done, size_t count) {
+        return sameItems(mine - done - count, before, theirs - done - count, count);
+    });
     size_t myEnd = mine - suffix, theirEnd = theirs - suffix;
     std::vector<PixelRect> damage;
     if (myEnd - prefix + theirEnd - prefix > kMatchedItemsAtMost) {

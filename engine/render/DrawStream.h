@@ -113,6 +113,8 @@ public:
 
 private:
     bool sameItem(size_t mine, const DrawStream& other, size_t theirs) const;
+    // Whether count items from mine are those from theirs of the other stream.
+    bool sameItems(size_t mine, const DrawStream& other, size_t theirs, size_t count) const;
     uint64_t itemHash(size_t item) const;
 
     std::vector<DrawBatch> batches_;

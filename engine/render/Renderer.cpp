@@ -33,9 +33,10 @@ uint8_t toByte(float component)
     return component > 0 ? static_cast<uint8_t>(std::min(component, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
-QuadVertex vertexAt(float x, float y, const RgbaF& color, float u, float v)
+// A corner of the colour's bytes, made once for the four.
+QuadVertex vertexAt(float x, float y, const QuadVertex& colored, float u, float v)
 {
-    return QuadVertex{x, y, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), u, v};
+    return QuadVertex{x, y, colored.r, colored.g, colored.b, colored.a, u, v};
 }
 
 // What the framebuffer keeps of a colour: eight bits a channel.
@@ -90,14 +91,29 @@ bool replacesWhenOpaque(BlendFunc blend)
            (blend.dst == BlendZero || blend.dst == BlendOneMinusSrcAlpha);
 }
 
-QuadVertex transformed(const glm::mat4& matrix, const QuadVertex& vertex)
-{
-    glm::vec4 point = matrix * glm::vec4(vertex.x, vertex.y, 0.0f, 1.0f);
-    QuadVertex result = vertex;
-    result.x = point.x;
-    result.y = point.y;
-    return result;
-}
+// A matrix applied to points of depth 0 for their x and y alone: the same float operations in
+// the same order as glm's product with (x, y, 0, 1), whose z and w nobody reads.
+class PlaneTransform {
+public:
+    explicit PlaneTransform(const glm::mat4& m)
+        : xx_(m[0][0]), xy_(m[0][1]), yx_(m[1][0]), yy_(m[1][1]), x_(m[2][0] * 0.0f + m[3][0] * 1.0f),
+          y_(m[2][1] * 0.0f + m[3][1] * 1.0f)
+    {
+    }
+    float x(float px, float py) const { return (xx_ * px + yx_ * py) + x_; }
+    float y(float px, float py) const { return (xy_ * px + yy_ * py) + y_; }
+    QuadVertex operator()(const QuadVertex& vertex) const
+    {
+        QuadVertex result = vertex;
+        result.x = x(vertex.x, vertex.y);
+        result.y = y(vertex.x, vertex.y);
+        return result;
+    }
+
+private:
+    float xx_, xy_, yx_, yy_;  // the first two columns' x and y
+    float x_, y_;              // what the last two columns add
+};
 
 }  // namespace
 
@@ -126,8 +142,9 @@ TexturedQuad makeTexturedQuad(const RectF& rect, const RgbaF& color, bool flipX,
     float y1 = rect.minY() + (flipY ? top : 1 - top) * h;
     float u0 = flipX ? coords.maxX() : coords.minX(), u1 = flipX ? coords.minX() : coords.maxX();
     float v0 = flipY ? coords.minY() : coords.maxY(), v1 = flipY ? coords.maxY() : coords.minY();
-    return TexturedQuad{vertexAt(x0, y0, color, u0, v0), vertexAt(x1, y0, color, u1, v0),
-                        vertexAt(x0, y1, color, u0, v1), vertexAt(x1, y1, color, u1, v1)};
+    QuadVertex colored{0, 0, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a), 0, 0};
+    return TexturedQuad{vertexAt(x0, y0, colored, u0, v0), vertexAt(x1, y0, colored, u1, v0),
+                        vertexAt(x0, y1, colored, u0, v1), vertexAt(x1, y1, colored, u1, v1)};
 }
 
 Renderer& Renderer::shared()
@@ -456,9 +473,8 @@ void Renderer::drawTexturedQuad(Texture2D* texture, GLProgram* program, BlendFun
     if (!texture || !program)
         return;
     prepareBatch(BatchKind::Quads, texture, program, blend);
-    const glm::mat4& modelView = MatrixStack::shared().top(MatrixMode::ModelView);
-    QuadVertex corners[4] = {transformed(modelView, quad.bl), transformed(modelView, quad.br),
-                             transformed(modelView, quad.tl), transformed(modelView, quad.tr)};
+    PlaneTransform toWorld(MatrixStack::shared().top(MatrixMode::ModelView));
+    QuadVertex corners[4] = {toWorld(quad.bl), toWorld(quad.br), toWorld(quad.tl), toWorld(quad.tr)};
     float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
     for (const QuadVertex& corner : corners) {
         left = std::min(left, corner.x);
@@ -490,12 +506,12 @@ void Renderer::queueColored(Primitive primitive, const PointF* positions, size_t
     for (size_t i = 0; i < used && opaque; ++i)
         opaque = colorAt(i).a >= 1.0f;
     BatchKind kind = lines ? BatchKind::Lines : BatchKind::Triangles;
-    const glm::mat4& modelView = MatrixStack::shared().top(MatrixMode::ModelView);
+    PlaneTransform toWorld(MatrixStack::shared().top(MatrixMode::ModelView));
     // Each vertex is transformed once, however many triangles of a strip or fan share it.
     scratch_.clear();
     float left = std::numeric_limits<float>::max(), right = -left, bottom = left, top = -left;
     for (size_t i = 0; i < used; ++i) {
-        glm::vec4 point = modelView * glm::vec4(positions[i].x, positions[i].y, 0.0f, 1.0f);
+        PointF point{toWorld.x(positions[i].x, positions[i].y), toWorld.y(positions[i].x, positions[i].y)};
         scratch_.push_back(ColorVertex{point.x, point.y, colorAt(i)});
         left = std::min(left, point.x);
         right = std::max(right, point.x);

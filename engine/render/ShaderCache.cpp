@@ -66,7 +66,7 @@ void ShaderCache::reloadDefaultShaders()
         entry.second->reload();
 }
 
-GLProgram* ShaderCache::getProgram(const std::string& key)
+GLProgram* ShaderCache::getProgram(std::string_view key)
 {
     auto found = programs_.find(key);
     if (found == programs_.end()) {

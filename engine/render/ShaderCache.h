@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Object.h"
 #include "engine/render/GLProgram.h"
@@ -25,12 +26,12 @@ public:
     void loadDefaultShaders();
     // Rebuilds every default program in the current context.
     void reloadDefaultShaders();
-    // None for an unknown key.
-    GLProgram* getProgram(const std::string& key);
+    // None for an unknown key. Looked up without making a string: sprites ask every frame.
+    GLProgram* getProgram(std::string_view key);
 
 private:
     ShaderCache() = default;
-    std::map<std::string, RefPtr<GLProgram>> programs_;
+    std::map<std::string, RefPtr<GLProgram>, std::less<>> programs_;
 };
 
 }  // namespace engine

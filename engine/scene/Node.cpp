@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -152,6 +153,8 @@ PointF Node::getAnchorPointInPoints() const
 
 Transform Node::nodeToParentTransform() const
 {
+    if (toParentKnown_)
+        return toParent_;
     PointF anchor = getAnchorPointInPoints();
     PointF origin = position_;
     if (ignoreAnchorPointForPosition_) {
@@ -162,7 +165,9 @@ Transform Node::nodeToParentTransform() const
     if (rotation_ != 0)
         transform = glm::rotate(transform, glm::radians(-rotation_), glm::vec3(0, 0, 1));
     transform = glm::scale(transform, glm::vec3(scaleX_, scaleY_, 1));
-    return glm::translate(transform, glm::vec3(-anchor.x, -anchor.y, 0));
+    toParent_ = glm::translate(transform, glm::vec3(-anchor.x, -anchor.y, 0));
+    toParentKnown_ = true;
+    return toParent_;
 }
 
 Transform Node::parentToNodeTransform() const
@@ -244,8 +249,14 @@ void Node::visit()
     transform[3][2] = vertexZ_;
     matrices.multiply(MatrixMode::ModelView, transform);
     // A draw may remove siblings (or this node's own children): the walk holds on to the
-    // children it started with and skips those that have left meanwhile.
-    std::vector<RefPtr<Node>> children(children_.begin(), children_.end());
+    // children it started with and skips those that have left meanwhile. Their list is one of
+    // a list per depth, kept from frame to frame, so that a walk allocates nothing.
+    static std::deque<std::vector<RefPtr<Node>>> walked;
+    static size_t depth = 0;
+    if (depth == walked.size())
+        walked.emplace_back();
+    std::vector<RefPtr<Node>>& children = walked[depth++];
+    children.assign(children_.begin(), children_.end());
     auto visitChild = [this](Node* child) {
         if (child->parent_ == this)
             child->visit();
@@ -256,6 +267,8 @@ void Node::visit()
     draw();
     for (; i < children.size(); ++i)
         visitChild(children[i].get());
+    children.clear();
+    --depth;
     matrices.pop(MatrixMode::ModelView);
 }
 

@@ -69,33 +69,33 @@ public:
     // The point of the parent's space that the anchor point sits at (or the origin, for nodes
     // that ignore the anchor point for their position).
     const PointF& getPosition() const { return position_; }
-    virtual void setPosition(const PointF& position) { DisplayRevision::assign(position_, position); }
+    virtual void setPosition(const PointF& position) { assignPlacement(position_, position); }
     void setPosition(float x, float y) { setPosition(PointF{x, y}); }
     // Fractions of the content size: (0, 0) lower left, (1, 1) upper right.
     const PointF& getAnchorPoint() const { return anchorPoint_; }
-    void setAnchorPoint(const PointF& anchor) { DisplayRevision::assign(anchorPoint_, anchor); }
+    void setAnchorPoint(const PointF& anchor) { assignPlacement(anchorPoint_, anchor); }
     PointF getAnchorPointInPoints() const;
     const SizeF& getContentSize() const { return contentSize_; }
-    virtual void setContentSize(const SizeF& size) { DisplayRevision::assign(contentSize_, size); }
+    virtual void setContentSize(const SizeF& size) { assignPlacement(contentSize_, size); }
     // Layers and scenes place their origin, not their anchor point, at their position; the
     // anchor point still is the centre of their scaling and rotation.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { DisplayRevision::assign(ignoreAnchorPointForPosition_, ignore); }
+    void setIgnoreAnchorPointForPosition(bool ignore) { assignPlacement(ignoreAnchorPointForPosition_, ignore); }
 
     // The scale; with different horizontal and vertical scales, the horizontal one.
     float getScale() const { return scaleX_; }
     void setScale(float scale)
     {
-        DisplayRevision::assign(scaleX_, scale);
-        DisplayRevision::assign(scaleY_, scale);
+        assignPlacement(scaleX_, scale);
+        assignPlacement(scaleY_, scale);
     }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScaleX(float scale) { DisplayRevision::assign(scaleX_, scale); }
-    void setScaleY(float scale) { DisplayRevision::assign(scaleY_, scale); }
+    void setScaleX(float scale) { assignPlacement(scaleX_, scale); }
+    void setScaleY(float scale) { assignPlacement(scaleY_, scale); }
     // Degrees, clockwise on screen.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees) { DisplayRevision::assign(rotation_, degrees); }
+    void setRotation(float degrees) { assignPlacement(rotation_, degrees); }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { DisplayRevision::assign(visible_, visible); }
     // Depth written into the model-view matrix while the node draws.
@@ -155,6 +155,15 @@ protected:
     void forEachChild(const std::function<void(Node*)>& f);
 
 private:
+    // Stores one of the values the node-to-parent transform is made of; it is then made again.
+    template <class T>
+    void assignPlacement(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        DisplayRevision::assign(field, value);
+        toParentKnown_ = false;
+    }
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -173,6 +182,8 @@ private:
     bool visible_ = true;
     float vertexZ_ = 0;
     bool running_ = false;
+    mutable Transform toParent_{1.0f};  // the last node-to-parent transform made, while known
+    mutable bool toParentKnown_ = false;
 };
 
 // Colour and opacity of the nodes that have them (sprites, labels, colour layers, cursors).

@@ -27,9 +27,11 @@ bool ZTKelBridgeNode::init()
 
 void ZTKelBridgeNode::draw()
 {
-    beginWorldDraw(this);
     useBlendFunc(engine::BlendFunc::straightAlpha());
-    engine::Transform transform = nodeToWorldTransform();
+    // Most candidates of a board show nothing: they need no world transforms.
+    if (!showBg && count != 1 && count != 2)
+        return;
+    engine::Transform transform = beginWorldDraw(this);
     float scale = transform[0][0];
     auto world = [&transform](PointF point) { return engine::applyTransform(transform, point); };
     if (showBg) {
@@ -48,5 +50,5 @@ void ZTKelBridgeNode::draw()
         drawLineAA(world(start + apart), world(end + apart), lineWidth, LineCapNone, lineColor);
         drawLineAA(world(start - apart), world(end - apart), lineWidth, LineCapNone, lineColor);
     }
-    endWorldDraw(this);
+    endWorldDraw(this, transform);
 }

@@ -469,16 +469,15 @@ void ZTKelGuiBoard::draw()
 {
     if (!frameCorners)
         return;
-    beginWorldDraw(this);
+    engine::Transform transform = beginWorldDraw(this);
     useBlendFunc(engine::BlendFunc::straightAlpha());
-    engine::Transform transform = nodeToWorldTransform();
     const float lineScale = transform[0][0] * ZTGenGuiUtils::getZoomFactor();
     const engine::RgbaF fill = paletteIsDark ? engine::RgbaF{0, 0, 0, 1} : engine::RgbaF{1, 1, 1, 1};
     PointF lower = engine::applyTransform(transform, (*frameCorners)[0]);
     PointF upper = engine::applyTransform(transform, (*frameCorners)[1]);
     drawRectAA(lower, upper, fill);
     drawRectFrameAA(lower, upper, 1.5f * lineScale, engine::toRgbaF(palette.frameColor));
-    endWorldDraw(this);
+    endWorldDraw(this, transform);
 }
 
 namespace {

@@ -29,12 +29,11 @@ bool ZTKelXNode::init(const engine::RectF& value)
 
 void ZTKelXNode::draw()
 {
-    beginWorldDraw(this);
+    engine::Transform transform = beginWorldDraw(this);
     useBlendFunc(engine::BlendFunc::straightAlpha());
-    engine::Transform transform = nodeToWorldTransform();
     float lineWidth = width * transform[0][0] * ZTGenGuiUtils::getZoomFactor();
     for (int i = 0; i < 4; i += 2)
         drawLineAA(engine::applyTransform(transform, corners[i]), engine::applyTransform(transform, corners[i + 1]),
                    lineWidth, LineCapNone, color);
-    endWorldDraw(this);
+    endWorldDraw(this, transform);
 }

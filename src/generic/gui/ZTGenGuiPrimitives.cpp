@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include <glm/matrix.hpp>
+
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/MatrixStack.h"
@@ -204,16 +206,19 @@ DirectPrimitiveDrawing::~DirectPrimitiveDrawing()
     output = previous;
 }
 
-void beginWorldDraw(engine::Node* node)
+engine::Transform beginWorldDraw(engine::Node* node)
 {
-    if (node)
-        multiplyModelView(node->worldToNodeTransform(), node->getVertexZ());
+    if (!node)
+        return engine::Transform(1);
+    engine::Transform nodeToWorld = node->nodeToWorldTransform();
+    multiplyModelView(glm::inverse(nodeToWorld), node->getVertexZ());
+    return nodeToWorld;
 }
 
-void endWorldDraw(engine::Node* node)
+void endWorldDraw(engine::Node* node, const engine::Transform& nodeToWorld)
 {
     if (node)
-        multiplyModelView(node->nodeToWorldTransform(), node->getVertexZ());
+        multiplyModelView(nodeToWorld, node->getVertexZ());
 }
 
 void useBlendFunc(const engine::BlendFunc& blend)

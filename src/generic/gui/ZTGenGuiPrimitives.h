@@ -8,11 +8,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/scene/Node.h"
 #include "generic/gui/ZTGenGuiShapes.h"
-
-namespace engine {
-class Node;
-}
 
 // Shapes are queued in the batch renderer with the blend function set when they are drawn. While
 // one of these lives, each call draws at once straight to OpenGL ES 2.0, one draw call a shape,
@@ -32,8 +29,10 @@ private:
 
 // Between the two, vertices given in world (window) coordinates land in the right place; line
 // widths then stay in screen points whatever the node's scale.
-void beginWorldDraw(engine::Node* node);
-void endWorldDraw(engine::Node* node);
+// The begin gives the node's node-to-world transform (identity without a node), for the caller's
+// own points; the end takes it back, so that it is worked out once.
+engine::Transform beginWorldDraw(engine::Node* node);
+void endWorldDraw(engine::Node* node, const engine::Transform& nodeToWorld);
 // The blend function of the primitives drawn next; what is queued keeps its own, and drawing
 // that sends the queue leaves this one set.
 void useBlendFunc(const engine::BlendFunc& blend);

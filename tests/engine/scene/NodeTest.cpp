@@ -227,6 +227,44 @@ TEST_F(NodeTest, NodeToParentTransformTable)
     }
 }
 
+// The transform is kept between changes: each value it is made of, changed alone after it was
+// made, gives the transform of a node that had that value from the start.
+TEST_F(NodeTest, NodeToParentTransformFollowsEachChange)
+{
+    struct Change {
+        const char* name;
+        void (*apply)(Node*);
+    };
+    const Change changes[] = {
+        {"position", [](Node* n) { n->setPosition(7, -2); }},
+        {"anchor", [](Node* n) { n->setAnchorPoint(PointF{0.25f, 1}); }},
+        {"content size", [](Node* n) { n->setContentSize(SizeF{30, 8}); }},
+        {"scale", [](Node* n) { n->setScale(1.5f); }},
+        {"horizontal scale", [](Node* n) { n->setScaleX(-1); }},
+        {"vertical scale", [](Node* n) { n->setScaleY(0.5f); }},
+        {"rotation", [](Node* n) { n->setRotation(30); }},
+        {"origin at the position", [](Node* n) { n->setIgnoreAnchorPointForPosition(true); }},
+    };
+    auto placed = [] {
+        Node* node = Node::create();
+        node->setPosition(5, 6);
+        node->setAnchorPoint(PointF{0.5f, 0.5f});
+        node->setContentSize(SizeF{10, 20});
+        node->setRotation(10);
+        return node;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Node* node = placed();
+        const engine::Transform before = node->nodeToParentTransform();
+        change.apply(node);
+        Node* fresh = placed();
+        change.apply(fresh);
+        EXPECT_NE(node->nodeToParentTransform(), before);
+        EXPECT_EQ(node->nodeToParentTransform(), fresh->nodeToParentTransform());
+    }
+}
+
 TEST_F(NodeTest, WorldTransformsChainThroughAncestors)
 {
     Node* root = Node::create();

@@ -155,9 +155,9 @@ TEST_F(ZTGenGuiPrimitivesTest, WorldDrawingUndoesTheNodeTransform)
     const glm::mat4 nodeSpace = node->nodeToWorldTransform();
     matrices.load(engine::MatrixMode::ModelView, nodeSpace);
 
-    beginWorldDraw(node);
+    const glm::mat4 toWorld = beginWorldDraw(node);
     const glm::mat4 world = matrices.top(engine::MatrixMode::ModelView);
-    endWorldDraw(node);
+    endWorldDraw(node, toWorld);
     const glm::mat4 back = matrices.top(engine::MatrixMode::ModelView);
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
@@ -176,8 +176,7 @@ public:
     void draw() override
     {
         straightAlphaBlending();
-        beginWorldDraw(this);
-        engine::Transform t = nodeToWorldTransform();
+        engine::Transform t = beginWorldDraw(this);
         float k = t[0][0];
         auto at = [&](float x, float y) { return engine::applyTransform(t, PointF{x, y}); };
         drawRectAA(at(4, 30), at(56, 42), band);
@@ -198,7 +197,7 @@ public:
         drawLineAA(at(36, 14), at(54, 26), 1.1f * k, LineCapNone, faded);
         drawLineAA(at(36, 26), at(54, 14), 1.1f * k, LineCapNone, faded);
         drawRectFrameAA(at(2, 2), at(58, 60), 1.5f * k, error);
-        endWorldDraw(this);
+        endWorldDraw(this, t);
     }
 };
 
