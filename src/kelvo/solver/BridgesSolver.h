@@ -83,6 +83,13 @@ private:
     struct Mark {
         size_t bounds;
         int groups;
+        size_t cuts;   // the cuts in the span, under the planting of the time
+        int planting;
+    };
+    // A cut's label reduced by the cuts before it, with the bit it clears in the ones after it.
+    struct Pivot {
+        uint64_t label;
+        uint64_t bit;
     };
     enum Level { counts = 1, partialCounts = 2, connection = 3 };
 
@@ -96,7 +103,7 @@ private:
     bool propagate(int level, bool everything = true);
     // Fixes a candidate to one value and narrows what follows from it.
     bool assume(int candidate, int value);
-    Mark mark() const { return {trail_.size(), built_.mark()}; }
+    Mark mark() const { return {trail_.size(), built_.mark(), span_.size(), planting_}; }
     void undo(const Mark& mark);
     // Clears what waits to be revised after a contradiction; always false.
     bool abandon();
@@ -111,6 +118,14 @@ private:
     // Whether the two islands are still joined through candidates that may hold a bridge: a
     // search from both sides at once, which ends with the smaller side when they are not.
     bool stillReachable(int a, int b);
+    // Whether the candidates that may hold a bridge still join every island once this one is cut:
+    // by its label where one is planted, with the search only when the label cannot tell.
+    bool cutKeepsJoined(int candidate);
+    // Labels every candidate that may hold a bridge, so that a set of them cuts the islands apart
+    // exactly when some of its labels add up to zero; on a state whose islands are all joined.
+    void plant();
+    // Plants again when the labels belong to a wider state or the span of cuts has filled up.
+    void plantIfStale();
     bool everyIslandReachable();
     int chooseCandidate() const;
     bool isFixed() const { return state_.lo == state_.hi; }
@@ -158,4 +173,15 @@ private:
     std::vector<char> reachedSide_;
     int stamp_ = 0;
     std::vector<int> frontier_[2];
+    // The labels (random on candidates off a spanning tree, on the tree the sum of the labels
+    // round it), and the cuts since the planting as a basis of their span: a cut whose label
+    // lies outside the span cannot have cut the islands apart.
+    std::vector<uint64_t> label_;
+    std::vector<uint64_t> aroundSum_;  // per island, while planting
+    std::vector<int> treeCandidate_;   // per island, the tree's candidate towards its parent
+    std::vector<int> treeParent_;
+    std::vector<Pivot> span_;
+    uint64_t labelSeed_ = 0;
+    int planting_ = 0;  // counts the plantings; one that no longer holds leaves planted_ false
+    bool planted_ = false;
 };
