@@ -142,7 +142,9 @@ bool BridgesSolver::reviseIsland(int island, int level)
             newLo = hi;
         else if (level >= partialCounts)
             newLo = std::max(lo, number - (high - hi));
-        if (!tighten(i, newLo, std::min(hi, number - (low - lo))))
+        const int newHi = std::min(hi, number - (low - lo));
+        // Most candidates keep their bounds: those need no call.
+        if ((newLo > lo || newHi < hi) && !tighten(i, newLo, newHi))
             return false;
     }
     return true;
