@@ -42,7 +42,8 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
       reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0),
       label_(candidates_.size(), 0), aroundSum_(static_cast<size_t>(grid.islandsCount()), 0),
-      treeCandidate_(static_cast<size_t>(grid.islandsCount()), -1), treeParent_(static_cast<size_t>(grid.islandsCount()), -1)
+      treeCandidate_(static_cast<size_t>(grid.islandsCount()), -1), treeParent_(static_cast<size_t>(grid.islandsCount()), -1),
+      heldOn_(candidates_.size() * 2, -1)
 {
     for (const Candidate& candidate : candidates_) {
         ++incidentStart_[candidate.a + 1];
@@ -71,6 +72,7 @@ void BridgesSolver::reset()
     built_.reset(numbers_);
     planted_ = false;
     span_.clear();
+    ++trialBase_;
     abandon();
 }
 
@@ -469,13 +471,21 @@ int BridgesSolver::runTrials(int* trials)
     int progress = 0;
     for (int i = 0; i < static_cast<int>(candidates_.size()) && !stopped_; ++i) {
         for (int end = 0; end < 2 && state_.lo[i] < state_.hi[i]; ++end) {
+            int64_t& held = heldOn_[static_cast<size_t>(i) * 2 + static_cast<size_t>(end)];
+            if (held == trialBase_)
+                continue;
             const int value = end == 0 ? state_.lo[i] : state_.hi[i];
             plantIfStale();
             const Mark before = mark();
             const bool holds = assume(i, value);
             undo(before);
-            if (holds || stopped_)
+            if (stopped_)
                 continue;
+            if (holds) {
+                held = trialBase_;
+                continue;
+            }
+            ++trialBase_;
             ++*trials;
             progress = 1;
             const bool narrowed = end == 0 ? tighten(i, value + 1, state_.hi[i]) : tighten(i, state_.lo[i], value - 1);

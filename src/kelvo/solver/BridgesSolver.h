@@ -181,6 +181,11 @@ private:
     std::vector<int> treeCandidate_;   // per island, the tree's candidate towards its parent
     std::vector<int> treeParent_;
     std::vector<Pivot> span_;
+    // Counts the states that trials start from: a new one at every reset and every value a trial
+    // rules out. A trial that held on the state it would start from again holds again, so it is
+    // not run twice; per candidate, one for each end of its interval.
+    int64_t trialBase_ = 0;
+    std::vector<int64_t> heldOn_;
     uint64_t labelSeed_ = 0;
     int planting_ = 0;  // counts the plantings; one that no longer holds leaves planted_ false
     bool planted_ = false;
