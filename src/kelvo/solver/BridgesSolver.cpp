@@ -130,13 +130,19 @@ bool BridgesSolver::reviseIsland(int island, int level)
     const Around around = aroundOf(island);
     work_ += static_cast<int64_t>(around.size()) + 1;
     const int number = numbers_[island];
-    int low = 0, high = 0;
+    int low = 0, high = 0, widest = 0;
     for (int i : around) {
         low += state_.lo[i];
         high += state_.hi[i];
+        widest = std::max(widest, state_.hi[i] - state_.lo[i]);
     }
     if (number < low || number > high)
         return false;
+    // No interval is wider than the room left above the ends surely built and, where the partial
+    // counts apply, below the ends still possible: nothing narrows (most revisions end here).
+    const bool narrowsFromBelow = level >= partialCounts ? widest > high - number : number == high && widest > 0;
+    if (widest <= number - low && !narrowsFromBelow)
+        return true;
     for (int i : around) {
         int lo = state_.lo[i], hi = state_.hi[i];
         int newLo = lo;
