@@ -308,14 +308,12 @@ int BridgesSolver::reviseConnection()
     const int reach = 4;
     bool changed = false;
     size_t cut = 0, regrouped = 0, narrowed = 0;
-    // Many cuts at once (the first narrowing of a board) are checked in one walk over the board.
-    // Those cuts leave the labels' span behind.
-    if (cut_.size() > static_cast<size_t>(islands / 16)) {
+    // Many cuts at once (the first narrowing of a board) are checked in one walk over the board,
+    // where no labels tell them apart.
+    if (!planted_ && cut_.size() > static_cast<size_t>(islands / 16)) {
         if (!everyIslandReachable())
             return -1;
         cut = cut_.size();
-        planted_ = false;
-        span_.clear();
     }
     // The islands were all joined before these cuts: one of them parts the islands exactly when
     // the cuts together do, so each cut is looked at with all of them made.
