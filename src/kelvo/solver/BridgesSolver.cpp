@@ -441,7 +441,10 @@ void BridgesSolver::search(int depth, int limit, SolveResult* result, int* branc
     ++*branches;
     const int lo = state_.lo[candidate], hi = state_.hi[candidate];
     for (int value = lo; value <= hi && !stopped_; ++value) {
-        plantIfStale();
+        // A planting in a branch is lost when the branch is taken back, and each costs a walk
+        // over the board: the search keeps the labels it has, however full their span.
+        if (!planted_)
+            plantIfStale();
         const Mark before = mark();
         work_ += static_cast<int64_t>(candidates_.size());
         if (assume(candidate, value) && !stopped_)
