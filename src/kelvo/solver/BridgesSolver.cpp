@@ -216,24 +216,10 @@ void BridgesSolver::plant()
     planted_ = false;
     span_.clear();
     const int islands = grid_.islandsCount();
-    work_ += static_cast<int64_t>(candidates_.size()) + islands;
-    ++stamp_;
-    std::vector<int>& order = frontier_[0];
-    order.assign(1, 0);
-    reachedStamp_[0] = stamp_;
-    treeCandidate_[0] = -1;
-    for (size_t k = 0; k < order.size(); ++k)
-        for (int slot = incidentStart_[order[k]]; slot < incidentStart_[order[k] + 1]; ++slot) {
-            const int other = otherEnd_[slot];
-            if (state_.hi[incident_[slot]] > 0 && reachedStamp_[other] != stamp_) {
-                reachedStamp_[other] = stamp_;
-                treeCandidate_[other] = incident_[slot];
-                treeParent_[other] = order[k];
-                order.push_back(other);
-            }
-        }
-    if (static_cast<int>(order.size()) != islands)
+    work_ += islands;
+    if (!everyIslandReachable())
         return;
+    const std::vector<int>& order = frontier_[0];
     std::fill(aroundSum_.begin(), aroundSum_.end(), 0);
     for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
         const int a = candidates_[i].a, b = candidates_[i].b;
@@ -265,12 +251,15 @@ bool BridgesSolver::everyIslandReachable()
     std::vector<int>& reached = frontier_[0];
     reached.assign(1, 0);
     reachedStamp_[0] = stamp_;
+    treeCandidate_[0] = -1;
     work_ += static_cast<int64_t>(candidates_.size());
     for (size_t k = 0; k < reached.size(); ++k)
         for (int slot = incidentStart_[reached[k]]; slot < incidentStart_[reached[k] + 1]; ++slot) {
             const int other = otherEnd_[slot];
             if (state_.hi[incident_[slot]] > 0 && reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
+                treeCandidate_[other] = incident_[slot];
+                treeParent_[other] = reached[k];
                 reached.push_back(other);
             }
         }

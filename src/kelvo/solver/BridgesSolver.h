@@ -126,6 +126,8 @@ private:
     void plant();
     // Plants again when the labels belong to a wider state or the span of cuts has filled up.
     void plantIfStale();
+    // A walk from island 0 that leaves the islands reached in frontier_[0], in the order reached,
+    // each with its way back as a spanning tree.
     bool everyIslandReachable();
     int chooseCandidate() const;
     bool isFixed() const { return state_.lo == state_.hi; }
