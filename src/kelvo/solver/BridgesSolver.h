@@ -121,8 +121,9 @@ private:
     // Whether the candidates that may hold a bridge still join every island once this one is cut:
     // by its label where one is planted, with the search only when the label cannot tell.
     bool cutKeepsJoined(int candidate);
-    // Labels every candidate that may hold a bridge, so that a set of them cuts the islands apart
-    // exactly when some of its labels add up to zero; on a state whose islands are all joined.
+    // Labels every candidate that may hold a bridge, so that the labels of a set that cuts the
+    // islands apart add up to zero, and those of any other set only by chance; on a state whose
+    // islands are all joined.
     void plant();
     // Plants again when the labels belong to a wider state or the span of cuts has filled up.
     void plantIfStale();
