@@ -12,6 +12,17 @@ namespace {
 
 // Past this depth the search stops rather than risk the stack: no board of a sane size needs it.
 const int maxDepth = 4096;
+// Cuts in the span before the labels are planted again: each further label falls into the span
+// by chance with odds of 2 to the power of (cuts - 64), and then costs only a search.
+const size_t replantAfter = 32;
+
+uint64_t nextLabel(uint64_t* seed)
+{
+    uint64_t z = (*seed += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
 
 }  // namespace
 
@@ -29,7 +40,10 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
       incidentStart_(static_cast<size_t>(grid.islandsCount()) + 1, 0), incident_(candidates_.size() * 2),
       otherEnd_(candidates_.size() * 2),
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
-      reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0)
+      reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0),
+      label_(candidates_.size(), 0), aroundSum_(static_cast<size_t>(grid.islandsCount()), 0),
+      treeCandidate_(static_cast<size_t>(grid.islandsCount()), -1), treeParent_(static_cast<size_t>(grid.islandsCount()), -1),
+      heldOn_(candidates_.size() * 2, -1)
 {
     for (const Candidate& candidate : candidates_) {
         ++incidentStart_[candidate.a + 1];
@@ -56,6 +70,9 @@ void BridgesSolver::reset()
     state_ = State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
     trail_.clear();
     built_.reset(numbers_);
+    planted_ = false;
+    span_.clear();
+    ++trialBase_;
     abandon();
 }
 
@@ -100,6 +117,12 @@ void BridgesSolver::undo(const Mark& mark)
         trail_.pop_back();
     }
     built_.undo(mark.groups);
+    if (mark.planting != planting_) {
+        planted_ = false;
+        span_.clear();
+    } else {
+        span_.resize(std::min(span_.size(), mark.cuts));
+    }
 }
 
 bool BridgesSolver::reviseIsland(int island, int level)
@@ -107,13 +130,19 @@ bool BridgesSolver::reviseIsland(int island, int level)
     const Around around = aroundOf(island);
     work_ += static_cast<int64_t>(around.size()) + 1;
     const int number = numbers_[island];
-    int low = 0, high = 0;
+    int low = 0, high = 0, widest = 0;
     for (int i : around) {
         low += state_.lo[i];
         high += state_.hi[i];
+        widest = std::max(widest, state_.hi[i] - state_.lo[i]);
     }
     if (number < low || number > high)
         return false;
+    // No interval is wider than the room left above the ends surely built and, where the partial
+    // counts apply, below the ends still possible: nothing narrows (most revisions end here).
+    const bool narrowsFromBelow = level >= partialCounts ? widest > high - number : number == high && widest > 0;
+    if (widest <= number - low && !narrowsFromBelow)
+        return true;
     for (int i : around) {
         int lo = state_.lo[i], hi = state_.hi[i];
         int newLo = lo;
@@ -121,7 +150,9 @@ bool BridgesSolver::reviseIsland(int island, int level)
             newLo = hi;
         else if (level >= partialCounts)
             newLo = std::max(lo, number - (high - hi));
-        if (!tighten(i, newLo, std::min(hi, number - (low - lo))))
+        const int newHi = std::min(hi, number - (low - lo));
+        // Most candidates keep their bounds: those need no call.
+        if ((newLo > lo || newHi < hi) && !tighten(i, newLo, newHi))
             return false;
     }
     return true;
@@ -160,18 +191,75 @@ bool BridgesSolver::stillReachable(int a, int b)
     }
 }
 
+bool BridgesSolver::cutKeepsJoined(int candidate)
+{
+    const Candidate& pair = candidates_[candidate];
+    if (!planted_)
+        return stillReachable(pair.a, pair.b);
+    ++work_;
+    uint64_t label = label_[candidate];
+    for (const Pivot& pivot : span_)
+        if (label & pivot.bit)
+            label ^= pivot.label;
+    if (label != 0) {
+        span_.push_back({label, label & (~label + 1)});
+        return true;
+    }
+    // Some cuts with this one may part the islands, or the labels met by chance: the last cut of
+    // a set that parts them always lands here, so searching here alone misses none.
+    return stillReachable(pair.a, pair.b);
+}
+
+void BridgesSolver::plant()
+{
+    ++planting_;
+    planted_ = false;
+    span_.clear();
+    const int islands = grid_.islandsCount();
+    work_ += islands;
+    if (!everyIslandReachable())
+        return;
+    const std::vector<int>& order = frontier_[0];
+    std::fill(aroundSum_.begin(), aroundSum_.end(), 0);
+    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
+        const int a = candidates_[i].a, b = candidates_[i].b;
+        if (state_.hi[i] == 0 || treeCandidate_[a] == i || treeCandidate_[b] == i)
+            continue;
+        label_[i] = nextLabel(&labelSeed_);
+        aroundSum_[a] ^= label_[i];
+        aroundSum_[b] ^= label_[i];
+    }
+    // Leaves first: a tree candidate's label sums the labels of the candidates that leave the
+    // part of the tree below it, each of which closes a cycle through it.
+    for (size_t k = order.size() - 1; k > 0; --k) {
+        const int island = order[k];
+        label_[treeCandidate_[island]] = aroundSum_[island];
+        aroundSum_[treeParent_[island]] ^= aroundSum_[island];
+    }
+    planted_ = true;
+}
+
+void BridgesSolver::plantIfStale()
+{
+    if (grid_.islandsCount() > 1 && (!planted_ || span_.size() > replantAfter))
+        plant();
+}
+
 bool BridgesSolver::everyIslandReachable()
 {
     ++stamp_;
     std::vector<int>& reached = frontier_[0];
     reached.assign(1, 0);
     reachedStamp_[0] = stamp_;
+    treeCandidate_[0] = -1;
     work_ += static_cast<int64_t>(candidates_.size());
     for (size_t k = 0; k < reached.size(); ++k)
         for (int slot = incidentStart_[reached[k]]; slot < incidentStart_[reached[k] + 1]; ++slot) {
             const int other = otherEnd_[slot];
             if (state_.hi[incident_[slot]] > 0 && reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
+                treeCandidate_[other] = incident_[slot];
+                treeParent_[other] = reached[k];
                 reached.push_back(other);
             }
         }
@@ -209,15 +297,18 @@ int BridgesSolver::reviseConnection()
     const int reach = 4;
     bool changed = false;
     size_t cut = 0, regrouped = 0, narrowed = 0;
-    // Many cuts at once (the first narrowing of a board) are checked in one walk over the board.
-    if (cut_.size() > static_cast<size_t>(islands / 16)) {
+    // Many cuts at once (the first narrowing of a board) are checked in one walk over the board,
+    // where no labels tell them apart.
+    if (!planted_ && cut_.size() > static_cast<size_t>(islands / 16)) {
         if (!everyIslandReachable())
             return -1;
         cut = cut_.size();
     }
+    // The islands were all joined before these cuts: one of them parts the islands exactly when
+    // the cuts together do, so each cut is looked at with all of them made.
     while (cut < cut_.size() || regrouped < regrouped_.size() || narrowed < narrowed_.size()) {
         for (; cut < cut_.size(); ++cut)
-            if (!stillReachable(candidates_[cut_[cut]].a, candidates_[cut_[cut]].b))
+            if (!cutKeepsJoined(cut_[cut]))
                 return -1;
         for (; regrouped < regrouped_.size(); ++regrouped) {
             const int root = built_.find(regrouped_[regrouped]);
@@ -339,6 +430,10 @@ void BridgesSolver::search(int depth, int limit, SolveResult* result, int* branc
     ++*branches;
     const int lo = state_.lo[candidate], hi = state_.hi[candidate];
     for (int value = lo; value <= hi && !stopped_; ++value) {
+        // A planting in a branch is lost when the branch is taken back, and each costs a walk
+        // over the board: the search keeps the labels it has, however full their span.
+        if (!planted_)
+            plantIfStale();
         const Mark before = mark();
         work_ += static_cast<int64_t>(candidates_.size());
         if (assume(candidate, value) && !stopped_)
@@ -372,12 +467,21 @@ int BridgesSolver::runTrials(int* trials)
     int progress = 0;
     for (int i = 0; i < static_cast<int>(candidates_.size()) && !stopped_; ++i) {
         for (int end = 0; end < 2 && state_.lo[i] < state_.hi[i]; ++end) {
+            int64_t& held = heldOn_[static_cast<size_t>(i) * 2 + static_cast<size_t>(end)];
+            if (held == trialBase_)
+                continue;
             const int value = end == 0 ? state_.lo[i] : state_.hi[i];
+            plantIfStale();
             const Mark before = mark();
             const bool holds = assume(i, value);
             undo(before);
-            if (holds || stopped_)
+            if (stopped_)
                 continue;
+            if (holds) {
+                held = trialBase_;
+                continue;
+            }
+            ++trialBase_;
             ++*trials;
             progress = 1;
             const bool narrowed = end == 0 ? tighten(i, value + 1, state_.hi[i]) : tighten(i, state_.lo[i], value - 1);

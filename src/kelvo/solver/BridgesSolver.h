@@ -85,6 +85,13 @@ private:
     struct Mark {
         size_t bounds;
         int groups;
+        size_t cuts;   // the cuts in the span, under the planting of the time
+        int planting;
+    };
+    // A cut's label reduced by the cuts before it, with the bit it clears in the ones after it.
+    struct Pivot {
+        uint64_t label;
+        uint64_t bit;
     };
     enum Level { counts = 1, partialCounts = 2, connection = 3 };
 
@@ -98,7 +105,7 @@ private:
     bool propagate(int level, bool everything = true);
     // Fixes a candidate to one value and narrows what follows from it.
     bool assume(int candidate, int value);
-    Mark mark() const { return {trail_.size(), built_.mark()}; }
+    Mark mark() const { return {trail_.size(), built_.mark(), span_.size(), planting_}; }
     void undo(const Mark& mark);
     // Clears what waits to be revised after a contradiction; always false.
     bool abandon();
@@ -113,6 +120,17 @@ private:
     // Whether the two islands are still joined through candidates that may hold a bridge: a
     // search from both sides at once, which ends with the smaller side when they are not.
     bool stillReachable(int a, int b);
+    // Whether the candidates that may hold a bridge still join every island once this one is cut:
+    // by its label where one is planted, with the search only when the label cannot tell.
+    bool cutKeepsJoined(int candidate);
+    // Labels every candidate that may hold a bridge, so that the labels of a set that cuts the
+    // islands apart add up to zero, and those of any other set only by chance; on a state whose
+    // islands are all joined.
+    void plant();
+    // Plants again when the labels belong to a wider state or the span of cuts has filled up.
+    void plantIfStale();
+    // A walk from island 0 that leaves the islands reached in frontier_[0], in the order reached,
+    // each with its way back as a spanning tree.
     bool everyIslandReachable();
     int chooseCandidate() const;
     bool isFixed() const { return state_.lo == state_.hi; }
@@ -162,4 +180,20 @@ private:
     std::vector<char> reachedSide_;
     int stamp_ = 0;
     std::vector<int> frontier_[2];
+    // The labels (random on candidates off a spanning tree, on the tree the sum of the labels
+    // round it), and the cuts since the planting as a basis of their span: a cut whose label
+    // lies outside the span cannot have cut the islands apart.
+    std::vector<uint64_t> label_;
+    std::vector<uint64_t> aroundSum_;  // per island, while planting
+    std::vector<int> treeCandidate_;   // per island, the tree's candidate towards its parent
+    std::vector<int> treeParent_;
+    std::vector<Pivot> span_;
+    // Counts the states that trials start from: a new one at every reset and every value a trial
+    // rules out. A trial that held on the state it would start from again holds again, so it is
+    // not run twice; per candidate, one for each end of its interval.
+    int64_t trialBase_ = 0;
+    std::vector<int64_t> heldOn_;
+    uint64_t labelSeed_ = 0;
+    int planting_ = 0;  // counts the plantings; one that no longer holds leaves planted_ false
+    bool planted_ = false;
 };

@@ -36,24 +36,24 @@ void BuiltGroups::build(int a, int b, int count)
 {
     if (count <= 0)
         return;
-    addEnds(a, count);
-    addEnds(b, count);
-    unite(a, b);
+    const int rootA = find(a), rootB = find(b);
+    addEnds(a, rootA, count);
+    addEnds(b, rootB, count);
+    unite(rootA, rootB);
 }
 
-void BuiltGroups::addEnds(int island, int count)
+void BuiltGroups::addEnds(int island, int root, int count)
 {
     const int before = missing_[island];
-    log_.push_back({Change::ends, island, count, 0});
+    log_.push_back({Change::ends, island, count, root});
     missing_[island] -= count;
-    groupMissing_[find(island)] -= count;
+    groupMissing_[root] -= count;
     if (before > 0 && missing_[island] <= 0)
-        unlink(island);
+        unlink(island, root);
 }
 
-void BuiltGroups::unlink(int island)
+void BuiltGroups::unlink(int island, int root)
 {
-    const int root = find(island);
     log_.push_back({Change::unlink, island, root, head_[root]});
     if (next_[island] == island) {
         head_[root] = -1;
@@ -76,8 +76,6 @@ void BuiltGroups::splice(int p, int q)
 
 void BuiltGroups::unite(int a, int b)
 {
-    a = find(a);
-    b = find(b);
     if (a == b)
         return;
     if (size_[a] < size_[b])
@@ -101,8 +99,9 @@ void BuiltGroups::undo(int mark)
         log_.pop_back();
         switch (entry.change) {
         case Change::ends:
+            // The joins after the change are undone already, so its root is the root again.
             missing_[entry.x] += entry.y;
-            groupMissing_[find(entry.x)] += entry.y;
+            groupMissing_[entry.z] += entry.y;
             break;
         case Change::unlink:
             // The island kept its own links, so it goes back between its old neighbours.

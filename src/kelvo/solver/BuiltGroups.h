@@ -36,10 +36,12 @@ private:
         Change change;
         int x;  // ends: the island; unlink: the island; unite: the root kept
         int y;  // ends: the count;  unlink: its root;   unite: the root joined to it
-        int z;  // unlink and unite: the head of the kept root before
+        int z;  // ends: the island's root; unlink and unite: the head of the kept root before
     };
-    void addEnds(int island, int count);
-    void unlink(int island);
+    // On the island's root, found once per build.
+    void addEnds(int island, int root, int count);
+    void unlink(int island, int root);
+    // Joins two roots.
     void unite(int a, int b);
     // Splices two circular lists, given one member of each; the same call splits them again.
     void splice(int p, int q);

@@ -158,6 +158,31 @@ TEST(BridgesSolverTest, KnownValuesNarrowTheTrialsUnlessTheyContradict)
     EXPECT_EQ(open, (std::vector<int>{0, 1, 2, 3}));
 }
 
+TEST(BridgesSolverTest, TrialsSeeCutsThatPartTheIslandsOnlyTogether)
+{
+    // A generated board where a trial fails only because several of its cuts, each harmless
+    // alone, leave the islands in two groups; missing that makes it a grade 4 with 3 trials.
+    const IslandGrid grid = gridOf("3....3......1..\n"
+                                   ".2....3...3...2\n"
+                                   "........2..5.1.\n"
+                                   "3.....2...1.1..\n"
+                                   ".5...5.2...4...\n"
+                                   "..2.3...4.4....\n"
+                                   "...............\n"
+                                   ".3..4.2.6.3.3.3\n"
+                                   "........3......\n"
+                                   "..2.3.......1..\n"
+                                   ".....2..2.1....\n"
+                                   ".2..4......5..4\n"
+                                   "...............\n"
+                                   ".1........3...3\n"
+                                   "3....2.........\n");
+    const Grade grade = BridgesSolver(grid).grade();
+    EXPECT_EQ(grade.difficulty, 5);
+    EXPECT_EQ(grade.trials, 4);
+    EXPECT_EQ(BridgesSolver(grid).solve(2).verdict, SolveResult::Verdict::unique);
+}
+
 TEST(BridgesSolverTest, NumbersNoIslandCanHoldHaveNoSolution)
 {
     // A neighbour's count builds a bridge at the island before its own number is looked at, so
