@@ -28,7 +28,10 @@ sanitized="$build-sanitize"
 KELVO_BUILD_DIR="$sanitized" KELVO_CMAKE_OPTIONS="$options -DKELVO_SANITIZE=ON" "$root/tools/setup.sh"
 # Leaks of the GL driver are not ours; the JVM uses SIGSEGV itself, and its own allocations
 # (also those of its compiled code, which have no library to name) live as long as the process.
-LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0" \
+# This GCC's leak check takes a driver's thread-local block that malloc placed 16 bytes past a
+# page for an older glibc's layout, reads a size from before it and crashes: it does not follow
+# __tls_get_addr, so the blocks of libraries loaded at run time are no roots of its scan.
+LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0:intercept_tls_get_addr=0" \
   ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-exclude "jvm${excluded:+|$excluded}" "$@"
 ASAN_OPTIONS="handle_segv=0:allow_user_segv_handler=1:detect_leaks=0" \
   ctest --test-dir "$sanitized" --output-on-failure --parallel "$KELVO_JOBS" --label-regex jvm \
