@@ -529,9 +529,7 @@ int PuzzleGenerator::hardSpot(int difficulty)
         return -1;
     const Board current = board();
     std::vector<int> open;
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
-    solver.openAfter(std::min(difficulty, 4) - 1, &open);
+    BridgesSolver(current.grid, current.candidates).openAfter(std::min(difficulty, 4) - 1, &open);
     if (open.empty())
         return -1;
     const Candidate& pair = current.candidates[open[static_cast<size_t>(pick(static_cast<int>(open.size())))]];
