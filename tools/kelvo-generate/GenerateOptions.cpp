@@ -25,7 +25,7 @@ const char* const generateUsage =
     "  --difficulty D asks for a grade, 1 Ultra easy to 7 Very hard (0, the default: any); the\n"
     "  header gives the grade the solver measured, always. Grades 1 to 5 from 7 x 7 up (5 on\n"
     "  some seeds only at 7 x 7), 7 from about 12 x 12 (surely from 15 x 15), 6 from about\n"
-    "  15 x 15 (surely from 20 x 20) and slowly, some 8 s a puzzle; a grade not reached is an\n"
+    "  15 x 15 (surely from 20 x 20) and slowly, some 6 s a puzzle; a grade not reached is an\n"
     "  error (status 1).\n"
     "  Shape: --density islands per hundred cells the drawn solution aims at (5 to 40, default\n"
     "  20), --doubles the share of double bridges in percent (0 to 100, default 30), --longest the\n"

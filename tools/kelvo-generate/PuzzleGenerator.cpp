@@ -430,6 +430,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
         BridgesSolver solver(current.grid, current.candidates);
+        solver.knowSolution(current.solution);
         std::vector<int> open;
         // Far from this round's repairs the last round's deductions still stand, in all but rare
         // boards: the trials only run near the repairs.
@@ -516,7 +517,9 @@ bool PuzzleGenerator::ease(const Grade& grade)
     const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
     const Board current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid, current.candidates).openAfter(level, &open);
+    BridgesSolver solver(current.grid, current.candidates);
+    solver.knowSolution(current.solution);
+    solver.openAfter(level, &open);
     return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))]);
 }
 
@@ -541,7 +544,9 @@ int PuzzleGenerator::hardness(const Grade& grade)
 Grade PuzzleGenerator::measure() const
 {
     const Board current = board();
-    return BridgesSolver(current.grid, current.candidates).grade();
+    BridgesSolver solver(current.grid, current.candidates);
+    solver.knowSolution(current.solution);
+    return solver.grade();
 }
 
 GeneratedPuzzle PuzzleGenerator::generate(int difficulty)

@@ -462,15 +462,32 @@ SolveResult BridgesSolver::solve(int limit)
     return result;
 }
 
-int BridgesSolver::runTrials(int* trials)
+void BridgesSolver::knowSolution(const std::vector<int>& values)
+{
+    solution_.clear();
+    if (isSolution(values))
+        solution_.assign(values.begin(), values.end());
+}
+
+bool BridgesSolver::holdsSolution() const
+{
+    if (solution_.empty())
+        return false;
+    for (size_t i = 0; i < solution_.size(); ++i)
+        if (solution_[i] < state_.lo[i] || solution_[i] > state_.hi[i])
+            return false;
+    return true;
+}
+
+int BridgesSolver::runTrials(int* trials, bool spareSolution)
 {
     int progress = 0;
     for (int i = 0; i < static_cast<int>(candidates_.size()) && !stopped_; ++i) {
         for (int end = 0; end < 2 && state_.lo[i] < state_.hi[i]; ++end) {
             int64_t& held = heldOn_[static_cast<size_t>(i) * 2 + static_cast<size_t>(end)];
-            if (held == trialBase_)
-                continue;
             const int value = end == 0 ? state_.lo[i] : state_.hi[i];
+            if (held == trialBase_ || (spareSolution && value == solution_[i]))
+                continue;
             plantIfStale();
             const Mark before = mark();
             const bool holds = assume(i, value);
@@ -496,8 +513,11 @@ int BridgesSolver::runTrials(int* trials)
 
 bool BridgesSolver::settleByTrials(int* trials)
 {
+    // The deductions keep every solution the state holds: one held now is held throughout. Known
+    // values taken as given may have left it out, and then every trial runs.
+    const bool spareSolution = holdsSolution();
     while (!stopped_ && !isFixed()) {
-        int progress = runTrials(trials);
+        int progress = runTrials(trials, spareSolution);
         if (progress < 0)
             return false;
         if (progress == 0)

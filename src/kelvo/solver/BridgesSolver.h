@@ -53,6 +53,11 @@ public:
     BridgesSolver& operator=(const BridgesSolver&) = delete;
 
     const std::vector<Candidate>& candidates() const { return candidates_; }
+    // A solution of the board known beforehand (a value per candidate), as a generator knows the
+    // one it built the board from. The deductions are sound, so a trial at a solution's value
+    // never fails: grade and openAfter run none there, and rule out the same values with less
+    // work. Values that are no solution are not taken.
+    void knowSolution(const std::vector<int>& values);
     // Searches until it has found limit solutions, has seen them all, or has used up its work.
     SolveResult solve(int limit);
     // Grades the board; meant for a board with a unique solution. With open given, when the trials
@@ -138,9 +143,11 @@ private:
     void listOpen(std::vector<int>* open) const;
     // The state comes narrowed; its open candidates are branched on, and it is left as it came.
     void search(int depth, int limit, SolveResult* result, int* branches);
+    // Whether every candidate's interval still holds the known solution's value.
+    bool holdsSolution() const;
     // Rules out the values that fail by deduction: 1 when one did, 0 when none, -1 when the
-    // board itself then fails.
-    int runTrials(int* trials);
+    // board itself then fails. With spareSolution, the known solution's values are not tried.
+    int runTrials(int* trials, bool spareSolution);
     // Trial rounds until one rules out nothing; false when the board fails.
     bool settleByTrials(int* trials);
     bool exhausted() const { return work_ > workLimit_; }
@@ -193,6 +200,7 @@ private:
     // not run twice; per candidate, one for each end of its interval.
     int64_t trialBase_ = 0;
     std::vector<int64_t> heldOn_;
+    std::vector<signed char> solution_;  // the solution known beforehand, empty when none
     uint64_t labelSeed_ = 0;
     int planting_ = 0;  // counts the plantings; one that no longer holds leaves planted_ false
     bool planted_ = false;

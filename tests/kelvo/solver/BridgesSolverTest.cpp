@@ -18,6 +18,24 @@ IslandGrid gridOf(const std::string& text)
     return grid;
 }
 
+// A generated board where a trial fails only because several of its cuts, each harmless alone,
+// leave the islands in two groups: graded 5 with 4 trials.
+const char* const cutsTogether = "3....3......1..\n"
+                                 ".2....3...3...2\n"
+                                 "........2..5.1.\n"
+                                 "3.....2...1.1..\n"
+                                 ".5...5.2...4...\n"
+                                 "..2.3...4.4....\n"
+                                 "...............\n"
+                                 ".3..4.2.6.3.3.3\n"
+                                 "........3......\n"
+                                 "..2.3.......1..\n"
+                                 ".....2..2.1....\n"
+                                 ".2..4......5..4\n"
+                                 "...............\n"
+                                 ".1........3...3\n"
+                                 "3....2.........\n";
+
 struct Case {
     const char* name;
     const char* grid;
@@ -160,27 +178,62 @@ TEST(BridgesSolverTest, KnownValuesNarrowTheTrialsUnlessTheyContradict)
 
 TEST(BridgesSolverTest, TrialsSeeCutsThatPartTheIslandsOnlyTogether)
 {
-    // A generated board where a trial fails only because several of its cuts, each harmless
-    // alone, leave the islands in two groups; missing that makes it a grade 4 with 3 trials.
-    const IslandGrid grid = gridOf("3....3......1..\n"
-                                   ".2....3...3...2\n"
-                                   "........2..5.1.\n"
-                                   "3.....2...1.1..\n"
-                                   ".5...5.2...4...\n"
-                                   "..2.3...4.4....\n"
-                                   "...............\n"
-                                   ".3..4.2.6.3.3.3\n"
-                                   "........3......\n"
-                                   "..2.3.......1..\n"
-                                   ".....2..2.1....\n"
-                                   ".2..4......5..4\n"
-                                   "...............\n"
-                                   ".1........3...3\n"
-                                   "3....2.........\n");
+    // Missing the cuts that part the islands together makes it a grade 4 with 3 trials.
+    const IslandGrid grid = gridOf(cutsTogether);
     const Grade grade = BridgesSolver(grid).grade();
     EXPECT_EQ(grade.difficulty, 5);
     EXPECT_EQ(grade.trials, 4);
     EXPECT_EQ(BridgesSolver(grid).solve(2).verdict, SolveResult::Verdict::unique);
+}
+
+TEST(BridgesSolverTest, AKnownSolutionSparesTrialsButChangesNoOutcome)
+{
+    // Boards of every level, and one of two solutions (known: the first the search finds).
+    const char* boards[] = {"..2..\n.....\n2.8.2\n.....\n..2..\n", "....1\n.....\n2...3\n.....\n3.2.3\n", "2.2\n...\n2.2\n",
+                            "1....2\n...1..\n......\n3..4.3\n......\n1..2.1\n", cutsTogether, "3.3\n...\n3.3\n"};
+    for (const char* text : boards) {
+        const IslandGrid grid = gridOf(text);
+        BridgesSolver plain(grid), told(grid);
+        const std::vector<int> solution = plain.solve(1).solutions.at(0);
+        told.knowSolution(solution);
+        std::vector<int> open, toldOpen;
+        const Grade grade = plain.grade(&open), toldGrade = told.grade(&toldOpen);
+        EXPECT_EQ(toldGrade.difficulty, grade.difficulty) << text;
+        EXPECT_EQ(toldGrade.trials, grade.trials) << text;
+        EXPECT_EQ(open, toldOpen) << text;
+        EXPECT_EQ(told.grade().guesses, plain.grade().guesses) << text;
+        for (int level = 1; level <= 5; ++level) {
+            EXPECT_EQ(told.openAfter(level, &toldOpen), plain.openAfter(level, &open)) << text;
+            EXPECT_EQ(toldOpen, open) << text << level;
+        }
+        // The solution's values taken as given on every other candidate, as the generator's
+        // windows take them.
+        std::vector<int> known(solution.size(), -1);
+        for (size_t i = 0; i < known.size(); i += 2)
+            known[i] = solution[i];
+        EXPECT_EQ(told.openAfter(5, &toldOpen, known), plain.openAfter(5, &open, known)) << text;
+        EXPECT_EQ(toldOpen, open) << text;
+    }
+}
+
+TEST(BridgesSolverTest, AKnownSolutionIsTakenOnlyWhenItIsOne)
+{
+    // The trials spared show in the work: the grade finishes within a limit that stops it otherwise.
+    const IslandGrid grid = gridOf(cutsTogether);
+    const int64_t limit = 3200;
+    std::vector<int> solution = BridgesSolver(grid).solve(1).solutions.at(0);
+    EXPECT_TRUE(BridgesSolver(grid, limit).grade().stopped);
+    BridgesSolver told(grid, limit);
+    told.knowSolution(solution);
+    EXPECT_FALSE(told.grade().stopped);
+    // Taken as a solution, a value one of the trials rules out would be spared its trial and
+    // make the board a grade 4.
+    solution[26] = 2;
+    BridgesSolver misled(grid);
+    misled.knowSolution(solution);
+    const Grade grade = misled.grade();
+    EXPECT_EQ(grade.difficulty, 5);
+    EXPECT_EQ(grade.trials, 4);
 }
 
 TEST(BridgesSolverTest, NumbersNoIslandCanHoldHaveNoSolution)
