@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 
@@ -253,7 +254,8 @@ void ZTKelGuiBoard::initializeGui()
     isGuiBuilt = true;
 
     setCursor(ZTGenGuiCursor::create());
-    ZTGenGuiBoard::initializeGui();
+    // The re-layout below shows the overlay of a solved board.
+    initializeView(false);
 
     engine::Node* bridgesContainer = getChildByTag(BridgesTag);
     for (int b = 0; b < bridges; ++b) {
@@ -312,6 +314,21 @@ std::string numberText(int number)
     return text;
 }
 
+// The number pictures last rendered, at one side: every reopening of a board, and the next board
+// of a volume, shows the same few numbers at the same side, and rendering them (each measured
+// first) is most of a first layout's work. Bounded, so that a board of many numbers keeps no more.
+struct RenderedLabels {
+    static constexpr size_t kMostKept = 64;
+    float side = 0;
+    std::map<int, engine::RefPtr<engine::Image>> pictures;
+};
+
+RenderedLabels& renderedLabels()
+{
+    static RenderedLabels labels;
+    return labels;
+}
+
 }  // namespace
 
 int ZTKelGuiBoard::getLabelFontSize(int number, float side)
@@ -328,9 +345,20 @@ int ZTKelGuiBoard::getLabelFontSize(int number, float side)
 engine::Image* ZTKelGuiBoard::renderLabel(int number, float scale)
 {
     const float side = scale * getCellSize();
+    RenderedLabels& rendered = renderedLabels();
+    if (rendered.side != side || rendered.pictures.size() >= RenderedLabels::kMostKept) {
+        rendered.side = side;
+        rendered.pictures.clear();
+    }
+    auto found = rendered.pictures.find(number);
+    if (found != rendered.pictures.end())
+        return found->second.get();
     engine::FontDefinition font = labelFont(getLabelFontSize(number, side));
     font.dimensions = SizeF{side, side};
-    return engine::TextRenderer::renderText(numberText(number), font);
+    engine::Image* picture = engine::TextRenderer::renderText(numberText(number), font);
+    if (picture)
+        rendered.pictures.emplace(number, picture);
+    return picture;
 }
 
 void ZTKelGuiBoard::buildHintsWithScale(float scale)

@@ -1,6 +1,7 @@
 // The bridges board's layout: sizes and zoom limits of a phone, the node tree with its containers,
-// the number textures and the thicker lines of large grids, the orientation change, and a board
-// whose puzzle data was rejected.
+// the number textures (their pictures kept between boards of one side) and the thicker lines of
+// large grids, the orientation change, and a board whose puzzle data was rejected.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,32 @@ TEST_F(ZTKelGuiBoardLayoutTest, TabletKeepsWiderGapsAndShowsMoreCells)
     EXPECT_FLOAT_EQ(board->getMaxZoom(), 304.0f / 10 / 32);
     EXPECT_FLOAT_EQ(board->getInitialZoom(), std::min(304.0f / 240, 304.0f / 12 / 32));
     EXPECT_FLOAT_EQ(board->getLabelScale(), 304.0f / 10 / 32);
+}
+
+TEST_F(ZTKelGuiBoardLayoutTest, NumbersKeptBetweenBoardsAreThoseOfTheirSide)
+{
+    // The pictures of one opening serve the next only at the same side: a phone, a tablet, the phone.
+    struct Case {
+        const char* tablet;
+        float side;
+    };
+    for (Case c : {Case{"false", 312.0f / 6}, Case{"true", 304.0f / 10}, Case{"false", 312.0f / 6}}) {
+        SCOPED_TRACE(c.tablet);
+        TestHost::setAnswer("GenAppUtils.isDeviceTablet", c.tablet);
+        openSample("KelvoB0701");
+        ASSERT_TRUE(show());
+        const float scale = board->getLabelScale();
+        engine::TextureAtlas* atlas = board->getCachedLabelAtlas(scale);
+        ASSERT_TRUE(atlas);
+        for (int number = 1; number <= 8; ++number) {
+            const int picture = board->getLabelPicture(scale, number);
+            if (picture >= 0) {
+                EXPECT_EQ(atlas->getEntry(static_cast<size_t>(picture)).size, (SizeF{std::ceil(c.side), std::ceil(c.side)}))
+                    << "number " << number;
+            }
+        }
+        manager.end();
+    }
 }
 
 TEST_F(ZTKelGuiBoardLayoutTest, NodeTreeOfContainersAndIslands)
