@@ -254,8 +254,7 @@ void ZTKelGuiBoard::initializeGui()
     isGuiBuilt = true;
 
     setCursor(ZTGenGuiCursor::create());
-    // The re-layout below shows the overlay of a solved board.
-    initializeView(false);
+    ZTGenGuiBoard::initializeGui();
 
     engine::Node* bridgesContainer = getChildByTag(BridgesTag);
     for (int b = 0; b < bridges; ++b) {

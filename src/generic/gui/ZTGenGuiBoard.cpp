@@ -119,18 +119,13 @@ void ZTGenGuiBoard::scheduleInitializeGui(float)
 
 void ZTGenGuiBoard::initializeGui()
 {
-    initializeView(true);
-}
-
-void ZTGenGuiBoard::initializeView(bool withOverlay)
-{
     isGuiInitialized = true;
     updatePreferences();
     loadGuiDataFromXML();
     setVisible(true);
     // Touches first: the overlay takes them away again while it is shown.
     setTouchEnabled(true);
-    if (withOverlay && getIsShrunkIntoSolvedSquare())
+    if (getIsShrunkIntoSolvedSquare())
         showCongratulations(ZTGenPuzzle::mainPuzzle());
     engine::NotificationCenter::shared().postNotification(NOTIFY_SYSTEM_PUZZLE_LOADED, this);
 }

@@ -178,9 +178,6 @@ protected:
     // Puts the cursor at the point, if there is one.
     void placeCursor(engine::PointF point);
     engine::PointF getCursorPosition() const;
-    // initializeGui, the overlay left out: for a board whose own first layout places its nodes
-    // afterwards and shows the overlay there, which would remove and build this one again.
-    void initializeView(bool withOverlay);
 
 private:
     engine::RefPtr<ZTGenGuiCursor> cursor;

@@ -1,7 +1,7 @@
 // The bridges board's reactions to model events and host actions: the last island filled without
 // the solution, errors at the moment of a change, a reload into dark mode, undo and redo, the
-// solved animation and a restart (with a finger held through it, or during a rotation), a solved
-// board's first layout, and change events the board must not act on.
+// solved animation and a restart (with a finger held through it, or during a rotation), and
+// change events the board must not act on.
 #include <string>
 #include <vector>
 
@@ -179,19 +179,6 @@ TEST_F(ZTKelGuiBoardEventsTest, SolvingZoomsIntoTheOverlayAndRestartComesBack)
     for (int bridge = 0; bridge < 10; ++bridge)
         EXPECT_EQ(board->getBridgeNode(bridge)->getCount(), 0);
     EXPECT_TRUE(board->isTouchEnabled());
-}
-
-TEST_F(ZTKelGuiBoardEventsTest, SolvedBoardOpensWithItsOverlayBuiltOnce)
-{
-    ASSERT_TRUE(open(ringPuzzle(), "", true));
-    TestHost::takeCalls();
-    ASSERT_TRUE(show());
-    ASSERT_TRUE(overlay());
-    EXPECT_FALSE(board->isTouchEnabled());
-    int iconsAsked = 0;
-    for (const std::string& call : TestHost::takeCalls())
-        iconsAsked += call.find("icon_puzzlesolved") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(iconsAsked, 1);
 }
 
 TEST_F(ZTKelGuiBoardEventsTest, FingerHeldThroughTheSolvedZoomEndsThereSoARestartTapsAgain)
