@@ -394,6 +394,63 @@ std::vector<int> PuzzleGenerator::knownAway(const Board& board, const std::vecto
     return known;
 }
 
+PuzzleGenerator::Region PuzzleGenerator::region(const Board& board, const std::vector<int>& known) const
+{
+    const int islands = board.grid.islandsCount(), count = static_cast<int>(board.candidates.size());
+    std::vector<int> numbers(static_cast<size_t>(islands));
+    for (int k = 0; k < islands; ++k)
+        numbers[k] = board.grid.islands()[k].number;
+    IslandGroups joined(islands);
+    for (int i = 0; i < count; ++i)
+        if (known[i] > 0) {
+            numbers[board.candidates[i].a] -= known[i];
+            numbers[board.candidates[i].b] -= known[i];
+            joined.join(board.candidates[i].a, board.candidates[i].b);
+        }
+    // Per candidate its index in the region, -1 for one known or crossed by a known bridge.
+    std::vector<int> kept(static_cast<size_t>(count), -1);
+    std::vector<int> islandIn(static_cast<size_t>(islands), -1);
+    Region out;
+    for (int i = 0; i < count; ++i) {
+        const Candidate& pair = board.candidates[i];
+        if (known[i] >= 0 || std::any_of(pair.crossings.begin(), pair.crossings.end(), [&](int j) { return known[j] > 0; }))
+            continue;
+        kept[i] = static_cast<int>(out.onBoard.size());
+        out.onBoard.push_back(i);
+        islandIn[pair.a] = islandIn[pair.b] = 0;
+    }
+    out.grid = IslandGrid(width_, height_);
+    // The last island of each group of known bridges met so far, in the region's indices.
+    std::vector<int> lastOf(static_cast<size_t>(islands), -1);
+    std::vector<Candidate> links;
+    for (int k = 0; k < islands; ++k) {
+        if (islandIn[k] < 0)
+            continue;
+        islandIn[k] = out.grid.addIsland(board.grid.islands()[k].row, board.grid.islands()[k].col, numbers[k]);
+        int& last = lastOf[joined.find(k)];
+        if (last >= 0)
+            links.push_back({last, islandIn[k], {}});
+        last = islandIn[k];
+    }
+    for (int i : out.onBoard) {
+        Candidate pair{islandIn[board.candidates[i].a], islandIn[board.candidates[i].b], {}};
+        for (int j : board.candidates[i].crossings)
+            if (kept[j] >= 0)
+                pair.crossings.push_back(kept[j]);
+        out.candidates.push_back(std::move(pair));
+        out.solution.push_back(board.solution[i]);
+    }
+    out.known.assign(out.candidates.size(), -1);
+    for (const Candidate& link : links) {
+        for (int end : {link.a, link.b})
+            out.grid.setNumber(end, out.grid.islands()[end].number + 1);
+        out.candidates.push_back(link);
+        out.solution.push_back(1);
+        out.known.push_back(1);
+    }
+    return out;
+}
+
 std::vector<int> PuzzleGenerator::knownOnLines(const Board& board, int round) const
 {
     // The lines move every round, so that what lay on them is settled in a window the next time.
@@ -429,21 +486,29 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
     std::vector<int> closedTo(spotAt_.size() * 2, -1);
     for (int round = 0; round < maxRounds; ++round) {
         const Board current = board();
-        BridgesSolver solver(current.grid, current.candidates);
-        solver.knowSolution(current.solution);
         std::vector<int> open;
-        // Far from this round's repairs the last round's deductions still stand, in all but rare
-        // boards: the trials only run near the repairs.
-        const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
-                                        : known == Known::away   ? knownAway(current, closedTo)
-                                                                 : std::vector<int>();
-        // A round over the whole board that may be the last grades it on the way: its trials are
-        // those of the grade.
         *graded = Grade();
-        if (known == Known::none && endWhole)
-            *graded = solver.grade(&open);
-        else if (!solver.openAfter(tool, &open, values))
-            return false;
+        if (known == Known::away && tool > 3) {
+            // Far from this round's repairs the last round's deductions still stand, in all but
+            // rare boards: the round solves only the region near the repairs, at its cost.
+            const Region near = region(current, knownAway(current, closedTo));
+            BridgesSolver solver(near.grid, near.candidates);
+            solver.knowSolution(near.solution);
+            if (!solver.openAfter(tool, &open, near.known))
+                return false;
+            // The links come last and are fixed: every open candidate is one of the board's.
+            for (int& i : open)
+                i = near.onBoard[i];
+        } else {
+            BridgesSolver solver(current.grid, current.candidates);
+            solver.knowSolution(current.solution);
+            // A round over the whole board that may be the last grades it on the way: its trials
+            // are those of the grade.
+            if (known == Known::none && endWhole)
+                *graded = solver.grade(&open);
+            else if (!solver.openAfter(tool, &open, known == Known::onLines ? knownOnLines(current, round) : std::vector<int>()))
+                return false;
+        }
         touched_.clear();
         std::fill(closedTo.begin(), closedTo.end(), -1);
         std::vector<char> isOpen(current.candidates.size(), 0);

@@ -64,6 +64,18 @@ private:
         std::vector<int> spotOfIsland;
     };
 
+    // The board a round near the repairs solves: the islands of the candidates not known, their
+    // numbers less the known bridges, no candidate that a known bridge crosses, and links fixed at
+    // one bridge (their ends' numbers one more) joining the islands that known bridges join, so
+    // that the connection rule stays that of the whole board with the known values taken.
+    struct Region {
+        IslandGrid grid{0, 0};
+        std::vector<Candidate> candidates;  // the board's candidates kept, in order, then the links
+        std::vector<int> solution;
+        std::vector<int> known;  // 1 for the links, -1 for the others
+        std::vector<int> onBoard;  // per candidate kept, its index on the board
+    };
+
     void drawSolution();
     bool addBranch(int from, int direction, int length, int count);
     void closeLoops();
@@ -89,6 +101,7 @@ private:
     // The solution's value of each candidate that the last round closed and that lies out of
     // reach of this round's repairs; -1 for the others.
     std::vector<int> knownAway(const Board& board, const std::vector<int>& closedTo) const;
+    Region region(const Board& board, const std::vector<int>& known) const;
     // The solution's value of each candidate on a grid of lines, which parts the board into
     // windows settled each on its own; -1 for the others. The lines move with the round.
     std::vector<int> knownOnLines(const Board& board, int round) const;
