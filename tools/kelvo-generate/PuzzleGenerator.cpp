@@ -210,7 +210,7 @@ void PuzzleGenerator::splitBridge(int bridge, Spot at)
     cover(static_cast<int>(bridges_.size()) - 1, static_cast<int>(bridges_.size()) - 1);
 }
 
-bool PuzzleGenerator::repair(const Board& board, int candidate)
+bool PuzzleGenerator::repair(const Board& board, int candidate, bool newIslands)
 {
     const Candidate& pair = board.candidates[candidate];
     const int a = board.spotOfIsland[pair.a], b = board.spotOfIsland[pair.b];
@@ -236,13 +236,13 @@ bool PuzzleGenerator::repair(const Board& board, int candidate)
     enum Change { split, toggle, add, branch };
     std::vector<Change> changes;
     if (bridge >= 0) {
-        if (!inner.empty())
+        if (!inner.empty() && newIslands)
             changes.insert(changes.end(), {split, split, split});
         changes.insert(changes.end(), {toggle, toggle});
     } else {
         if (!crossed)
             changes.insert(changes.end(), {add, add});
-        if (!shape_.symmetric && !inner.empty())
+        if (!shape_.symmetric && !inner.empty() && newIslands)
             changes.insert(changes.end(), {branch, branch});
     }
     while (!changes.empty()) {
@@ -533,14 +533,19 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
             known = Known::away;
         // The groups kept open are the smallest: what the later deductions have to settle.
         std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
-        bool changed = false;
-        for (size_t g = keep; g < groups.size(); ++g) {
-            // A repair for every few open candidates: large groups shrink in few rounds.
-            std::shuffle(groups[g].begin(), groups[g].end(), random_);
-            size_t wanted = std::max<size_t>(1, groups[g].size() / 4), done = 0;
-            for (size_t k = 0; k < groups[g].size() && done < wanted; ++k)
-                done += repair(current, groups[g][k]);
-            changed = changed || done > 0;
+        // Near the repairs of a board settled in windows, new islands open new places faster than
+        // they settle them (the open candidates grew for ten or twenty rounds on half the seeds of
+        // 100 x 100): the repairs there change bridges only, unless none can.
+        bool newIslands = known != Known::away || tool <= 3 || !endWhole, changed = false;
+        for (int pass = 0; pass < 2 && !changed; ++pass, newIslands = true) {
+            for (size_t g = keep; g < groups.size(); ++g) {
+                // A repair for every few open candidates: large groups shrink in few rounds.
+                std::shuffle(groups[g].begin(), groups[g].end(), random_);
+                size_t wanted = std::max<size_t>(1, groups[g].size() / 4), done = 0;
+                for (size_t k = 0; k < groups[g].size() && done < wanted; ++k)
+                    done += repair(current, groups[g][k], newIslands);
+                changed = changed || done > 0;
+            }
         }
         if (!changed)
             return false;
@@ -562,7 +567,7 @@ int PuzzleGenerator::separate()
                 differing.push_back(static_cast<int>(i));
     std::shuffle(differing.begin(), differing.end(), random_);
     for (int i : differing)
-        if (repair(current, i))
+        if (repair(current, i, true))
             return 0;
     return -1;
 }
@@ -585,7 +590,7 @@ bool PuzzleGenerator::ease(const Grade& grade)
     BridgesSolver solver(current.grid, current.candidates);
     solver.knowSolution(current.solution);
     solver.openAfter(level, &open);
-    return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))]);
+    return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))], true);
 }
 
 int PuzzleGenerator::hardSpot(int difficulty)

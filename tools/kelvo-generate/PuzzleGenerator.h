@@ -80,9 +80,9 @@ private:
     bool addBranch(int from, int direction, int length, int count);
     void closeLoops();
     Board board() const;
-    // Changes the board where candidate i stays open, so that it tells more; false when nothing
-    // could be changed there.
-    bool repair(const Board& board, int candidate);
+    // Changes the board where candidate i stays open, so that it tells more (with newIslands, also
+    // by placing an island); false when nothing could be changed there.
+    bool repair(const Board& board, int candidate, bool newIslands);
     // Removes a clue at random (the opposite of a repair), at the spot when it is one; false when
     // the change was not possible.
     bool loosen(int near);
