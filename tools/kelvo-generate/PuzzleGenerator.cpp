@@ -533,10 +533,10 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
             known = Known::away;
         // The groups kept open are the smallest: what the later deductions have to settle.
         std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
-        // Near the repairs of a board settled in windows, new islands open new places faster than
-        // they settle them (the open candidates grew for ten or twenty rounds on half the seeds of
-        // 100 x 100): the repairs there change bridges only, unless none can.
-        bool newIslands = known != Known::away || tool <= 3 || !endWhole, changed = false;
+        // On a board settled in windows, new islands open new places faster than they settle them
+        // (near the repairs the open candidates grew for ten or twenty rounds on half the seeds of
+        // 100 x 100): the repairs in the windows and nearby change bridges only, unless none can.
+        bool newIslands = known == Known::none || tool <= 3 || !endWhole, changed = false;
         for (int pass = 0; pass < 2 && !changed; ++pass, newIslands = true) {
             for (size_t g = keep; g < groups.size(); ++g) {
                 // A repair for every few open candidates: large groups shrink in few rounds.
