@@ -488,10 +488,15 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
         const Board current = board();
         std::vector<int> open;
         *graded = Grade();
-        if (known == Known::away && tool > 3) {
-            // Far from this round's repairs the last round's deductions still stand, in all but
-            // rare boards: the round solves only the region near the repairs, at its cost.
-            const Region near = region(current, knownAway(current, closedTo));
+        // Far from this round's repairs the last round's deductions still stand, in all but rare
+        // boards: the trials only run near the repairs.
+        const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
+                                        : known == Known::away   ? knownAway(current, closedTo)
+                                                                 : std::vector<int>();
+        if (tool > 3 && known == Known::away && std::count(values.begin(), values.end(), -1) * 2 < static_cast<std::ptrdiff_t>(values.size())) {
+            // Most of the board known: the round solves only the region near the repairs, at its
+            // cost.
+            const Region near = region(current, values);
             BridgesSolver solver(near.grid, near.candidates);
             solver.knowSolution(near.solution);
             if (!solver.openAfter(tool, &open, near.known))
@@ -506,7 +511,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
             // are those of the grade.
             if (known == Known::none && endWhole)
                 *graded = solver.grade(&open);
-            else if (!solver.openAfter(tool, &open, known == Known::onLines ? knownOnLines(current, round) : std::vector<int>()))
+            else if (!solver.openAfter(tool, &open, values))
                 return false;
         }
         touched_.clear();
