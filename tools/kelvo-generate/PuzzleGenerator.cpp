@@ -413,7 +413,8 @@ PuzzleGenerator::Region PuzzleGenerator::region(const Board& board, const std::v
     Region out;
     for (int i = 0; i < count; ++i) {
         const Candidate& pair = board.candidates[i];
-        if (known[i] >= 0 || std::any_of(pair.crossings.begin(), pair.crossings.end(), [&](int j) { return known[j] > 0; }))
+        auto crossedByKnown = [&](int j) { return known[j] > 0; };
+        if (known[i] >= 0 || std::any_of(pair.crossings.begin(), pair.crossings.end(), crossedByKnown))
             continue;
         kept[i] = static_cast<int>(out.onBoard.size());
         out.onBoard.push_back(i);
@@ -493,7 +494,8 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
         const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
                                         : known == Known::away   ? knownAway(current, closedTo)
                                                                  : std::vector<int>();
-        if (tool > 3 && known == Known::away && std::count(values.begin(), values.end(), -1) * 2 < static_cast<std::ptrdiff_t>(values.size())) {
+        const auto unknown = std::count(values.begin(), values.end(), -1);
+        if (tool > 3 && known == Known::away && unknown * 2 < static_cast<std::ptrdiff_t>(values.size())) {
             // Most of the board known: the round solves only the region near the repairs, at its
             // cost.
             const Region near = region(current, values);
