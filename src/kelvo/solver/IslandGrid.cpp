@@ -3,6 +3,7 @@
 #include "kelvo/solver/IslandGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 IslandGrid::IslandGrid(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)), islandAt_(cell(height_, 0), -1)
@@ -58,33 +59,31 @@ std::vector<Candidate> IslandGrid::findCandidates() const
             candidates.push_back({k, higher[j], {}});
     }
     // Inner cells of pairs across a row never overlap, so one mark per cell finds every pair
-    // that a pair down a column crosses.
-    // Each list is counted first and then filled, so that it is allocated once. A pair down a
-    // column meets the pairs across from the top down, and a pair across meets the pairs down
-    // in their order: both lists come out ascending.
+    // that a pair down a column crosses, in one walk that keeps them as pairs. A pair down a
+    // column meets the pairs across from the top down, and a pair across meets the pairs down in
+    // their order: both lists come out ascending. Each list is counted first and then filled, so
+    // that a long one is allocated once.
     std::vector<int> acrossAt(islandAt_.size(), -1);
     for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
         if (islands_[candidates[i].a].row == islands_[candidates[i].b].row)
             between(candidates[i].a, candidates[i].b, [&](int r, int c) { acrossAt[cell(r, c)] = i; });
+    std::vector<std::pair<int, int>> crossing;  // down, across
     std::vector<int> counts(candidates.size(), 0);
-    auto forEachCrossing = [&](auto visit) {
-        for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
-            if (islands_[candidates[i].a].col == islands_[candidates[i].b].col)
-                between(candidates[i].a, candidates[i].b, [&](int r, int c) {
-                    if (int across = acrossAt[cell(r, c)]; across >= 0)
-                        visit(i, across);
-                });
-    };
-    forEachCrossing([&](int down, int across) {
-        ++counts[down];
-        ++counts[across];
-    });
+    for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
+        if (islands_[candidates[i].a].col == islands_[candidates[i].b].col)
+            between(candidates[i].a, candidates[i].b, [&](int r, int c) {
+                if (int across = acrossAt[cell(r, c)]; across >= 0) {
+                    crossing.emplace_back(i, across);
+                    ++counts[i];
+                    ++counts[across];
+                }
+            });
     for (size_t i = 0; i < candidates.size(); ++i)
         candidates[i].crossings.reserve(static_cast<size_t>(counts[i]));
-    forEachCrossing([&](int down, int across) {
+    for (const auto& [down, across] : crossing) {
         candidates[down].crossings.push_back(across);
         candidates[across].crossings.push_back(down);
-    });
+    }
     return candidates;
 }
 

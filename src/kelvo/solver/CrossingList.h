@@ -1,0 +1,38 @@
+// CrossingList: the candidates that one candidate crosses, ascending. Most cross a few, so up to
+// four live inside the list and only longer lists take an allocation: a board's candidates are
+// found again for every round of a generator, and one allocation each cost a tenth of its time.
+// C++ standard library only.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+
+class CrossingList {
+public:
+    CrossingList() = default;
+    CrossingList(std::initializer_list<int> values);
+    CrossingList(const CrossingList& other);
+    CrossingList(CrossingList&& other) noexcept;
+    CrossingList& operator=(const CrossingList& other);
+    CrossingList& operator=(CrossingList&& other) noexcept;
+    ~CrossingList() = default;
+
+    // Room for count values without a further allocation.
+    void reserve(size_t count);
+    void push_back(int value);
+    const int* begin() const { return heap_ ? heap_.get() : inline_; }
+    const int* end() const { return begin() + size_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    friend bool operator==(const CrossingList& x, const CrossingList& y);
+
+private:
+    static constexpr size_t inlineCapacity = 4;
+    int* data() { return heap_ ? heap_.get() : inline_; }
+
+    size_t size_ = 0;
+    size_t capacity_ = inlineCapacity;
+    int inline_[inlineCapacity] = {};
+    std::unique_ptr<int[]> heap_;  // none while the values fit inside
+};
