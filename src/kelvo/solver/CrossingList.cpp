@@ -46,21 +46,12 @@ CrossingList& CrossingList::operator=(CrossingList&& other) noexcept
     return *this;
 }
 
-void CrossingList::reserve(size_t count)
+void CrossingList::grow(size_t count)
 {
-    if (count <= capacity_)
-        return;
     std::unique_ptr<int[]> grown(new int[count]);
     std::copy(begin(), end(), grown.get());
     heap_ = std::move(grown);
     capacity_ = count;
-}
-
-void CrossingList::push_back(int value)
-{
-    if (size_ == capacity_)
-        reserve(capacity_ * 2);
-    data()[size_++] = value;
 }
 
 bool operator==(const CrossingList& x, const CrossingList& y)

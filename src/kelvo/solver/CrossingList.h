@@ -19,8 +19,17 @@ public:
     ~CrossingList() = default;
 
     // Room for count values without a further allocation.
-    void reserve(size_t count);
-    void push_back(int value);
+    void reserve(size_t count)
+    {
+        if (count > capacity_)
+            grow(count);
+    }
+    void push_back(int value)
+    {
+        if (size_ == capacity_)
+            grow(capacity_ * 2);
+        data()[size_++] = value;
+    }
     const int* begin() const { return heap_ ? heap_.get() : inline_; }
     const int* end() const { return begin() + size_; }
     size_t size() const { return size_; }
@@ -30,6 +39,8 @@ public:
 private:
     static constexpr size_t inlineCapacity = 4;
     int* data() { return heap_ ? heap_.get() : inline_; }
+    // Moves the values to the heap with room for count.
+    void grow(size_t count);
 
     size_t size_ = 0;
     size_t capacity_ = inlineCapacity;

@@ -29,20 +29,25 @@ std::vector<Candidate> IslandGrid::findCandidates() const
     // island with the higher ones among them come out in the order wanted, without a sort.
     const int count = islandsCount();
     std::vector<int> nearest(static_cast<size_t>(count) * 4, -1);
-    for (int k = 0; k < count; ++k) {
-        for (int across = 1; across >= 0; --across) {
-            int r = islands_[k].row + 1 - across, c = islands_[k].col + across;
-            while (inside(r, c) && islandAt_[cell(r, c)] < 0) {
-                r += 1 - across;
-                c += across;
-            }
-            if (inside(r, c)) {
-                const int other = islandAt_[cell(r, c)];
-                nearest[static_cast<size_t>(k) * 4 + 1 - across] = other;
-                nearest[static_cast<size_t>(other) * 4 + 3 - across] = k;
-            }
+    // One scan along each row and each column: the island seen last is the nearest before the next.
+    auto meet = [&](int before, int after, int side) {
+        if (before >= 0) {
+            nearest[static_cast<size_t>(before) * 4 + static_cast<size_t>(side)] = after;
+            nearest[static_cast<size_t>(after) * 4 + static_cast<size_t>(side) + 2] = before;
         }
-    }
+    };
+    for (int r = 0; r < height_; ++r)
+        for (int c = 0, last = -1; c < width_; ++c)
+            if (int k = islandAt_[cell(r, c)]; k >= 0) {
+                meet(last, k, 0);
+                last = k;
+            }
+    for (int c = 0; c < width_; ++c)
+        for (int r = 0, last = -1; r < height_; ++r)
+            if (int k = islandAt_[cell(r, c)]; k >= 0) {
+                meet(last, k, 1);
+                last = k;
+            }
     std::vector<Candidate> candidates;
     candidates.reserve(static_cast<size_t>(count) * 2);
     for (int k = 0; k < count; ++k) {
@@ -55,8 +60,11 @@ std::vector<Candidate> IslandGrid::findCandidates() const
                     higher[at] = higher[at - 1];
                 higher[at] = other;
             }
-        for (int j = 0; j < found; ++j)
-            candidates.push_back({k, higher[j], {}});
+        for (int j = 0; j < found; ++j) {
+            Candidate& added = candidates.emplace_back();
+            added.a = k;
+            added.b = higher[j];
+        }
     }
     // Inner cells of pairs across a row never overlap, so one mark per cell finds every pair
     // that a pair down a column crosses, in one walk that keeps them as pairs. A pair down a
