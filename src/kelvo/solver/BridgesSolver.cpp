@@ -69,6 +69,7 @@ void BridgesSolver::reset()
 {
     state_ = State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
     trail_.clear();
+    keepingTrail_ = false;
     built_.reset(numbers_);
     planted_ = false;
     span_.clear();
@@ -85,7 +86,8 @@ bool BridgesSolver::tighten(int candidate, int lo, int hi)
         return false;
     if (lo == oldLo && hi == oldHi)
         return true;
-    trail_.push_back({candidate, state_.lo[candidate], state_.hi[candidate]});
+    if (keepingTrail_)
+        trail_.push_back({candidate, state_.lo[candidate], state_.hi[candidate]});
     state_.lo[candidate] = static_cast<signed char>(lo);
     state_.hi[candidate] = static_cast<signed char>(hi);
     const Candidate& pair = candidates_[candidate];

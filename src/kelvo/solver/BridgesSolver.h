@@ -110,7 +110,12 @@ private:
     bool propagate(int level, bool everything = true);
     // Fixes a candidate to one value and narrows what follows from it.
     bool assume(int candidate, int value);
-    Mark mark() const { return {trail_.size(), built_.mark(), span_.size(), planting_}; }
+    // From the first mark after a reset on, the bounds narrowed are kept for the undo.
+    Mark mark()
+    {
+        keepingTrail_ = true;
+        return {trail_.size(), built_.mark(), span_.size(), planting_};
+    }
     void undo(const Mark& mark);
     // Clears what waits to be revised after a contradiction; always false.
     bool abandon();
@@ -173,6 +178,7 @@ private:
     bool stopped_ = false;
     State state_;
     std::vector<Bound> trail_;
+    bool keepingTrail_ = false;
     // Islands waiting to be revised, with a flag each so that none waits twice.
     std::vector<int> queue_;
     std::vector<char> queued_;
