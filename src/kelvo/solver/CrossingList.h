@@ -1,6 +1,6 @@
 // CrossingList: the candidates that one candidate crosses, ascending. Most cross a few, so up to
-// four live inside the list and only longer lists take an allocation: a board's candidates are
-// found again for every round of a generator, and one allocation each cost a tenth of its time.
+// four live inside the list and only longer lists take an allocation: a generator finds a board's
+// candidates again every round, where an allocation and a freeing for each was much of the cost.
 // C++ standard library only.
 #pragma once
 
