@@ -69,6 +69,7 @@ void BridgesSolver::reset()
 {
     state_ = State{std::vector<signed char>(candidates_.size(), 0), std::vector<signed char>(candidates_.size(), 2)};
     trail_.clear();
+    keepingTrail_ = false;
     built_.reset(numbers_);
     planted_ = false;
     span_.clear();
@@ -85,7 +86,8 @@ bool BridgesSolver::tighten(int candidate, int lo, int hi)
         return false;
     if (lo == oldLo && hi == oldHi)
         return true;
-    trail_.push_back({candidate, state_.lo[candidate], state_.hi[candidate]});
+    if (keepingTrail_)
+        trail_.push_back({candidate, state_.lo[candidate], state_.hi[candidate]});
     state_.lo[candidate] = static_cast<signed char>(lo);
     state_.hi[candidate] = static_cast<signed char>(hi);
     const Candidate& pair = candidates_[candidate];
@@ -216,25 +218,65 @@ void BridgesSolver::plant()
     planted_ = false;
     span_.clear();
     const int islands = grid_.islandsCount();
-    work_ += islands;
-    if (!everyIslandReachable())
+    // Charged as a walk over the whole board, so that the work limit stops where it always did.
+    work_ += islands + static_cast<int64_t>(candidates_.size());
+    // Only a settled state has its open candidates at unfinished islands alone; a search is
+    // always right.
+    if (stopped_)
         return;
-    const std::vector<int>& order = frontier_[0];
-    std::fill(aroundSum_.begin(), aroundSum_.end(), 0);
-    for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
-        const int a = candidates_[i].a, b = candidates_[i].b;
-        if (state_.hi[i] == 0 || treeCandidate_[a] == i || treeCandidate_[b] == i)
-            continue;
-        label_[i] = nextLabel(&labelSeed_);
-        aroundSum_[a] ^= label_[i];
-        aroundSum_[b] ^= label_[i];
+    // A candidate surely built is never cut while the labels hold, so each built group counts as
+    // one island, and the walk and the labels cover only the candidates that may still be cut:
+    // open ones at 0, which a settled state has at unfinished islands alone. The groups are
+    // entered at their roots, each with its way back as a spanning tree.
+    auto cuttable = [&](int candidate) { return state_.lo[candidate] == 0 && state_.hi[candidate] > 0; };
+    ++stamp_;
+    std::vector<int>& order = frontier_[0];
+    const int first = built_.find(0);
+    order.assign(1, first);
+    reachedStamp_[first] = stamp_;
+    treeCandidate_[first] = -1;
+    int reached = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int root = order[k];
+        aroundSum_[root] = 0;
+        reached += built_.size(root);
+        built_.forUnfinished(root, [&](int island) {
+            for (int slot = incidentStart_[island]; slot < incidentStart_[island + 1]; ++slot) {
+                if (!cuttable(incident_[slot]))
+                    continue;
+                const int other = built_.find(otherEnd_[slot]);
+                if (reachedStamp_[other] != stamp_) {
+                    reachedStamp_[other] = stamp_;
+                    treeCandidate_[other] = incident_[slot];
+                    treeParent_[other] = root;
+                    order.push_back(other);
+                }
+            }
+        });
     }
+    if (reached != islands)
+        return;
+    // Each candidate off the tree once, from its first island.
+    for (int root : order)
+        built_.forUnfinished(root, [&](int island) {
+            for (int slot = incidentStart_[island]; slot < incidentStart_[island + 1]; ++slot) {
+                const int i = incident_[slot];
+                if (!cuttable(i) || candidates_[i].a != island)
+                    continue;
+                const int other = built_.find(otherEnd_[slot]);
+                if (treeCandidate_[root] == i || treeCandidate_[other] == i)
+                    continue;
+                label_[i] = nextLabel(&labelSeed_);
+                aroundSum_[root] ^= label_[i];
+                aroundSum_[other] ^= label_[i];
+            }
+        });
     // Leaves first: a tree candidate's label sums the labels of the candidates that leave the
     // part of the tree below it, each of which closes a cycle through it.
     for (size_t k = order.size() - 1; k > 0; --k) {
-        const int island = order[k];
-        label_[treeCandidate_[island]] = aroundSum_[island];
-        aroundSum_[treeParent_[island]] ^= aroundSum_[island];
+        const int root = order[k];
+        label_[treeCandidate_[root]] = aroundSum_[root];
+        aroundSum_[treeParent_[root]] ^= aroundSum_[root];
     }
     planted_ = true;
 }
@@ -251,15 +293,12 @@ bool BridgesSolver::everyIslandReachable()
     std::vector<int>& reached = frontier_[0];
     reached.assign(1, 0);
     reachedStamp_[0] = stamp_;
-    treeCandidate_[0] = -1;
     work_ += static_cast<int64_t>(candidates_.size());
     for (size_t k = 0; k < reached.size(); ++k)
         for (int slot = incidentStart_[reached[k]]; slot < incidentStart_[reached[k] + 1]; ++slot) {
             const int other = otherEnd_[slot];
             if (state_.hi[incident_[slot]] > 0 && reachedStamp_[other] != stamp_) {
                 reachedStamp_[other] = stamp_;
-                treeCandidate_[other] = incident_[slot];
-                treeParent_[other] = reached[k];
                 reached.push_back(other);
             }
         }

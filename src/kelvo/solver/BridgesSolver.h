@@ -110,7 +110,12 @@ private:
     bool propagate(int level, bool everything = true);
     // Fixes a candidate to one value and narrows what follows from it.
     bool assume(int candidate, int value);
-    Mark mark() const { return {trail_.size(), built_.mark(), span_.size(), planting_}; }
+    // From the first mark after a reset on, the bounds narrowed are kept for the undo.
+    Mark mark()
+    {
+        keepingTrail_ = true;
+        return {trail_.size(), built_.mark(), span_.size(), planting_};
+    }
     void undo(const Mark& mark);
     // Clears what waits to be revised after a contradiction; always false.
     bool abandon();
@@ -128,14 +133,14 @@ private:
     // Whether the candidates that may hold a bridge still join every island once this one is cut:
     // by its label where one is planted, with the search only when the label cannot tell.
     bool cutKeepsJoined(int candidate);
-    // Labels every candidate that may hold a bridge, so that the labels of a set that cuts the
-    // islands apart add up to zero, and those of any other set only by chance; on a state whose
-    // islands are all joined.
+    // Labels every candidate that may still be cut (open at 0), the built groups taken as single
+    // islands, so that the labels of a set that cuts the islands apart add up to zero, and those
+    // of any other set only by chance; on a settled state whose islands are all joined, in time
+    // that follows the open part of the board.
     void plant();
     // Plants again when the labels belong to a wider state or the span of cuts has filled up.
     void plantIfStale();
-    // A walk from island 0 that leaves the islands reached in frontier_[0], in the order reached,
-    // each with its way back as a spanning tree.
+    // A walk from island 0 over the candidates that may hold a bridge.
     bool everyIslandReachable();
     int chooseCandidate() const;
     bool isFixed() const { return state_.lo == state_.hi; }
@@ -173,6 +178,7 @@ private:
     bool stopped_ = false;
     State state_;
     std::vector<Bound> trail_;
+    bool keepingTrail_ = false;
     // Islands waiting to be revised, with a flag each so that none waits twice.
     std::vector<int> queue_;
     std::vector<char> queued_;
@@ -191,8 +197,8 @@ private:
     // round it), and the cuts since the planting as a basis of their span: a cut whose label
     // lies outside the span cannot have cut the islands apart.
     std::vector<uint64_t> label_;
-    std::vector<uint64_t> aroundSum_;  // per island, while planting
-    std::vector<int> treeCandidate_;   // per island, the tree's candidate towards its parent
+    std::vector<uint64_t> aroundSum_;  // per group's root, while planting
+    std::vector<int> treeCandidate_;   // per group's root, the tree's candidate towards its parent
     std::vector<int> treeParent_;
     std::vector<Pivot> span_;
     // Counts the states that trials start from: a new one at every reset and every value a trial

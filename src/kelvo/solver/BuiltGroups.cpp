@@ -23,6 +23,7 @@ void BuiltGroups::reset(const std::vector<int>& numbers)
         next_[k] = prev_[k] = static_cast<int>(k);
     }
     log_.clear();
+    keeping_ = false;
 }
 
 int BuiltGroups::find(int island) const
@@ -45,7 +46,7 @@ void BuiltGroups::build(int a, int b, int count)
 void BuiltGroups::addEnds(int island, int root, int count)
 {
     const int before = missing_[island];
-    log_.push_back({Change::ends, island, count, root});
+    keep({Change::ends, island, count, root});
     missing_[island] -= count;
     groupMissing_[root] -= count;
     if (before > 0 && missing_[island] <= 0)
@@ -54,7 +55,7 @@ void BuiltGroups::addEnds(int island, int root, int count)
 
 void BuiltGroups::unlink(int island, int root)
 {
-    log_.push_back({Change::unlink, island, root, head_[root]});
+    keep({Change::unlink, island, root, head_[root]});
     if (next_[island] == island) {
         head_[root] = -1;
         return;
@@ -80,7 +81,7 @@ void BuiltGroups::unite(int a, int b)
         return;
     if (size_[a] < size_[b])
         std::swap(a, b);
-    log_.push_back({Change::unite, a, b, head_[a]});
+    keep({Change::unite, a, b, head_[a]});
     parent_[b] = a;
     size_[a] += size_[b];
     groupMissing_[a] += groupMissing_[b];

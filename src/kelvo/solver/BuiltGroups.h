@@ -26,7 +26,13 @@ public:
             }
     }
 
-    int mark() const { return static_cast<int>(log_.size()); }
+    // From the first mark after a reset on, every change is kept so that an undo can take it
+    // back; before it none can be taken back, and none is kept.
+    int mark()
+    {
+        keeping_ = true;
+        return static_cast<int>(log_.size());
+    }
     // Takes back every change since the mark.
     void undo(int mark);
 
@@ -38,6 +44,11 @@ private:
         int y;  // ends: the count;  unlink: its root;   unite: the root joined to it
         int z;  // ends: the island's root; unlink and unite: the head of the kept root before
     };
+    void keep(const Entry& entry)
+    {
+        if (keeping_)
+            log_.push_back(entry);
+    }
     // On the island's root, found once per build.
     void addEnds(int island, int root, int count);
     void unlink(int island, int root);
@@ -56,4 +67,5 @@ private:
     std::vector<int> next_;
     std::vector<int> prev_;
     std::vector<Entry> log_;
+    bool keeping_ = false;
 };

@@ -3,6 +3,7 @@
 #include "kelvo/solver/IslandGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 IslandGrid::IslandGrid(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)), islandAt_(cell(height_, 0), -1)
@@ -28,20 +29,25 @@ std::vector<Candidate> IslandGrid::findCandidates() const
     // island with the higher ones among them come out in the order wanted, without a sort.
     const int count = islandsCount();
     std::vector<int> nearest(static_cast<size_t>(count) * 4, -1);
-    for (int k = 0; k < count; ++k) {
-        for (int across = 1; across >= 0; --across) {
-            int r = islands_[k].row + 1 - across, c = islands_[k].col + across;
-            while (inside(r, c) && islandAt_[cell(r, c)] < 0) {
-                r += 1 - across;
-                c += across;
-            }
-            if (inside(r, c)) {
-                const int other = islandAt_[cell(r, c)];
-                nearest[static_cast<size_t>(k) * 4 + 1 - across] = other;
-                nearest[static_cast<size_t>(other) * 4 + 3 - across] = k;
-            }
+    // One scan along each row and each column: the island seen last is the nearest before the next.
+    auto meet = [&](int before, int after, int side) {
+        if (before >= 0) {
+            nearest[static_cast<size_t>(before) * 4 + static_cast<size_t>(side)] = after;
+            nearest[static_cast<size_t>(after) * 4 + static_cast<size_t>(side) + 2] = before;
         }
-    }
+    };
+    for (int r = 0; r < height_; ++r)
+        for (int c = 0, last = -1; c < width_; ++c)
+            if (int k = islandAt_[cell(r, c)]; k >= 0) {
+                meet(last, k, 0);
+                last = k;
+            }
+    for (int c = 0; c < width_; ++c)
+        for (int r = 0, last = -1; r < height_; ++r)
+            if (int k = islandAt_[cell(r, c)]; k >= 0) {
+                meet(last, k, 1);
+                last = k;
+            }
     std::vector<Candidate> candidates;
     candidates.reserve(static_cast<size_t>(count) * 2);
     for (int k = 0; k < count; ++k) {
@@ -54,37 +60,38 @@ std::vector<Candidate> IslandGrid::findCandidates() const
                     higher[at] = higher[at - 1];
                 higher[at] = other;
             }
-        for (int j = 0; j < found; ++j)
-            candidates.push_back({k, higher[j], {}});
+        for (int j = 0; j < found; ++j) {
+            Candidate& added = candidates.emplace_back();
+            added.a = k;
+            added.b = higher[j];
+        }
     }
     // Inner cells of pairs across a row never overlap, so one mark per cell finds every pair
-    // that a pair down a column crosses.
-    // Each list is counted first and then filled, so that it is allocated once. A pair down a
-    // column meets the pairs across from the top down, and a pair across meets the pairs down
-    // in their order: both lists come out ascending.
+    // that a pair down a column crosses, in one walk that keeps them as pairs. A pair down a
+    // column meets the pairs across from the top down, and a pair across meets the pairs down in
+    // their order: both lists come out ascending. Each list is counted first and then filled, so
+    // that a long one is allocated once.
     std::vector<int> acrossAt(islandAt_.size(), -1);
     for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
         if (islands_[candidates[i].a].row == islands_[candidates[i].b].row)
             between(candidates[i].a, candidates[i].b, [&](int r, int c) { acrossAt[cell(r, c)] = i; });
+    std::vector<std::pair<int, int>> crossing;  // down, across
     std::vector<int> counts(candidates.size(), 0);
-    auto forEachCrossing = [&](auto visit) {
-        for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
-            if (islands_[candidates[i].a].col == islands_[candidates[i].b].col)
-                between(candidates[i].a, candidates[i].b, [&](int r, int c) {
-                    if (int across = acrossAt[cell(r, c)]; across >= 0)
-                        visit(i, across);
-                });
-    };
-    forEachCrossing([&](int down, int across) {
-        ++counts[down];
-        ++counts[across];
-    });
+    for (int i = 0; i < static_cast<int>(candidates.size()); ++i)
+        if (islands_[candidates[i].a].col == islands_[candidates[i].b].col)
+            between(candidates[i].a, candidates[i].b, [&](int r, int c) {
+                if (int across = acrossAt[cell(r, c)]; across >= 0) {
+                    crossing.emplace_back(i, across);
+                    ++counts[i];
+                    ++counts[across];
+                }
+            });
     for (size_t i = 0; i < candidates.size(); ++i)
         candidates[i].crossings.reserve(static_cast<size_t>(counts[i]));
-    forEachCrossing([&](int down, int across) {
+    for (const auto& [down, across] : crossing) {
         candidates[down].crossings.push_back(across);
         candidates[across].crossings.push_back(down);
-    });
+    }
     return candidates;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kelvo/solver/CrossingList.h"
+
 struct Island {
     int row;
     int col;
@@ -16,8 +18,7 @@ struct Island {
 struct Candidate {
     int a;  // the lower island index
     int b;
-    // The candidates that cross this one, ascending.
-    std::vector<int> crossings;
+    CrossingList crossings;
 };
 
 class IslandGrid {

@@ -90,8 +90,8 @@ TEST(BridgesSolverTest, CandidatesAreOrderedPairsWithTheirCrossings)
     EXPECT_EQ(candidates[0].b, 3);
     EXPECT_EQ(candidates[1].a, 1);
     EXPECT_EQ(candidates[1].b, 2);
-    EXPECT_EQ(candidates[0].crossings, std::vector<int>{1});
-    EXPECT_EQ(candidates[1].crossings, std::vector<int>{0});
+    EXPECT_EQ(candidates[0].crossings, CrossingList{1});
+    EXPECT_EQ(candidates[1].crossings, CrossingList{0});
     EXPECT_EQ(solver.violation({1, 1}), "the bridge 0 3 crosses the bridge 1 2");
 }
 
