@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "engine/platform/GLView.h"
@@ -63,18 +65,27 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height)
 
 RectF Texture2D::visibleBoundsOf(const uint8_t* rgba, int width, int height)
 {
+    // Each row from both ends to its outermost visible texels: a picture's inside is never read.
+    const auto clear = [](const uint8_t* texel) {
+        uint32_t value;
+        std::memcpy(&value, texel, sizeof value);
+        return value == 0;
+    };
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* texel = row + static_cast<size_t>(x) * 4;
-            if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        int first = 0;
+        while (first < width && clear(row + static_cast<size_t>(first) * 4))
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (clear(row + static_cast<size_t>(last) * 4))
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0)
         return RectF{};

@@ -212,6 +212,7 @@ TEST_F(RendererTest, TextureKnowsTheTexelsThatCanShowWithAMarginForFiltering)
         {{{5, 2}, {6, 3}}, RectF{{4, 1}, {4, 4}}},
         {{{0, 0}}, RectF{{0, 0}, {2, 2}}},     // the margin stops at the edges
         {{{15, 7}, {0, 3}}, RectF{{0, 2}, {16, 6}}},
+        {{{13, 4}, {2, 4}, {7, 6}}, RectF{{1, 3}, {14, 5}}},  // a row's ends, and a row inside them
         {{}, RectF{}},                         // nothing can show
     };
     for (const Case& c : cases) {

@@ -2,7 +2,9 @@
 // text in both directions, throwing host methods, the window's correction of the orientation,
 // the JNI hygiene of every call, and a host double answering in the VM's place.
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <thread>
 
 #include "HostCallCases.h"
@@ -181,11 +183,11 @@ TEST_F(HostCallsTest, NoCallLeavesALocalReferenceOrAPendingException)
 // method (none when nothing was), and records the calls as the test host does.
 class RecordingDouble : public HostDouble {
 public:
-    bool takes(const std::string&, const std::string& name) const override { return name != "getDeviceSize"; }
-    std::optional<std::string> answer(const std::string& classPath, const std::string& name,
+    bool takes(std::string_view, std::string_view name) const override { return name != "getDeviceSize"; }
+    std::optional<std::string> answer(std::string_view classPath, std::string_view name,
                                       const std::vector<std::string>& arguments) override
     {
-        std::string call = classPath.substr(classPath.rfind('/') + 1) + "." + name + "(";
+        std::string call = std::string(classPath.substr(classPath.rfind('/') + 1)) + "." + std::string(name) + "(";
         for (size_t i = 0; i < arguments.size(); ++i)
             call += (i > 0 ? ", " : "") + arguments[i];
         calls.push_back(call + ")");
@@ -193,7 +195,7 @@ public:
         return found == answers.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
 
-    std::map<std::string, std::string> answers;
+    std::map<std::string, std::string, std::less<>> answers;
     std::vector<std::string> calls;
 };
 

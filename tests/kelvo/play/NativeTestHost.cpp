@@ -14,11 +14,14 @@ struct Answer {
     const char* text;
 };
 
-const std::map<std::pair<std::string, std::string>, Answer>& answers()
+// Keyed by views of literals, so that a look-up by the wrappers' own views makes no text.
+using Method = std::pair<std::string_view, std::string_view>;
+
+const std::map<Method, Answer>& answers()
 {
-    static const std::string activity = "com/zentoria/generic/GenPuzzleActivity";
-    static const std::string utils = "com/zentoria/generic/GenAppUtils";
-    static const std::map<std::pair<std::string, std::string>, Answer> table = {
+    static constexpr std::string_view activity = "com/zentoria/generic/GenPuzzleActivity";
+    static constexpr std::string_view utils = "com/zentoria/generic/GenAppUtils";
+    static const std::map<Method, Answer> table = {
         {{activity, "onNativePuzzleChanged"}, {Reply::Nothing, ""}},
         {{activity, "getNativeDeviceOrientation"}, {Reply::Fixed, "0"}},
         {{activity, "getNativeIsDarkmode"}, {Reply::Fixed, "false"}},
@@ -40,12 +43,12 @@ const std::map<std::pair<std::string, std::string>, Answer>& answers()
 
 }  // namespace
 
-bool NativeTestHost::takes(const std::string& classPath, const std::string& name) const
+bool NativeTestHost::takes(std::string_view classPath, std::string_view name) const
 {
     return answers().count({classPath, name}) > 0;
 }
 
-std::optional<std::string> NativeTestHost::answer(const std::string& classPath, const std::string& name,
+std::optional<std::string> NativeTestHost::answer(std::string_view classPath, std::string_view name,
                                                   const std::vector<std::string>& arguments)
 {
     const auto found = answers().find({classPath, name});

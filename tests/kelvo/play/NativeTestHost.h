@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generic/host/HostDouble.h"
@@ -15,8 +16,8 @@ public:
     // The density is the phone's, as the session tells the test host.
     explicit NativeTestHost(float density) : density_(density) {}
 
-    bool takes(const std::string& classPath, const std::string& name) const override;
-    std::optional<std::string> answer(const std::string& classPath, const std::string& name,
+    bool takes(std::string_view classPath, std::string_view name) const override;
+    std::optional<std::string> answer(std::string_view classPath, std::string_view name,
                                       const std::vector<std::string>& arguments) override;
 
 private:
