@@ -148,7 +148,7 @@ void PuzzleGenerator::drawSolution()
 
 void PuzzleGenerator::closeLoops()
 {
-    const Board drawn = board();
+    const Board& drawn = board();
     std::vector<int> order(drawn.candidates.size());
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), random_);
@@ -166,38 +166,53 @@ void PuzzleGenerator::closeLoops()
     }
 }
 
-PuzzleGenerator::Board PuzzleGenerator::board() const
+bool PuzzleGenerator::sameLayout() const
 {
-    Board out;
-    out.grid = IslandGrid(width_, height_);
-    std::vector<int> islandOfSpot(spots_.size(), -1);
-    for (int r = 0; r < height_; ++r)
-        for (int c = 0; c < width_; ++c)
-            if (int s = spotAt_[cellOf(r, c)]; s >= 0) {
-                islandOfSpot[s] = out.grid.addIsland(r, c, 0);
-                out.spotOfIsland.push_back(s);
-            }
+    if (board_.spotOfIsland.size() != spots_.size())
+        return false;
+    for (size_t k = 0; k < spots_.size(); ++k) {
+        const Spot& spot = spots_[board_.spotOfIsland[k]];
+        const Island& island = board_.grid.islands()[k];
+        if (spot.row != island.row || spot.col != island.col)
+            return false;
+    }
+    return true;
+}
+
+const PuzzleGenerator::Board& PuzzleGenerator::board()
+{
+    // The candidates follow from the islands' places alone, and most rounds change only bridges:
+    // the board is found again only when an island came, went or moved.
+    if (!sameLayout()) {
+        board_.grid = IslandGrid(width_, height_);
+        board_.spotOfIsland.clear();
+        for (int r = 0; r < height_; ++r)
+            for (int c = 0; c < width_; ++c)
+                if (int s = spotAt_[cellOf(r, c)]; s >= 0) {
+                    board_.grid.addIsland(r, c, 0);
+                    board_.spotOfIsland.push_back(s);
+                }
+        board_.candidates = board_.grid.findCandidates();
+        candidateAt_.assign(spotAt_.size() * 2, -1);
+        for (size_t i = 0; i < board_.candidates.size(); ++i) {
+            const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
+            candidateAt_[static_cast<size_t>(closedKey(a, b))] = static_cast<int>(i);
+        }
+    }
     std::vector<int> numbers(spots_.size(), 0);
-    // The count of each bridge by its first island's cell and its direction, as the candidates
-    // are told apart.
-    std::vector<int> countAt(spotAt_.size() * 2, 0);
+    board_.solution.assign(board_.candidates.size(), 0);
     for (const Bridge& bridge : bridges_) {
         numbers[bridge.a] += bridge.count;
         numbers[bridge.b] += bridge.count;
         const Spot &p = spots_[bridge.a], &q = spots_[bridge.b];
         const bool pFirst = p.row < q.row || (p.row == q.row && p.col < q.col);
         const Spot& first = pFirst ? p : q;
-        countAt[static_cast<size_t>(cellOf(first.row, first.col)) * 2 + (p.row == q.row ? 0 : 1)] = bridge.count;
+        if (int i = candidateAt_[static_cast<size_t>(cellOf(first.row, first.col)) * 2 + (p.row == q.row ? 0 : 1)]; i >= 0)
+            board_.solution[i] = bridge.count;
     }
-    for (size_t s = 0; s < spots_.size(); ++s)
-        out.grid.setNumber(islandOfSpot[s], numbers[s]);
-    out.candidates = out.grid.findCandidates();
-    out.solution.assign(out.candidates.size(), 0);
-    for (size_t i = 0; i < out.candidates.size(); ++i) {
-        const Island &a = out.grid.islands()[out.candidates[i].a], &b = out.grid.islands()[out.candidates[i].b];
-        out.solution[i] = countAt[static_cast<size_t>(closedKey(a, b))];
-    }
-    return out;
+    for (size_t k = 0; k < board_.spotOfIsland.size(); ++k)
+        board_.grid.setNumber(static_cast<int>(k), numbers[board_.spotOfIsland[k]]);
+    return board_;
 }
 
 void PuzzleGenerator::splitBridge(int bridge, Spot at)
@@ -486,7 +501,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
     // of the other island, or -1.
     std::vector<int> closedTo(spotAt_.size() * 2, -1);
     for (int round = 0; round < maxRounds; ++round) {
-        const Board current = board();
+        const Board& current = board();
         std::vector<int> open;
         *graded = Grade();
         // Far from this round's repairs the last round's deductions still stand, in all but rare
@@ -562,7 +577,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
 
 int PuzzleGenerator::separate()
 {
-    const Board current = board();
+    const Board& current = board();
     SolveResult result = BridgesSolver(current.grid, current.candidates).solve(2);
     if (result.verdict != SolveResult::Verdict::several)
         return result.verdict == SolveResult::Verdict::unique ? 1 : -1;
@@ -592,7 +607,7 @@ bool PuzzleGenerator::ease(const Grade& grade)
     // The deductions one step below the grade measured: the trials for guessing, the connection
     // rule for trials, and so on.
     const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
-    const Board current = board();
+    const Board& current = board();
     std::vector<int> open;
     BridgesSolver solver(current.grid, current.candidates);
     solver.knowSolution(current.solution);
@@ -604,7 +619,7 @@ int PuzzleGenerator::hardSpot(int difficulty)
 {
     if (difficulty <= 1)
         return -1;
-    const Board current = board();
+    const Board& current = board();
     std::vector<int> open;
     BridgesSolver(current.grid, current.candidates).openAfter(std::min(difficulty, 4) - 1, &open);
     if (open.empty())
@@ -618,9 +633,9 @@ int PuzzleGenerator::hardness(const Grade& grade)
     return grade.difficulty * 1000 + (grade.difficulty >= 6 ? grade.guesses : grade.trials);
 }
 
-Grade PuzzleGenerator::measure() const
+Grade PuzzleGenerator::measure()
 {
-    const Board current = board();
+    const Board& current = board();
     BridgesSolver solver(current.grid, current.candidates);
     solver.knowSolution(current.solution);
     return solver.grade();
@@ -682,11 +697,11 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     }
     if (grade.difficulty == 0 || grade.stopped || (difficulty != 0 && grade.difficulty != difficulty))
         return out;
-    Board final = board();
+    const Board& final = board();
     out.made = true;
-    out.grid = std::move(final.grid);
-    out.candidates = std::move(final.candidates);
-    out.solution = std::move(final.solution);
+    out.grid = final.grid;
+    out.candidates = final.candidates;
+    out.solution = final.solution;
     out.grade = grade;
     out.repairs = repairs_;
     return out;

@@ -79,7 +79,11 @@ private:
     void drawSolution();
     bool addBranch(int from, int direction, int length, int count);
     void closeLoops();
-    Board board() const;
+    // The board as it stands, kept from the last call and found again where the spots changed; it
+    // holds until the next call.
+    const Board& board();
+    // Whether the kept board's islands stand where the spots do.
+    bool sameLayout() const;
     // Changes the board where candidate i stays open, so that it tells more (with newIslands, also
     // by placing an island); false when nothing could be changed there.
     bool repair(const Board& board, int candidate, bool newIslands);
@@ -111,7 +115,7 @@ private:
     // when a repair was made, -1 when none could be (or the solver stopped).
     int separate();
     bool settleAmbiguity();
-    Grade measure() const;
+    Grade measure();
 
     int cellOf(int row, int col) const { return row * width_ + col; }
     bool inside(int row, int col) const { return row >= 0 && row < height_ && col >= 0 && col < width_; }
@@ -138,4 +142,6 @@ private:
     std::vector<int> coveredBy_;  // per cell, the bridge across it or -1
     int repairs_ = 0;
     std::vector<int> touched_;    // the cells of the islands that repairs changed since the last round
+    Board board_;
+    std::vector<int> candidateAt_;  // the kept board's candidate by closedKey, -1 for none
 };
