@@ -6,6 +6,7 @@
 #include "kelvo/solver/IslandGroups.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -198,6 +199,7 @@ const PuzzleGenerator::Board& PuzzleGenerator::board()
             const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
             candidateAt_[static_cast<size_t>(closedKey(a, b))] = static_cast<int>(i);
         }
+        lineAt_.clear();
     }
     std::vector<int> numbers(spots_.size(), 0);
     board_.solution.assign(board_.candidates.size(), 0);
@@ -374,37 +376,47 @@ std::vector<std::vector<int>> PuzzleGenerator::clusters(const Board& board, cons
     return out;
 }
 
-std::vector<int> PuzzleGenerator::knownAway(const Board& board, const std::vector<int>& closedTo) const
+void PuzzleGenerator::findLines()
 {
-    // Cells within reach of this round's repairs, by steps from the islands they changed.
-    std::vector<int> steps(spotAt_.size(), -1), reached;
-    for (int cell : touched_)
-        if (steps[cell] < 0) {
-            steps[cell] = 0;
-            reached.push_back(cell);
-        }
+    lineAt_.assign(spotAt_.size() * 2, -1);
+    endsAt_.assign(board_.spotOfIsland.size() * 4, -1);
+    for (int i = 0; i < static_cast<int>(board_.candidates.size()); ++i) {
+        const Candidate& pair = board_.candidates[i];
+        const int across = board_.grid.islands()[pair.a].row == board_.grid.islands()[pair.b].row ? 0 : 1;
+        board_.grid.between(pair.a, pair.b, [&](int r, int c) { lineAt_[static_cast<size_t>(cellOf(r, c)) * 2 + across] = i; });
+        endsAt_[static_cast<size_t>(pair.a) * 4 + across] = i;
+        endsAt_[static_cast<size_t>(pair.b) * 4 + 2 + across] = i;
+    }
+}
+
+std::vector<int> PuzzleGenerator::knownAway(const std::vector<int>& closedTo)
+{
+    if (lineAt_.empty())
+        findLines();
+    std::vector<int> known(board_.candidates.size(), -1);
+    for (size_t i = 0; i < board_.candidates.size(); ++i) {
+        const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
+        if (closedTo[closedKey(a, b)] == cellOf(b.row, b.col))
+            known[i] = board_.solution[i];
+    }
+    // The cells within reach of this round's repairs, by steps from the islands they changed: the
+    // candidates that end on them or run across them are not known.
+    std::vector<char> near(spotAt_.size(), 0);
     const int reach = 2 * shape_.longest;
-    for (size_t k = 0; k < reached.size(); ++k) {
-        const int row = reached[k] / width_, col = reached[k] % width_;
-        for (int d = 0; d < 4 && steps[reached[k]] < reach; ++d) {
-            if (!inside(row + rowStep[d], col + colStep[d]))
-                continue;
-            const int next = cellOf(row + rowStep[d], col + colStep[d]);
-            if (steps[next] < 0) {
-                steps[next] = steps[reached[k]] + 1;
-                reached.push_back(next);
+    for (int cell : touched_) {
+        const int row = cell / width_, col = cell % width_;
+        for (int r = std::max(0, row - reach); r <= std::min(height_ - 1, row + reach); ++r) {
+            const int span = reach - std::abs(r - row);
+            for (int c = std::max(0, col - span); c <= std::min(width_ - 1, col + span); ++c) {
+                if (std::exchange(near[cellOf(r, c)], 1))
+                    continue;
+                const int island = board_.grid.islandAt(r, c);
+                const int* ends = island >= 0 ? &endsAt_[static_cast<size_t>(island) * 4] : &lineAt_[static_cast<size_t>(cellOf(r, c)) * 2];
+                for (int k = 0; k < (island >= 0 ? 4 : 2); ++k)
+                    if (ends[k] >= 0)
+                        known[ends[k]] = -1;
             }
         }
-    }
-    std::vector<int> known(board.candidates.size(), -1);
-    for (size_t i = 0; i < board.candidates.size(); ++i) {
-        const Island &a = board.grid.islands()[board.candidates[i].a], &b = board.grid.islands()[board.candidates[i].b];
-        bool away = closedTo[closedKey(a, b)] == cellOf(b.row, b.col) && steps[cellOf(a.row, a.col)] < 0 &&
-                    steps[cellOf(b.row, b.col)] < 0;
-        board.grid.between(board.candidates[i].a, board.candidates[i].b,
-                           [&](int r, int c) { away = away && steps[cellOf(r, c)] < 0; });
-        if (away)
-            known[i] = board.solution[i];
     }
     return known;
 }
@@ -507,7 +519,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
         // Far from this round's repairs the last round's deductions still stand, in all but rare
         // boards: the trials only run near the repairs.
         const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
-                                        : known == Known::away   ? knownAway(current, closedTo)
+                                        : known == Known::away   ? knownAway(closedTo)
                                                                  : std::vector<int>();
         const auto unknown = std::count(values.begin(), values.end(), -1);
         if (tool > 3 && known == Known::away && unknown * 2 < static_cast<std::ptrdiff_t>(values.size())) {

@@ -103,8 +103,10 @@ private:
     // by its last round (otherwise *graded has difficulty 0).
     bool repairUntil(int tool, size_t keep, Grade* graded);
     // The solution's value of each candidate that the last round closed and that lies out of
-    // reach of this round's repairs; -1 for the others.
-    std::vector<int> knownAway(const Board& board, const std::vector<int>& closedTo) const;
+    // reach of this round's repairs; -1 for the others. On the kept board.
+    std::vector<int> knownAway(const std::vector<int>& closedTo);
+    // Lists the kept board's candidates by the cells they run across and the islands they end on.
+    void findLines();
     Region region(const Board& board, const std::vector<int>& known) const;
     // The solution's value of each candidate on a grid of lines, which parts the board into
     // windows settled each on its own; -1 for the others. The lines move with the round.
@@ -143,5 +145,9 @@ private:
     int repairs_ = 0;
     std::vector<int> touched_;    // the cells of the islands that repairs changed since the last round
     Board board_;
-    std::vector<int> candidateAt_;  // the kept board's candidate by closedKey, -1 for none
+    // The kept board's candidates: by closedKey; across and down each water cell; at each island,
+    // on its four sides (the last two empty until knownAway asks). -1 for none.
+    std::vector<int> candidateAt_;
+    std::vector<int> lineAt_;
+    std::vector<int> endsAt_;
 };
