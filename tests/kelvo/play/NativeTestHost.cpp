@@ -1,8 +1,7 @@
 // NativeTestHost: the answers, as the Java test host gives them when no test set any.
 #include "NativeTestHost.h"
 
-#include <map>
-#include <utility>
+#include <unordered_map>
 
 namespace {
 
@@ -10,52 +9,55 @@ namespace {
 // density, or nothing (the callbacks, which only tell the host something).
 enum class Reply { Fixed, FirstArgument, Density, Nothing };
 struct Answer {
+    std::string_view classPath;
     Reply reply;
     const char* text;
 };
 
-// Keyed by views of literals, so that a look-up by the wrappers' own views makes no text.
-using Method = std::pair<std::string_view, std::string_view>;
-
-const std::map<Method, Answer>& answers()
+// Keyed by the method's name alone, which no two classes share here: a hash of it and one
+// comparison each of the name and the class find an answer, where an ordered look-up compared
+// the long common prefixes of the class paths several times on every host call of a run.
+// Views of literals, so that a look-up by the wrappers' own views makes no text.
+const Answer* answerOf(std::string_view classPath, std::string_view name)
 {
     static constexpr std::string_view activity = "com/zentoria/generic/GenPuzzleActivity";
     static constexpr std::string_view utils = "com/zentoria/generic/GenAppUtils";
-    static const std::map<Method, Answer> table = {
-        {{activity, "onNativePuzzleChanged"}, {Reply::Nothing, ""}},
-        {{activity, "getNativeDeviceOrientation"}, {Reply::Fixed, "0"}},
-        {{activity, "getNativeIsDarkmode"}, {Reply::Fixed, "false"}},
-        {{activity, "getNativeColorResource"}, {Reply::Fixed, "0"}},
-        {{activity, "getNativeLocalizedString"}, {Reply::FirstArgument, ""}},
-        {{activity, "onNativeExitPuzzle"}, {Reply::Nothing, ""}},
-        {{activity, "onNativePlayPrevPuzzle"}, {Reply::Nothing, ""}},
-        {{activity, "onNativePlayNextPuzzle"}, {Reply::Nothing, ""}},
-        {{"com/zentoria/kelvo/KelPuzzleActivity", "onNativeAlertNotAllIslandsConnected"}, {Reply::Nothing, ""}},
-        {{utils, "getFamilyName"}, {Reply::Fixed, "kelvo"}},
-        {{utils, "getDeviceDensity"}, {Reply::Density, ""}},
-        {{utils, "isDeviceTablet"}, {Reply::Fixed, "false"}},
-        {{utils, "isRunningOnPCPlatform"}, {Reply::Fixed, "false"}},
-        {{utils, "toastMessage"}, {Reply::Nothing, ""}},
-        {{utils, "getLocalizedString"}, {Reply::FirstArgument, ""}},
+    static const std::unordered_map<std::string_view, Answer> table = {
+        {"onNativePuzzleChanged", {activity, Reply::Nothing, ""}},
+        {"getNativeDeviceOrientation", {activity, Reply::Fixed, "0"}},
+        {"getNativeIsDarkmode", {activity, Reply::Fixed, "false"}},
+        {"getNativeColorResource", {activity, Reply::Fixed, "0"}},
+        {"getNativeLocalizedString", {activity, Reply::FirstArgument, ""}},
+        {"onNativeExitPuzzle", {activity, Reply::Nothing, ""}},
+        {"onNativePlayPrevPuzzle", {activity, Reply::Nothing, ""}},
+        {"onNativePlayNextPuzzle", {activity, Reply::Nothing, ""}},
+        {"onNativeAlertNotAllIslandsConnected", {"com/zentoria/kelvo/KelPuzzleActivity", Reply::Nothing, ""}},
+        {"getFamilyName", {utils, Reply::Fixed, "kelvo"}},
+        {"getDeviceDensity", {utils, Reply::Density, ""}},
+        {"isDeviceTablet", {utils, Reply::Fixed, "false"}},
+        {"isRunningOnPCPlatform", {utils, Reply::Fixed, "false"}},
+        {"toastMessage", {utils, Reply::Nothing, ""}},
+        {"getLocalizedString", {utils, Reply::FirstArgument, ""}},
     };
-    return table;
+    const auto found = table.find(name);
+    return found != table.end() && found->second.classPath == classPath ? &found->second : nullptr;
 }
 
 }  // namespace
 
 bool NativeTestHost::takes(std::string_view classPath, std::string_view name) const
 {
-    return answers().count({classPath, name}) > 0;
+    return answerOf(classPath, name) != nullptr;
 }
 
 std::optional<std::string> NativeTestHost::answer(std::string_view classPath, std::string_view name,
                                                   const std::vector<std::string>& arguments)
 {
-    const auto found = answers().find({classPath, name});
-    if (found == answers().end())
+    const Answer* found = answerOf(classPath, name);
+    if (!found)
         return std::nullopt;
-    switch (found->second.reply) {
-    case Reply::Fixed: return std::string(found->second.text);
+    switch (found->reply) {
+    case Reply::Fixed: return std::string(found->text);
     case Reply::FirstArgument: return arguments.empty() ? std::string() : arguments[0];
     case Reply::Density: return std::to_string(density_);
     case Reply::Nothing: return std::nullopt;
