@@ -571,11 +571,14 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
         // (near the repairs the open candidates grew for ten or twenty rounds on half the seeds of
         // 100 x 100): the repairs in the windows and nearby change bridges only, unless none can.
         bool newIslands = known == Known::none || tool <= 3 || !endWhole, changed = false;
+        // A repair for every few open candidates, so that large groups shrink in few rounds; in
+        // the windows one for each, as every round there solves the whole board again (with
+        // bridges only changed, that settles sooner than it opens new places).
+        const size_t share = known == Known::onLines ? 1 : 4;
         for (int pass = 0; pass < 2 && !changed; ++pass, newIslands = true) {
             for (size_t g = keep; g < groups.size(); ++g) {
-                // A repair for every few open candidates: large groups shrink in few rounds.
                 std::shuffle(groups[g].begin(), groups[g].end(), random_);
-                size_t wanted = std::max<size_t>(1, groups[g].size() / 4), done = 0;
+                size_t wanted = std::max<size_t>(1, groups[g].size() / share), done = 0;
                 for (size_t k = 0; k < groups[g].size() && done < wanted; ++k)
                     done += repair(current, groups[g][k], newIslands);
                 changed = changed || done > 0;
