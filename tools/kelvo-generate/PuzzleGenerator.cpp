@@ -497,6 +497,31 @@ std::vector<int> PuzzleGenerator::knownOnLines(const Board& board, int round) co
     return known;
 }
 
+bool PuzzleGenerator::solveRound(const Board& current, int tool, const std::vector<int>& values, bool nearRepairs,
+                                 bool grading, std::vector<int>* open, Grade* graded)
+{
+    const auto unknown = std::count(values.begin(), values.end(), -1);
+    if (tool > 3 && nearRepairs && unknown * 2 < static_cast<std::ptrdiff_t>(values.size())) {
+        // Most of the board known: the round solves only the region near the repairs, at its cost.
+        const Region near = region(current, values);
+        BridgesSolver solver(near.grid, near.candidates);
+        solver.knowSolution(near.solution);
+        if (!solver.openAfter(tool, open, near.known))
+            return false;
+        // The links come last and are fixed: every open candidate is one of the board's.
+        for (int& i : *open)
+            i = near.onBoard[i];
+        return true;
+    }
+    BridgesSolver solver(current.grid, current.candidates);
+    solver.knowSolution(current.solution);
+    if (grading) {
+        *graded = solver.grade(open);
+        return true;
+    }
+    return solver.openAfter(tool, open, values);
+}
+
 bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
 {
     // What a round takes as known: the values on the windows' lines, nothing, or the last round's
@@ -521,28 +546,10 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
         const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
                                         : known == Known::away   ? knownAway(closedTo)
                                                                  : std::vector<int>();
-        const auto unknown = std::count(values.begin(), values.end(), -1);
-        if (tool > 3 && known == Known::away && unknown * 2 < static_cast<std::ptrdiff_t>(values.size())) {
-            // Most of the board known: the round solves only the region near the repairs, at its
-            // cost.
-            const Region near = region(current, values);
-            BridgesSolver solver(near.grid, near.candidates);
-            solver.knowSolution(near.solution);
-            if (!solver.openAfter(tool, &open, near.known))
-                return false;
-            // The links come last and are fixed: every open candidate is one of the board's.
-            for (int& i : open)
-                i = near.onBoard[i];
-        } else {
-            BridgesSolver solver(current.grid, current.candidates);
-            solver.knowSolution(current.solution);
-            // A round over the whole board that may be the last grades it on the way: its trials
-            // are those of the grade.
-            if (known == Known::none && endWhole)
-                *graded = solver.grade(&open);
-            else if (!solver.openAfter(tool, &open, values))
-                return false;
-        }
+        // A round over the whole board that may be the last grades it on the way: its trials are
+        // those of the grade.
+        if (!solveRound(current, tool, values, known == Known::away, known == Known::none && endWhole, &open, graded))
+            return false;
         touched_.clear();
         std::fill(closedTo.begin(), closedTo.end(), -1);
         std::vector<char> isOpen(current.candidates.size(), 0);

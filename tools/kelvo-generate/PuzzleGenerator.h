@@ -102,6 +102,11 @@ private:
     // the repairs ran out. A board larger than a window is settled in windows first, and graded
     // by its last round (otherwise *graded has difficulty 0).
     bool repairUntil(int tool, size_t keep, Grade* graded);
+    // The candidates one round leaves open, at the tool's level with the values given known: on
+    // the region near the repairs when most of the board is known there, otherwise on the whole
+    // board, which grading grades into *graded. False when the board fails.
+    bool solveRound(const Board& current, int tool, const std::vector<int>& values, bool nearRepairs, bool grading,
+                    std::vector<int>* open, Grade* graded);
     // The solution's value of each candidate that the last round closed and that lies out of
     // reach of this round's repairs; -1 for the others. On the kept board.
     std::vector<int> knownAway(const std::vector<int>& closedTo);
