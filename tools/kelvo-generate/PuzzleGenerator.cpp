@@ -185,6 +185,7 @@ const PuzzleGenerator::Board& PuzzleGenerator::board()
     // The candidates follow from the islands' places alone, and most rounds change only bridges:
     // the board is found again only when an island came, went or moved.
     if (!sameLayout()) {
+        solver_.reset();
         board_.grid = IslandGrid(width_, height_);
         board_.spotOfIsland.clear();
         for (int r = 0; r < height_; ++r)
@@ -215,6 +216,16 @@ const PuzzleGenerator::Board& PuzzleGenerator::board()
     for (size_t k = 0; k < board_.spotOfIsland.size(); ++k)
         board_.grid.setNumber(static_cast<int>(k), numbers[board_.spotOfIsland[k]]);
     return board_;
+}
+
+BridgesSolver& PuzzleGenerator::boardSolver()
+{
+    if (solver_)
+        solver_->renumber();
+    else
+        solver_ = std::make_unique<BridgesSolver>(board_.grid, board_.candidates);
+    solver_->knowSolution(board_.solution);
+    return *solver_;
 }
 
 void PuzzleGenerator::splitBridge(int bridge, Spot at)
@@ -484,14 +495,18 @@ std::vector<int> PuzzleGenerator::knownOnLines(const Board& board, int round) co
     // The lines move every round, so that what lay on them is settled in a window the next time.
     const int offsets[][2] = {{0, 0}, {windowSide / 2, windowSide / 2}, {windowSide / 4, 3 * windowSide / 4}, {3 * windowSide / 4, windowSide / 4}};
     const int* offset = offsets[round % 4];
-    auto onLine = [](int from, int to, int line) {
-        const int past = ((from - line) % windowSide + windowSide) % windowSide;
-        return past == 0 || past + to - from >= windowSide;
+    // Per row and per column, the cells past the last line before it.
+    std::vector<int> past[2];
+    for (int axis = 0; axis < 2; ++axis)
+        for (int k = 0; k < (axis == 0 ? height_ : width_); ++k)
+            past[axis].push_back(((k - offset[axis]) % windowSide + windowSide) % windowSide);
+    auto onLine = [&](int axis, int from, int to) {
+        return past[axis][from] == 0 || past[axis][from] + to - from >= windowSide;
     };
     std::vector<int> known(board.candidates.size(), -1);
     for (size_t i = 0; i < board.candidates.size(); ++i) {
         const Island &a = board.grid.islands()[board.candidates[i].a], &b = board.grid.islands()[board.candidates[i].b];
-        if (onLine(a.row, b.row, offset[0]) || onLine(a.col, b.col, offset[1]))
+        if (onLine(0, a.row, b.row) || onLine(1, a.col, b.col))
             known[i] = board.solution[i];
     }
     return known;
@@ -513,10 +528,9 @@ bool PuzzleGenerator::solveRound(const Board& current, int tool, const std::vect
             i = near.onBoard[i];
         return true;
     }
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
+    BridgesSolver& solver = boardSolver();
     if (grading) {
-        *graded = solver.grade(open);
+        *graded = solver.grade(open, true);
         return true;
     }
     return solver.openAfter(tool, open, values);
@@ -600,7 +614,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
 int PuzzleGenerator::separate()
 {
     const Board& current = board();
-    SolveResult result = BridgesSolver(current.grid, current.candidates).solve(2);
+    SolveResult result = boardSolver().solve(2);
     if (result.verdict != SolveResult::Verdict::several)
         return result.verdict == SolveResult::Verdict::unique ? 1 : -1;
     // Repaired where another solution differs from the one drawn.
@@ -631,9 +645,7 @@ bool PuzzleGenerator::ease(const Grade& grade)
     const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
     const Board& current = board();
     std::vector<int> open;
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
-    solver.openAfter(level, &open);
+    boardSolver().openAfter(level, &open);
     return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))], true);
 }
 
@@ -643,7 +655,7 @@ int PuzzleGenerator::hardSpot(int difficulty)
         return -1;
     const Board& current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid, current.candidates).openAfter(std::min(difficulty, 4) - 1, &open);
+    boardSolver().openAfter(std::min(difficulty, 4) - 1, &open);
     if (open.empty())
         return -1;
     const Candidate& pair = current.candidates[open[static_cast<size_t>(pick(static_cast<int>(open.size())))]];
@@ -655,12 +667,10 @@ int PuzzleGenerator::hardness(const Grade& grade)
     return grade.difficulty * 1000 + (grade.difficulty >= 6 ? grade.guesses : grade.trials);
 }
 
-Grade PuzzleGenerator::measure()
+Grade PuzzleGenerator::measure(bool trialsLikely)
 {
-    const Board& current = board();
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
-    return solver.grade();
+    board();
+    return boardSolver().grade(nullptr, trialsLikely);
 }
 
 GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
@@ -678,12 +688,12 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     const int overshoot = difficulty == 6 ? 7 : difficulty;
     // The grade of the rounds' end when they ended by grading the whole board by deduction.
     if (grade.difficulty == 0 && !grade.stopped)
-        grade = measure();
+        grade = measure(false);
     for (int step = 0; step < maxSteps; ++step) {
         if (grade.difficulty == 0 || grade.stopped) {
             if (!settleAmbiguity())
                 return out;
-            grade = measure();
+            grade = measure(false);
             continue;
         }
         if (difficulty == 0 || grade.difficulty == difficulty)
@@ -696,7 +706,7 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
         // A change stays when the board keeps one solution and moves towards the grade without
         // passing it: easing a little at a time, loosening where the deductions already work
         // hardest.
-        Grade changed = measure();
+        Grade changed = measure(grade.difficulty > 3);
         auto towards = [&](const Grade& next) {
             return !next.stopped && next.difficulty > 0 &&
                    (easing ? next.difficulty >= difficulty && hardness(next) < hardness(grade)
@@ -706,7 +716,7 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
         // Guessing comes from a second solution told apart where it differs: a loosening that
         // left two gets one repair there, and stays when the board is then harder.
         if (!kept && !easing && difficulty >= 6 && changed.difficulty == 0 && !changed.stopped && separate() == 0) {
-            changed = measure();
+            changed = measure(grade.difficulty > 3);
             kept = towards(changed);
         }
         if (kept) {
@@ -719,11 +729,13 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     }
     if (grade.difficulty == 0 || grade.stopped || (difficulty != 0 && grade.difficulty != difficulty))
         return out;
-    const Board& final = board();
+    // The generator is done with its board: the puzzle takes it over.
+    board();
+    solver_.reset();
     out.made = true;
-    out.grid = final.grid;
-    out.candidates = final.candidates;
-    out.solution = final.solution;
+    out.grid = std::move(board_.grid);
+    out.candidates = std::move(board_.candidates);
+    out.solution = std::move(board_.solution);
     out.grade = grade;
     out.repairs = repairs_;
     return out;

@@ -145,6 +145,27 @@ TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
     EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
 }
 
+TEST(BridgesSolverTest, AGradeExpectingTrialsIsTheSameGrade)
+{
+    // Every level, two solutions, none by the connection rule, and none though the counts fix
+    // every candidate (two pairs apart): the connection rule first changes no outcome.
+    const char* boards[] = {"..2..\n.....\n2.8.2\n.....\n..2..\n", "....1\n.....\n2...3\n.....\n3.2.3\n", "2.2\n...\n2.2\n",
+                            "1....2\n...1..\n......\n3..4.3\n......\n1..2.1\n", cutsTogether, "3.3\n...\n3.3\n",
+                            "1.1\n...\n1.1\n", "1.1....\n.......\n....1.1\n"};
+    for (const char* text : boards) {
+        const IslandGrid grid = gridOf(text);
+        BridgesSolver solver(grid);
+        const Grade ladder = solver.grade(), expecting = solver.grade(nullptr, true);
+        EXPECT_EQ(expecting.difficulty, ladder.difficulty) << text;
+        EXPECT_EQ(expecting.trials, ladder.trials) << text;
+        EXPECT_EQ(expecting.guesses, ladder.guesses) << text;
+        EXPECT_EQ(expecting.stopped, ladder.stopped) << text;
+        std::vector<int> open, expectingOpen;
+        EXPECT_EQ(solver.grade(&expectingOpen, true).difficulty, solver.grade(&open).difficulty) << text;
+        EXPECT_EQ(expectingOpen, open) << text;
+    }
+}
+
 TEST(BridgesSolverTest, AGradeListingTheOpenCandidatesStopsBeforeTheSearch)
 {
     // Solved by deduction: the grade as without the list, which comes back empty.
