@@ -400,16 +400,14 @@ void PuzzleGenerator::findLines()
     }
 }
 
-std::vector<int> PuzzleGenerator::knownAway(const std::vector<int>& closedTo)
+std::vector<int> PuzzleGenerator::knownAway(const std::vector<char>& closed)
 {
     if (lineAt_.empty())
         findLines();
     std::vector<int> known(board_.candidates.size(), -1);
-    for (size_t i = 0; i < board_.candidates.size(); ++i) {
-        const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
-        if (closedTo[closedKey(a, b)] == cellOf(b.row, b.col))
+    for (size_t i = 0; i < board_.candidates.size(); ++i)
+        if (closed[i])
             known[i] = board_.solution[i];
-    }
     // The cells within reach of this round's repairs, by steps from the islands they changed: the
     // candidates that end on them or run across them are not known.
     std::vector<char> near(spotAt_.size(), 0);
@@ -471,6 +469,8 @@ PuzzleGenerator::Region PuzzleGenerator::region(const Board& board, const std::v
             links.push_back({last, islandIn[k], {}});
         last = islandIn[k];
     }
+    out.candidates.reserve(out.onBoard.size() + links.size());
+    out.solution.reserve(out.onBoard.size() + links.size());
     for (int i : out.onBoard) {
         Candidate pair{islandIn[board.candidates[i].a], islandIn[board.candidates[i].b], {}};
         for (int j : board.candidates[i].crossings)
@@ -548,32 +548,42 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
     // windows leaves more, so it ends on a round over the whole board, which repairs them all at
     // once instead of one a search.
     const bool endWhole = known == Known::onLines;
-    // The candidates the last round closed, by their first island's cell and direction: the cell
-    // of the other island, or -1.
-    std::vector<int> closedTo(spotAt_.size() * 2, -1);
+    // Per candidate of the last round's board, 1 where the round closed it.
+    std::vector<char> closed;
     for (int round = 0; round < maxRounds; ++round) {
+        // After new islands the candidates closed are found again by their first island's cell
+        // and direction, and the cell of the other island.
+        const bool moved = known == Known::away && !sameLayout();
+        std::vector<std::pair<int, int>> closedCells;
+        for (size_t i = 0; moved && i < board_.candidates.size(); ++i)
+            if (closed[i]) {
+                const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
+                closedCells.emplace_back(closedKey(a, b), cellOf(b.row, b.col));
+            }
         const Board& current = board();
+        if (moved) {
+            closed.assign(current.candidates.size(), 0);
+            for (const auto& [key, to] : closedCells)
+                if (const int i = candidateAt_[static_cast<size_t>(key)]; i >= 0) {
+                    const Island& b = current.grid.islands()[current.candidates[i].b];
+                    closed[i] = cellOf(b.row, b.col) == to;
+                }
+        }
         std::vector<int> open;
         *graded = Grade();
         // Far from this round's repairs the last round's deductions still stand, in all but rare
         // boards: the trials only run near the repairs.
         const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
-                                        : known == Known::away   ? knownAway(closedTo)
+                                        : known == Known::away   ? knownAway(closed)
                                                                  : std::vector<int>();
         // A round over the whole board that may be the last grades it on the way: its trials are
         // those of the grade.
         if (!solveRound(current, tool, values, known == Known::away, known == Known::none && endWhole, &open, graded))
             return false;
         touched_.clear();
-        std::fill(closedTo.begin(), closedTo.end(), -1);
-        std::vector<char> isOpen(current.candidates.size(), 0);
+        closed.assign(current.candidates.size(), 1);
         for (int i : open)
-            isOpen[i] = 1;
-        for (size_t i = 0; i < current.candidates.size(); ++i)
-            if (!isOpen[i]) {
-                const Island &a = current.grid.islands()[current.candidates[i].a], &b = current.grid.islands()[current.candidates[i].b];
-                closedTo[closedKey(a, b)] = cellOf(b.row, b.col);
-            }
+            closed[i] = 0;
         std::vector<std::vector<int>> groups = clusters(current, open);
         // The windows have done their part once few groups are left: the rounds nearby settle
         // those, and the last round over the whole board what the windows' lines hid.

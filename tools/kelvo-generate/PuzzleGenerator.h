@@ -114,9 +114,9 @@ private:
     // board, which grading grades into *graded. False when the board fails.
     bool solveRound(const Board& current, int tool, const std::vector<int>& values, bool nearRepairs, bool grading,
                     std::vector<int>* open, Grade* graded);
-    // The solution's value of each candidate that the last round closed and that lies out of
-    // reach of this round's repairs; -1 for the others. On the kept board.
-    std::vector<int> knownAway(const std::vector<int>& closedTo);
+    // The solution's value of each candidate closed (1 per candidate) that lies out of reach of
+    // this round's repairs; -1 for the others. On the kept board.
+    std::vector<int> knownAway(const std::vector<char>& closed);
     // Lists the kept board's candidates by the cells they run across and the islands they end on.
     void findLines();
     Region region(const Board& board, const std::vector<int>& known) const;
