@@ -1,9 +1,11 @@
 // The shared solver: verdicts on small boards of known outcome, the solutions and board text it
 // gives, the difficulty grades and what each level's deductions leave open, the candidates and
-// crossings it finds, and its work limit.
+// crossings it finds, a solver given new numbers, and its work limit.
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "kelvo/solver/BridgesSolver.h"
 #include "GridImport.h"
@@ -164,6 +166,35 @@ TEST(BridgesSolverTest, AGradeExpectingTrialsIsTheSameGrade)
         EXPECT_EQ(solver.grade(&expectingOpen, true).difficulty, solver.grade(&open).difficulty) << text;
         EXPECT_EQ(expectingOpen, open) << text;
     }
+}
+
+TEST(BridgesSolverTest, ARenumberedSolverAnswersAsOneBuiltAnew)
+{
+    // The same islands with other numbers, after the solver graded, searched and tried values on
+    // the first ones: two solutions, none (an odd sum of ends), and the first numbers again.
+    const IslandGrid original = gridOf(cutsTogether);
+    IslandGrid grid = original;
+    BridgesSolver kept(grid);
+    const Grade graded = kept.grade();
+    const std::vector<std::pair<int, int>> changes[] = {{{1, 1}, {23, -1}}, {{0, -1}}, {}};
+    for (const auto& changed : changes) {
+        grid = original;
+        for (const auto& [island, by] : changed)
+            grid.setNumber(island, original.islands()[island].number + by);
+        kept.renumber();
+        BridgesSolver fresh(grid);
+        const Grade keptGrade = kept.grade(), freshGrade = fresh.grade();
+        EXPECT_EQ(keptGrade.difficulty, freshGrade.difficulty) << changed.size();
+        EXPECT_EQ(keptGrade.trials, freshGrade.trials) << changed.size();
+        EXPECT_EQ(keptGrade.guesses, freshGrade.guesses) << changed.size();
+        const SolveResult keptSolve = kept.solve(2), freshSolve = fresh.solve(2);
+        EXPECT_EQ(keptSolve.verdict, freshSolve.verdict) << changed.size();
+        EXPECT_EQ(keptSolve.solutions, freshSolve.solutions) << changed.size();
+        std::vector<int> keptOpen, freshOpen;
+        EXPECT_EQ(kept.openAfter(5, &keptOpen), fresh.openAfter(5, &freshOpen)) << changed.size();
+        EXPECT_EQ(keptOpen, freshOpen) << changed.size();
+    }
+    EXPECT_EQ(kept.grade().trials, graded.trials);
 }
 
 TEST(BridgesSolverTest, AGradeListingTheOpenCandidatesStopsBeforeTheSearch)
