@@ -185,6 +185,7 @@ const PuzzleGenerator::Board& PuzzleGenerator::board()
     // The candidates follow from the islands' places alone, and most rounds change only bridges:
     // the board is found again only when an island came, went or moved.
     if (!sameLayout()) {
+        solver_.reset();
         board_.grid = IslandGrid(width_, height_);
         board_.spotOfIsland.clear();
         for (int r = 0; r < height_; ++r)
@@ -215,6 +216,16 @@ const PuzzleGenerator::Board& PuzzleGenerator::board()
     for (size_t k = 0; k < board_.spotOfIsland.size(); ++k)
         board_.grid.setNumber(static_cast<int>(k), numbers[board_.spotOfIsland[k]]);
     return board_;
+}
+
+BridgesSolver& PuzzleGenerator::boardSolver()
+{
+    if (solver_)
+        solver_->renumber();
+    else
+        solver_ = std::make_unique<BridgesSolver>(board_.grid, board_.candidates);
+    solver_->knowSolution(board_.solution);
+    return *solver_;
 }
 
 void PuzzleGenerator::splitBridge(int bridge, Spot at)
@@ -389,16 +400,14 @@ void PuzzleGenerator::findLines()
     }
 }
 
-std::vector<int> PuzzleGenerator::knownAway(const std::vector<int>& closedTo)
+std::vector<int> PuzzleGenerator::knownAway(const std::vector<char>& closed)
 {
     if (lineAt_.empty())
         findLines();
     std::vector<int> known(board_.candidates.size(), -1);
-    for (size_t i = 0; i < board_.candidates.size(); ++i) {
-        const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
-        if (closedTo[closedKey(a, b)] == cellOf(b.row, b.col))
+    for (size_t i = 0; i < board_.candidates.size(); ++i)
+        if (closed[i])
             known[i] = board_.solution[i];
-    }
     // The cells within reach of this round's repairs, by steps from the islands they changed: the
     // candidates that end on them or run across them are not known.
     std::vector<char> near(spotAt_.size(), 0);
@@ -460,6 +469,8 @@ PuzzleGenerator::Region PuzzleGenerator::region(const Board& board, const std::v
             links.push_back({last, islandIn[k], {}});
         last = islandIn[k];
     }
+    out.candidates.reserve(out.onBoard.size() + links.size());
+    out.solution.reserve(out.onBoard.size() + links.size());
     for (int i : out.onBoard) {
         Candidate pair{islandIn[board.candidates[i].a], islandIn[board.candidates[i].b], {}};
         for (int j : board.candidates[i].crossings)
@@ -484,14 +495,18 @@ std::vector<int> PuzzleGenerator::knownOnLines(const Board& board, int round) co
     // The lines move every round, so that what lay on them is settled in a window the next time.
     const int offsets[][2] = {{0, 0}, {windowSide / 2, windowSide / 2}, {windowSide / 4, 3 * windowSide / 4}, {3 * windowSide / 4, windowSide / 4}};
     const int* offset = offsets[round % 4];
-    auto onLine = [](int from, int to, int line) {
-        const int past = ((from - line) % windowSide + windowSide) % windowSide;
-        return past == 0 || past + to - from >= windowSide;
+    // Per row and per column, the cells past the last line before it.
+    std::vector<int> past[2];
+    for (int axis = 0; axis < 2; ++axis)
+        for (int k = 0; k < (axis == 0 ? height_ : width_); ++k)
+            past[axis].push_back(((k - offset[axis]) % windowSide + windowSide) % windowSide);
+    auto onLine = [&](int axis, int from, int to) {
+        return past[axis][from] == 0 || past[axis][from] + to - from >= windowSide;
     };
     std::vector<int> known(board.candidates.size(), -1);
     for (size_t i = 0; i < board.candidates.size(); ++i) {
         const Island &a = board.grid.islands()[board.candidates[i].a], &b = board.grid.islands()[board.candidates[i].b];
-        if (onLine(a.row, b.row, offset[0]) || onLine(a.col, b.col, offset[1]))
+        if (onLine(0, a.row, b.row) || onLine(1, a.col, b.col))
             known[i] = board.solution[i];
     }
     return known;
@@ -513,10 +528,9 @@ bool PuzzleGenerator::solveRound(const Board& current, int tool, const std::vect
             i = near.onBoard[i];
         return true;
     }
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
+    BridgesSolver& solver = boardSolver();
     if (grading) {
-        *graded = solver.grade(open);
+        *graded = solver.grade(open, true);
         return true;
     }
     return solver.openAfter(tool, open, values);
@@ -534,32 +548,42 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
     // windows leaves more, so it ends on a round over the whole board, which repairs them all at
     // once instead of one a search.
     const bool endWhole = known == Known::onLines;
-    // The candidates the last round closed, by their first island's cell and direction: the cell
-    // of the other island, or -1.
-    std::vector<int> closedTo(spotAt_.size() * 2, -1);
+    // Per candidate of the last round's board, 1 where the round closed it.
+    std::vector<char> closed;
     for (int round = 0; round < maxRounds; ++round) {
+        // After new islands the candidates closed are found again by their first island's cell
+        // and direction, and the cell of the other island.
+        const bool moved = known == Known::away && !sameLayout();
+        std::vector<std::pair<int, int>> closedCells;
+        for (size_t i = 0; moved && i < board_.candidates.size(); ++i)
+            if (closed[i]) {
+                const Island &a = board_.grid.islands()[board_.candidates[i].a], &b = board_.grid.islands()[board_.candidates[i].b];
+                closedCells.emplace_back(closedKey(a, b), cellOf(b.row, b.col));
+            }
         const Board& current = board();
+        if (moved) {
+            closed.assign(current.candidates.size(), 0);
+            for (const auto& [key, to] : closedCells)
+                if (const int i = candidateAt_[static_cast<size_t>(key)]; i >= 0) {
+                    const Island& b = current.grid.islands()[current.candidates[i].b];
+                    closed[i] = cellOf(b.row, b.col) == to;
+                }
+        }
         std::vector<int> open;
         *graded = Grade();
         // Far from this round's repairs the last round's deductions still stand, in all but rare
         // boards: the trials only run near the repairs.
         const std::vector<int> values = known == Known::onLines ? knownOnLines(current, round)
-                                        : known == Known::away   ? knownAway(closedTo)
+                                        : known == Known::away   ? knownAway(closed)
                                                                  : std::vector<int>();
         // A round over the whole board that may be the last grades it on the way: its trials are
         // those of the grade.
         if (!solveRound(current, tool, values, known == Known::away, known == Known::none && endWhole, &open, graded))
             return false;
         touched_.clear();
-        std::fill(closedTo.begin(), closedTo.end(), -1);
-        std::vector<char> isOpen(current.candidates.size(), 0);
+        closed.assign(current.candidates.size(), 1);
         for (int i : open)
-            isOpen[i] = 1;
-        for (size_t i = 0; i < current.candidates.size(); ++i)
-            if (!isOpen[i]) {
-                const Island &a = current.grid.islands()[current.candidates[i].a], &b = current.grid.islands()[current.candidates[i].b];
-                closedTo[closedKey(a, b)] = cellOf(b.row, b.col);
-            }
+            closed[i] = 0;
         std::vector<std::vector<int>> groups = clusters(current, open);
         // The windows have done their part once few groups are left: the rounds nearby settle
         // those, and the last round over the whole board what the windows' lines hid.
@@ -600,7 +624,7 @@ bool PuzzleGenerator::repairUntil(int tool, size_t keep, Grade* graded)
 int PuzzleGenerator::separate()
 {
     const Board& current = board();
-    SolveResult result = BridgesSolver(current.grid, current.candidates).solve(2);
+    SolveResult result = boardSolver().solve(2);
     if (result.verdict != SolveResult::Verdict::several)
         return result.verdict == SolveResult::Verdict::unique ? 1 : -1;
     // Repaired where another solution differs from the one drawn.
@@ -631,9 +655,7 @@ bool PuzzleGenerator::ease(const Grade& grade)
     const int level = grade.difficulty >= 6 ? 5 : grade.difficulty >= 4 ? 3 : grade.difficulty - 1;
     const Board& current = board();
     std::vector<int> open;
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
-    solver.openAfter(level, &open);
+    boardSolver().openAfter(level, &open);
     return !open.empty() && repair(current, open[static_cast<size_t>(pick(static_cast<int>(open.size())))], true);
 }
 
@@ -643,7 +665,7 @@ int PuzzleGenerator::hardSpot(int difficulty)
         return -1;
     const Board& current = board();
     std::vector<int> open;
-    BridgesSolver(current.grid, current.candidates).openAfter(std::min(difficulty, 4) - 1, &open);
+    boardSolver().openAfter(std::min(difficulty, 4) - 1, &open);
     if (open.empty())
         return -1;
     const Candidate& pair = current.candidates[open[static_cast<size_t>(pick(static_cast<int>(open.size())))]];
@@ -655,12 +677,10 @@ int PuzzleGenerator::hardness(const Grade& grade)
     return grade.difficulty * 1000 + (grade.difficulty >= 6 ? grade.guesses : grade.trials);
 }
 
-Grade PuzzleGenerator::measure()
+Grade PuzzleGenerator::measure(bool trialsLikely)
 {
-    const Board& current = board();
-    BridgesSolver solver(current.grid, current.candidates);
-    solver.knowSolution(current.solution);
-    return solver.grade();
+    board();
+    return boardSolver().grade(nullptr, trialsLikely);
 }
 
 GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
@@ -678,12 +698,12 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     const int overshoot = difficulty == 6 ? 7 : difficulty;
     // The grade of the rounds' end when they ended by grading the whole board by deduction.
     if (grade.difficulty == 0 && !grade.stopped)
-        grade = measure();
+        grade = measure(false);
     for (int step = 0; step < maxSteps; ++step) {
         if (grade.difficulty == 0 || grade.stopped) {
             if (!settleAmbiguity())
                 return out;
-            grade = measure();
+            grade = measure(false);
             continue;
         }
         if (difficulty == 0 || grade.difficulty == difficulty)
@@ -696,7 +716,7 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
         // A change stays when the board keeps one solution and moves towards the grade without
         // passing it: easing a little at a time, loosening where the deductions already work
         // hardest.
-        Grade changed = measure();
+        Grade changed = measure(grade.difficulty > 3);
         auto towards = [&](const Grade& next) {
             return !next.stopped && next.difficulty > 0 &&
                    (easing ? next.difficulty >= difficulty && hardness(next) < hardness(grade)
@@ -706,7 +726,7 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
         // Guessing comes from a second solution told apart where it differs: a loosening that
         // left two gets one repair there, and stays when the board is then harder.
         if (!kept && !easing && difficulty >= 6 && changed.difficulty == 0 && !changed.stopped && separate() == 0) {
-            changed = measure();
+            changed = measure(grade.difficulty > 3);
             kept = towards(changed);
         }
         if (kept) {
@@ -719,11 +739,13 @@ GeneratedPuzzle PuzzleGenerator::generate(int difficulty)
     }
     if (grade.difficulty == 0 || grade.stopped || (difficulty != 0 && grade.difficulty != difficulty))
         return out;
-    const Board& final = board();
+    // The generator is done with its board: the puzzle takes it over.
+    board();
+    solver_.reset();
     out.made = true;
-    out.grid = final.grid;
-    out.candidates = final.candidates;
-    out.solution = final.solution;
+    out.grid = std::move(board_.grid);
+    out.candidates = std::move(board_.candidates);
+    out.solution = std::move(board_.solution);
     out.grade = grade;
     out.repairs = repairs_;
     return out;

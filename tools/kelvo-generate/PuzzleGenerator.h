@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct GeneratedPuzzle {
 class PuzzleGenerator {
 public:
     PuzzleGenerator(int width, int height, const PuzzleShape& shape, uint64_t seed);
+    // The kept solver works on the kept board, which stays where it is.
+    PuzzleGenerator(const PuzzleGenerator&) = delete;
+    PuzzleGenerator& operator=(const PuzzleGenerator&) = delete;
 
     // A puzzle of the difficulty asked for (1 to 7), or of any when 0; not made when the
     // steering did not reach the difficulty.
@@ -84,6 +88,9 @@ private:
     const Board& board();
     // Whether the kept board's islands stand where the spots do.
     bool sameLayout() const;
+    // A solver of the board that board() last gave, knowing its solution: kept with the layout,
+    // as building one walks the whole board.
+    BridgesSolver& boardSolver();
     // Changes the board where candidate i stays open, so that it tells more (with newIslands, also
     // by placing an island); false when nothing could be changed there.
     bool repair(const Board& board, int candidate, bool newIslands);
@@ -107,9 +114,9 @@ private:
     // board, which grading grades into *graded. False when the board fails.
     bool solveRound(const Board& current, int tool, const std::vector<int>& values, bool nearRepairs, bool grading,
                     std::vector<int>* open, Grade* graded);
-    // The solution's value of each candidate that the last round closed and that lies out of
-    // reach of this round's repairs; -1 for the others. On the kept board.
-    std::vector<int> knownAway(const std::vector<int>& closedTo);
+    // The solution's value of each candidate closed (1 per candidate) that lies out of reach of
+    // this round's repairs; -1 for the others. On the kept board.
+    std::vector<int> knownAway(const std::vector<char>& closed);
     // Lists the kept board's candidates by the cells they run across and the islands they end on.
     void findLines();
     Region region(const Board& board, const std::vector<int>& known) const;
@@ -122,7 +129,7 @@ private:
     // when a repair was made, -1 when none could be (or the solver stopped).
     int separate();
     bool settleAmbiguity();
-    Grade measure();
+    Grade measure(bool trialsLikely);
 
     int cellOf(int row, int col) const { return row * width_ + col; }
     bool inside(int row, int col) const { return row >= 0 && row < height_ && col >= 0 && col < width_; }
@@ -150,6 +157,7 @@ private:
     int repairs_ = 0;
     std::vector<int> touched_;    // the cells of the islands that repairs changed since the last round
     Board board_;
+    std::unique_ptr<BridgesSolver> solver_;  // on board_, none until asked for after a new layout
     // The kept board's candidates: by closedKey; across and down each water cell; at each island,
     // on its four sides (the last two empty until knownAway asks). -1 for none.
     std::vector<int> candidateAt_;

@@ -38,7 +38,7 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
 BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate>* given, int64_t workLimit)
     : grid_(grid), found_(given ? std::vector<Candidate>() : grid.findCandidates()), candidates_(given ? *given : found_),
       incidentStart_(static_cast<size_t>(grid.islandsCount()) + 1, 0), incident_(candidates_.size() * 2),
-      otherEnd_(candidates_.size() * 2),
+      otherEnd_(candidates_.size() * 2), numbers_(static_cast<size_t>(grid.islandsCount())),
       workLimit_(workLimit), queued_(static_cast<size_t>(grid.islandsCount()), 0),
       reachedStamp_(static_cast<size_t>(grid.islandsCount()), 0), reachedSide_(static_cast<size_t>(grid.islandsCount()), 0),
       label_(candidates_.size(), 0), aroundSum_(static_cast<size_t>(grid.islandsCount()), 0),
@@ -59,10 +59,15 @@ BridgesSolver::BridgesSolver(const IslandGrid& grid, const std::vector<Candidate
         otherEnd_[filled[b]] = a;
         incident_[filled[b]++] = i;
     }
+    renumber();
+}
+
+void BridgesSolver::renumber()
+{
     // No island takes fewer than 0 or more than 8 ends, so a number beyond is as impossible as one
     // just past the bounds, and the groups' sums of what they miss cannot overflow on a hostile file.
-    for (const Island& island : grid.islands())
-        numbers_.push_back(std::clamp(island.number, -1, 9));
+    for (size_t k = 0; k < numbers_.size(); ++k)
+        numbers_[k] = std::clamp(grid_.islands()[k].number, -1, 9);
 }
 
 void BridgesSolver::reset()
@@ -605,24 +610,39 @@ void BridgesSolver::listOpen(std::vector<int>* open) const
             open->push_back(i);
 }
 
-Grade BridgesSolver::grade(std::vector<int>* open)
+Grade BridgesSolver::grade(std::vector<int>* open, bool trialsLikely)
 {
     work_ = 0;
     stopped_ = false;
     Grade grade;
     if (open)
         open->clear();
-    for (int level : {counts, partialCounts, connection}) {
+    // The rules of a level narrow the more the narrower the state they see, so each level ends on
+    // the widest state its rules leave as it is. The connection rule's end is such a state for the
+    // rules below, so within theirs: a board it leaves open is open at every level below as well,
+    // and one it finds failing has no solution.
+    bool ladder = true;
+    if (trialsLikely) {
         reset();
-        if (!propagate(level))
+        if (!propagate(connection))
             return grade;
-        if (stopped_)
-            break;
-        if (isFixed()) {
-            grade.difficulty = isSolution(std::vector<int>(state_.lo.begin(), state_.lo.end())) ? level : 0;
-            return grade;
-        }
+        // Settled without trials after all: the levels from the first, with the work they took.
+        ladder = !stopped_ && isFixed();
+        if (ladder)
+            work_ = 0;
     }
+    if (ladder)
+        for (int level : {counts, partialCounts, connection}) {
+            reset();
+            if (!propagate(level))
+                return grade;
+            if (stopped_)
+                break;
+            if (isFixed()) {
+                grade.difficulty = isSolution(std::vector<int>(state_.lo.begin(), state_.lo.end())) ? level : 0;
+                return grade;
+            }
+        }
     if (!settleByTrials(&grade.trials))
         return grade;
     if (!stopped_ && isFixed()) {

@@ -53,6 +53,9 @@ public:
     BridgesSolver& operator=(const BridgesSolver&) = delete;
 
     const std::vector<Candidate>& candidates() const { return candidates_; }
+    // Takes the grid's numbers again, for a caller that changed them on the same islands, as a
+    // generator does between rounds: cheaper than a solver built anew, with the same results.
+    void renumber();
     // A solution of the board known beforehand (a value per candidate), as a generator knows the
     // one it built the board from. The deductions are sound, so a trial at a solution's value
     // never fails: grade and openAfter run none there, and rule out the same values with less
@@ -62,8 +65,10 @@ public:
     SolveResult solve(int limit);
     // Grades the board; meant for a board with a unique solution. With open given, when the trials
     // leave candidates open it lists them, ascending, and grades no further (difficulty 0): a
-    // caller that would repair them spares the search.
-    Grade grade(std::vector<int>* open = nullptr);
+    // caller that would repair them spares the search. A caller that expects trials (on a large
+    // board) says so: the levels below them then run only when the connection rule alone settles
+    // the board, for the same grade.
+    Grade grade(std::vector<int>* open = nullptr, bool trialsLikely = false);
     // The candidates that the deductions of a difficulty level leave open (1 to 3 the levels of
     // the grade, 4 and above also the trials), ascending; false when they find a contradiction.
     // Known values (one per candidate, -1 for none) are taken as given before the trials, so that

@@ -1,9 +1,11 @@
 // The shared solver: verdicts on small boards of known outcome, the solutions and board text it
 // gives, the difficulty grades and what each level's deductions leave open, the candidates and
-// crossings it finds, and its work limit.
+// crossings it finds, a solver given new numbers, and its work limit.
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "kelvo/solver/BridgesSolver.h"
 #include "GridImport.h"
@@ -143,6 +145,56 @@ TEST(BridgesSolverTest, GradesFollowTheDeductionsNeeded)
     EXPECT_TRUE(BridgesSolver(gridOf("1.1\n...\n1.1\n")).openAfter(1, &open));
     EXPECT_FALSE(BridgesSolver(gridOf("1.1\n...\n1.1\n")).openAfter(3, &open));
     EXPECT_EQ(BridgesSolver(gridOf("3.3\n...\n3.3\n")).grade().difficulty, 0);
+}
+
+TEST(BridgesSolverTest, AGradeExpectingTrialsIsTheSameGrade)
+{
+    // Every level, two solutions, none by the connection rule, and none though the counts fix
+    // every candidate (two pairs apart): the connection rule first changes no outcome.
+    const char* boards[] = {"..2..\n.....\n2.8.2\n.....\n..2..\n", "....1\n.....\n2...3\n.....\n3.2.3\n", "2.2\n...\n2.2\n",
+                            "1....2\n...1..\n......\n3..4.3\n......\n1..2.1\n", cutsTogether, "3.3\n...\n3.3\n",
+                            "1.1\n...\n1.1\n", "1.1....\n.......\n....1.1\n"};
+    for (const char* text : boards) {
+        const IslandGrid grid = gridOf(text);
+        BridgesSolver solver(grid);
+        const Grade ladder = solver.grade(), expecting = solver.grade(nullptr, true);
+        EXPECT_EQ(expecting.difficulty, ladder.difficulty) << text;
+        EXPECT_EQ(expecting.trials, ladder.trials) << text;
+        EXPECT_EQ(expecting.guesses, ladder.guesses) << text;
+        EXPECT_EQ(expecting.stopped, ladder.stopped) << text;
+        std::vector<int> open, expectingOpen;
+        EXPECT_EQ(solver.grade(&expectingOpen, true).difficulty, solver.grade(&open).difficulty) << text;
+        EXPECT_EQ(expectingOpen, open) << text;
+    }
+}
+
+TEST(BridgesSolverTest, ARenumberedSolverAnswersAsOneBuiltAnew)
+{
+    // The same islands with other numbers, after the solver graded, searched and tried values on
+    // the first ones: two solutions, none (an odd sum of ends), and the first numbers again.
+    const IslandGrid original = gridOf(cutsTogether);
+    IslandGrid grid = original;
+    BridgesSolver kept(grid);
+    const Grade graded = kept.grade();
+    const std::vector<std::pair<int, int>> changes[] = {{{1, 1}, {23, -1}}, {{0, -1}}, {}};
+    for (const auto& changed : changes) {
+        grid = original;
+        for (const auto& [island, by] : changed)
+            grid.setNumber(island, original.islands()[island].number + by);
+        kept.renumber();
+        BridgesSolver fresh(grid);
+        const Grade keptGrade = kept.grade(), freshGrade = fresh.grade();
+        EXPECT_EQ(keptGrade.difficulty, freshGrade.difficulty) << changed.size();
+        EXPECT_EQ(keptGrade.trials, freshGrade.trials) << changed.size();
+        EXPECT_EQ(keptGrade.guesses, freshGrade.guesses) << changed.size();
+        const SolveResult keptSolve = kept.solve(2), freshSolve = fresh.solve(2);
+        EXPECT_EQ(keptSolve.verdict, freshSolve.verdict) << changed.size();
+        EXPECT_EQ(keptSolve.solutions, freshSolve.solutions) << changed.size();
+        std::vector<int> keptOpen, freshOpen;
+        EXPECT_EQ(kept.openAfter(5, &keptOpen), fresh.openAfter(5, &freshOpen)) << changed.size();
+        EXPECT_EQ(keptOpen, freshOpen) << changed.size();
+    }
+    EXPECT_EQ(kept.grade().trials, graded.trials);
 }
 
 TEST(BridgesSolverTest, AGradeListingTheOpenCandidatesStopsBeforeTheSearch)
