@@ -37,7 +37,7 @@ public:
     PuzzleGenerator& operator=(const PuzzleGenerator&) = delete;
 
     // A puzzle of the difficulty asked for (1 to 7), or of any when 0; not made when the
-    // steering did not reach the difficulty.
+    // steering did not reach the difficulty. Once per generator: the puzzle takes its board.
     GeneratedPuzzle generate(int difficulty);
 
     // Draws from the first one on until one makes the puzzle (at most maxDraws), each with its
