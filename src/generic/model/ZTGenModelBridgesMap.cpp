@@ -1,23 +1,11 @@
 // ZTGenModelBridgesMap and its builder: look-ups by island pair, cell, island and bridge.
-// Depends on the model utilities (padded arrays, shared integers) and the board's reverse cell map.
+// Depends on the model's integer sets and the board's reverse cell map.
 #include "generic/model/ZTGenModelBridgesMap.h"
 
 #include <algorithm>
 
-#include "engine/base/Value.h"
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelPosition.h"
-#include "generic/model/ZTGenModelUtils.h"
-
-namespace {
-
-int integerAt(const engine::Array* array, int index)
-{
-    auto* value = dynamic_cast<engine::Integer*>(ZTGenModelUtils::safeArrayObjectAtIndex(array, index));
-    return value ? value->value() : -1;
-}
-
-}  // namespace
 
 ZTGenModelBridgesMap* ZTGenModelBridgesMap::create()
 {
@@ -26,12 +14,6 @@ ZTGenModelBridgesMap* ZTGenModelBridgesMap::create()
 
 bool ZTGenModelBridgesMap::init()
 {
-    islandBridges = engine::Array::create();
-    bridgeIndexByPair = PairDictionary::create();
-    bridgesByCell = PairDictionary::create();
-    bridgeStarts = engine::Array::create();
-    bridgeEnds = engine::Array::create();
-    bridgeCrossings = engine::Array::create();
     return true;
 }
 
@@ -42,9 +24,22 @@ int ZTGenModelBridgesMap::getBridgesCount() const
 
 int ZTGenModelBridgesMap::getBridgeIndex(int a, int b) const
 {
-    auto* found = dynamic_cast<engine::Integer*>(
-        bridgeIndexByPair->objectForKey({std::min(a, b), std::max(a, b)}));
-    return found ? found->value() : -1;
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    auto joins = [&](int bridge) { return bridgeStarts[bridge] == lo && bridgeEnds[bridge] == hi; };
+    // A pair given twice answers its later bridge. Every bridge of an island is in its set; only
+    // a pair of two negative numbers is in none.
+    if (hi < 0) {
+        for (int bridge = bridgesCount - 1; bridge >= 0; --bridge)
+            if (joins(bridge))
+                return bridge;
+        return -1;
+    }
+    const ZTGenModelIntSet* bridges = hi < static_cast<int>(islandBridges.size()) ? islandBridges[hi].get() : nullptr;
+    if (bridges)
+        for (auto bridge = bridges->rbegin(); bridge != bridges->rend(); ++bridge)
+            if (joins(*bridge))
+                return *bridge;
+    return -1;
 }
 
 int ZTGenModelBridgesMap::getBridgeIndex(int island, const ZTGenModelPosition* position) const
@@ -59,7 +54,8 @@ int ZTGenModelBridgesMap::getBridgeIndex(int island, const ZTGenModelPosition* p
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(int row, int col) const
 {
-    return setOrEmpty(cellBridges(row, col));
+    ZTGenModelIntSet* bridges = cellBridges(row, col);
+    return bridges ? bridges : ZTGenModelIntSet::create();
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* position) const
@@ -71,43 +67,43 @@ ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* p
 
 int ZTGenModelBridgesMap::getBridgeStart(int bridge) const
 {
-    return bridge >= 0 && bridge < bridgesCount ? integerAt(bridgeStarts, bridge) : -1;
+    return bridge >= 0 && bridge < bridgesCount ? bridgeStarts[bridge] : -1;
 }
 
 int ZTGenModelBridgesMap::getBridgeEnd(int bridge) const
 {
-    return bridge >= 0 && bridge < bridgesCount ? integerAt(bridgeEnds, bridge) : -1;
+    return bridge >= 0 && bridge < bridgesCount ? bridgeEnds[bridge] : -1;
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getIslandBridges(int island) const
 {
-    return setOrEmpty(island >= 0 ? ZTGenModelUtils::safeArrayObjectAtIndex(islandBridges, island) : nullptr);
+    return setOrEmpty(islandBridges, island);
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgeCrossings(int bridge) const
 {
-    return setOrEmpty(bridge >= 0 ? ZTGenModelUtils::safeArrayObjectAtIndex(bridgeCrossings, bridge) : nullptr);
+    return setOrEmpty(bridgeCrossings, bridge);
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::setAtIndex(engine::Array* array, int index)
+ZTGenModelIntSet* ZTGenModelBridgesMap::setAtIndex(Sets& sets, int index)
 {
-    auto* set = dynamic_cast<ZTGenModelIntSet*>(ZTGenModelUtils::safeArrayObjectAtIndex(array, index));
-    if (!set) {
-        set = ZTGenModelIntSet::create();
-        ZTGenModelUtils::safeArrayInsertObject(array, set, index);
-    }
-    return set;
+    if (index >= static_cast<int>(sets.size()))
+        sets.resize(static_cast<size_t>(index) + 1);
+    if (!sets[index])
+        sets[index] = ZTGenModelIntSet::create();
+    return sets[index].get();
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::setOrEmpty(engine::Object* object)
+ZTGenModelIntSet* ZTGenModelBridgesMap::setOrEmpty(const Sets& sets, int index)
 {
-    auto* set = dynamic_cast<ZTGenModelIntSet*>(object);
+    ZTGenModelIntSet* set = index >= 0 && index < static_cast<int>(sets.size()) ? sets[index].get() : nullptr;
     return set ? set : ZTGenModelIntSet::create();
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::cellBridges(int row, int col) const
 {
-    return dynamic_cast<ZTGenModelIntSet*>(bridgesByCell->objectForKey({row, col}));
+    auto found = bridgesByCell.find({row, col});
+    return found == bridgesByCell.end() ? nullptr : found->second.get();
 }
 
 ZTGenModelMutableBridgesMap* ZTGenModelMutableBridgesMap::create()
@@ -119,9 +115,8 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
 {
     const int index = bridgesCount;
     const int lo = std::min(a, b), hi = std::max(a, b);
-    bridgeIndexByPair->setObject(ZTGenModelUtils::integerObject(index), {lo, hi});
-    bridgeStarts->addObject(ZTGenModelUtils::integerObject(lo));
-    bridgeEnds->addObject(ZTGenModelUtils::integerObject(hi));
+    bridgeStarts.push_back(lo);
+    bridgeEnds.push_back(hi);
     for (int island : {a, b})
         if (island >= 0)
             setAtIndex(islandBridges, island)->addValue(index);
@@ -149,13 +144,11 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
 
 ZTGenModelIntSet* ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
 {
-    ZTGenModelIntSet* set = cellBridges(row, col);
-    if (!set) {
+    engine::RefPtr<ZTGenModelIntSet>& set = bridgesByCell[{row, col}];
+    if (!set)
         set = ZTGenModelIntSet::create();
-        bridgesByCell->setObject(set, {row, col});
-    }
     set->addValue(index);
-    return set;
+    return set.get();
 }
 
 void ZTGenModelMutableBridgesMap::addCrossingBridge(int x, int y)

@@ -3,10 +3,10 @@
 // Depends on the board for the islands' grid positions and on the model's integer sets.
 #pragma once
 
+#include <map>
 #include <utility>
+#include <vector>
 
-#include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Object.h"
 #include "generic/model/ZTGenModelIntSet.h"
 
@@ -34,24 +34,24 @@ public:
     ZTGenModelIntSet* getBridgeCrossings(int bridge) const;
 
 protected:
-    // The set stored at the index, made (and the gap before it padded) when there is none.
-    static ZTGenModelIntSet* setAtIndex(engine::Array* array, int index);
-    // The stored set, or a new empty one.
-    static ZTGenModelIntSet* setOrEmpty(engine::Object* object);
+    using Sets = std::vector<engine::RefPtr<ZTGenModelIntSet>>;
+
+    // The set stored at the index, made (and the list grown to it) when there is none.
+    static ZTGenModelIntSet* setAtIndex(Sets& sets, int index);
+    // The stored set at the index, or a new empty one.
+    static ZTGenModelIntSet* setOrEmpty(const Sets& sets, int index);
     // The set stored for the cell, or none.
     ZTGenModelIntSet* cellBridges(int row, int col) const;
 
-    // Keyed by the two numbers themselves (lower and higher island, or row and column) rather
-    // than their "a,b" text: the same keys, without building and comparing text on every look-up.
-    using PairDictionary = engine::BasicDictionary<std::pair<int, int>>;
-
+    // Plain lists and a map of the cells instead of arrays and dictionaries of counted objects:
+    // the same contents, without an object for every number. A pair's bridge is found among its
+    // islands' bridges.
     int bridgesCount = 0;
-    engine::RefPtr<engine::Array> islandBridges;
-    engine::RefPtr<PairDictionary> bridgeIndexByPair;
-    engine::RefPtr<PairDictionary> bridgesByCell;
-    engine::RefPtr<engine::Array> bridgeStarts;
-    engine::RefPtr<engine::Array> bridgeEnds;
-    engine::RefPtr<engine::Array> bridgeCrossings;
+    Sets islandBridges;
+    std::map<std::pair<int, int>, engine::RefPtr<ZTGenModelIntSet>> bridgesByCell;
+    std::vector<int> bridgeStarts;
+    std::vector<int> bridgeEnds;
+    Sets bridgeCrossings;
 };
 
 class ZTGenModelMutableBridgesMap : public ZTGenModelBridgesMap {
