@@ -287,7 +287,7 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens, engine::Arra
         else if (count < 0 || count > 2)
             problem = "holds no possible number of bridges";
         else if (count > 0)
-            for (int other : *bridgesMap->getBridgeCrossings(bridge))
+            for (int other : bridgesMap->bridgeCrossingsOf(bridge))
                 if (integerAt(current, other, 0) > 0)
                     problem = "crosses a saved bridge";
         if (problem) {
@@ -326,7 +326,7 @@ void ZTKelModelBoard::addValueToBridgeIslands(int value, int bridge)
 
 void ZTKelModelBoard::addCrossingsToBridge(int delta, int bridge)
 {
-    for (int other : *bridgesMap->getBridgeCrossings(bridge))
+    for (int other : bridgesMap->bridgeCrossingsOf(bridge))
         storeCount(crossingCounts, other, countAt(crossingCounts, other, 0) + delta);
 }
 
@@ -464,7 +464,7 @@ bool ZTKelModelBoard::isIslandSolved(int island) const
 {
     if (!isIslandFilled(island))
         return false;
-    for (int bridge : *bridgesMap->getIslandBridges(island))
+    for (int bridge : bridgesMap->islandBridgesOf(island))
         if (!isBridgeSolved(bridge))
             return false;
     return true;
@@ -485,7 +485,7 @@ ZTGenModelIntSet* ZTKelModelBoard::getBridgedIslandsForIsland(int island) const
         result->addValue(current);
         if (current >= 0 && current < getCellsCount())
             seen[current] = 1;
-        for (int bridge : *bridgesMap->getIslandBridges(current)) {
+        for (int bridge : bridgesMap->islandBridgesOf(current)) {
             if (bridgeCurrent(bridge) <= 0)
                 continue;
             for (int end : {bridgesMap->getBridgeStart(bridge), bridgesMap->getBridgeEnd(bridge)})

@@ -54,8 +54,7 @@ int ZTGenModelBridgesMap::getBridgeIndex(int island, const ZTGenModelPosition* p
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(int row, int col) const
 {
-    ZTGenModelIntSet* bridges = cellBridges(row, col);
-    return bridges ? bridges : ZTGenModelIntSet::create();
+    return setOrNew(cellBridges(row, col));
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* position) const
@@ -77,12 +76,22 @@ int ZTGenModelBridgesMap::getBridgeEnd(int bridge) const
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getIslandBridges(int island) const
 {
-    return setOrEmpty(islandBridges, island);
+    return setOrNew(storedSet(islandBridges, island));
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgeCrossings(int bridge) const
 {
-    return setOrEmpty(bridgeCrossings, bridge);
+    return setOrNew(storedSet(bridgeCrossings, bridge));
+}
+
+const ZTGenModelIntSet& ZTGenModelBridgesMap::islandBridgesOf(int island) const
+{
+    return setOrShared(storedSet(islandBridges, island));
+}
+
+const ZTGenModelIntSet& ZTGenModelBridgesMap::bridgeCrossingsOf(int bridge) const
+{
+    return setOrShared(storedSet(bridgeCrossings, bridge));
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::setAtIndex(Sets& sets, int index)
@@ -94,10 +103,20 @@ ZTGenModelIntSet* ZTGenModelBridgesMap::setAtIndex(Sets& sets, int index)
     return sets[index].get();
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::setOrEmpty(const Sets& sets, int index)
+ZTGenModelIntSet* ZTGenModelBridgesMap::storedSet(const Sets& sets, int index)
 {
-    ZTGenModelIntSet* set = index >= 0 && index < static_cast<int>(sets.size()) ? sets[index].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(sets.size()) ? sets[index].get() : nullptr;
+}
+
+ZTGenModelIntSet* ZTGenModelBridgesMap::setOrNew(ZTGenModelIntSet* set)
+{
     return set ? set : ZTGenModelIntSet::create();
+}
+
+const ZTGenModelIntSet& ZTGenModelBridgesMap::setOrShared(const ZTGenModelIntSet* set)
+{
+    static const engine::RefPtr<ZTGenModelIntSet> empty = ZTGenModelIntSet::create();
+    return set ? *set : *empty;
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::cellBridges(int row, int col) const

@@ -32,14 +32,22 @@ public:
     int getBridgeEnd(int bridge) const;
     ZTGenModelIntSet* getIslandBridges(int island) const;
     ZTGenModelIntSet* getBridgeCrossings(int bridge) const;
+    // The same sets for a walk over them: the map's own, or one shared empty set, so that a walk
+    // (on every bridge change) makes nothing.
+    const ZTGenModelIntSet& islandBridgesOf(int island) const;
+    const ZTGenModelIntSet& bridgeCrossingsOf(int bridge) const;
 
 protected:
     using Sets = std::vector<engine::RefPtr<ZTGenModelIntSet>>;
 
     // The set stored at the index, made (and the list grown to it) when there is none.
     static ZTGenModelIntSet* setAtIndex(Sets& sets, int index);
-    // The stored set at the index, or a new empty one.
-    static ZTGenModelIntSet* setOrEmpty(const Sets& sets, int index);
+    // The set stored at the index, or none.
+    static ZTGenModelIntSet* storedSet(const Sets& sets, int index);
+    // The stored set, or a new empty one.
+    static ZTGenModelIntSet* setOrNew(ZTGenModelIntSet* set);
+    // The stored set, or the shared empty one.
+    static const ZTGenModelIntSet& setOrShared(const ZTGenModelIntSet* set);
     // The set stored for the cell, or none.
     ZTGenModelIntSet* cellBridges(int row, int col) const;
 
