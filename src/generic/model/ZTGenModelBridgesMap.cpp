@@ -140,12 +140,10 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
         if (island >= 0)
             setAtIndex(islandBridges, island)->addValue(index);
 
-    ZTGenModelPosition* pa = board->getCellPosition(a);
-    ZTGenModelPosition* pb = board->getCellPosition(b);
-    const bool placed = !pa->isEqualToPosition(ZTGenModelPosition::nullPosition()) &&
-                        !pb->isEqualToPosition(ZTGenModelPosition::nullPosition());
-    const int minRow = std::min(pa->getRow(), pb->getRow()), maxRow = std::max(pa->getRow(), pb->getRow());
-    const int minCol = std::min(pa->getCol(), pb->getCol()), maxCol = std::max(pa->getCol(), pb->getCol());
+    int rowA = 0, colA = 0, rowB = 0, colB = 0;
+    const bool placed = board->findCellPlace(a, rowA, colA) && board->findCellPlace(b, rowB, colB);
+    const int minRow = std::min(rowA, rowB), maxRow = std::max(rowA, rowB);
+    const int minCol = std::min(colA, colB), maxCol = std::max(colA, colB);
     // A bridge of two islands off one line, or of an island without a place, covers no cell.
     if (placed && (minRow == maxRow || minCol == maxCol)) {
         const bool horizontal = minRow == maxRow;
