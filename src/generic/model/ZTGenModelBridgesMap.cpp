@@ -45,16 +45,17 @@ int ZTGenModelBridgesMap::getBridgeIndex(int a, int b) const
 int ZTGenModelBridgesMap::getBridgeIndex(int island, const ZTGenModelPosition* position) const
 {
     // Asked on every drag step: a cell without bridges answers without making an empty set.
-    if (const ZTGenModelIntSet* bridges = position ? cellBridges(position->getRow(), position->getCol()) : nullptr)
-        for (int bridge : *bridges)
-            if (getBridgeStart(bridge) == island || getBridgeEnd(bridge) == island)
-                return bridge;
+    if (const CellBridges* bridges = position ? cellBridges(position->getRow(), position->getCol()) : nullptr)
+        for (int k = 0; k < bridges->count(); ++k)
+            if (getBridgeStart(bridges->at(k)) == island || getBridgeEnd(bridges->at(k)) == island)
+                return bridges->at(k);
     return -1;
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(int row, int col) const
 {
-    return setOrNew(cellBridges(row, col));
+    const CellBridges* bridges = cellBridges(row, col);
+    return setOrNew(bridges ? bridges->set() : nullptr);
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* position) const
@@ -119,10 +120,31 @@ const ZTGenModelIntSet& ZTGenModelBridgesMap::setOrShared(const ZTGenModelIntSet
     return set ? *set : *empty;
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::cellBridges(int row, int col) const
+const ZTGenModelBridgesMap::CellBridges* ZTGenModelBridgesMap::cellBridges(int row, int col) const
 {
     auto found = bridgesByCell.find({row, col});
-    return found == bridgesByCell.end() ? nullptr : found->second.get();
+    return found == bridgesByCell.end() ? nullptr : &found->second;
+}
+
+void ZTGenModelBridgesMap::CellBridges::add(int bridge)
+{
+    if (count_ < kInPlace)
+        inPlace_[count_] = bridge;
+    else
+        more_.push_back(bridge);
+    ++count_;
+    if (set_)
+        set_->addValue(bridge);
+}
+
+ZTGenModelIntSet* ZTGenModelBridgesMap::CellBridges::set() const
+{
+    if (!set_) {
+        set_ = ZTGenModelIntSet::create();
+        for (int k = 0; k < count_; ++k)
+            set_->addValue(at(k));
+    }
+    return set_.get();
 }
 
 ZTGenModelMutableBridgesMap* ZTGenModelMutableBridgesMap::create()
@@ -150,22 +172,20 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
         for (int row = minRow; row <= maxRow; ++row)
             for (int col = minCol; col <= maxCol; ++col) {
                 const bool inside = horizontal ? minCol < col && col < maxCol : minRow < row && row < maxRow;
-                ZTGenModelIntSet* set = addBridgeToCell(index, row, col);
-                if (set->count() == 2 && inside)
-                    addCrossingBridge(set->valueAtIndex(0), set->valueAtIndex(1));
+                const CellBridges& cell = addBridgeToCell(index, row, col);
+                if (cell.count() == 2 && inside)
+                    addCrossingBridge(cell.at(0), cell.at(1));
             }
     }
     ++bridgesCount;
     return index;
 }
 
-ZTGenModelIntSet* ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
+const ZTGenModelBridgesMap::CellBridges& ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
 {
-    engine::RefPtr<ZTGenModelIntSet>& set = bridgesByCell[{row, col}];
-    if (!set)
-        set = ZTGenModelIntSet::create();
-    set->addValue(index);
-    return set.get();
+    CellBridges& cell = bridgesByCell[{row, col}];
+    cell.add(index);
+    return cell;
 }
 
 void ZTGenModelMutableBridgesMap::addCrossingBridge(int x, int y)

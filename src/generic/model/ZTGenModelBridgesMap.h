@@ -3,6 +3,7 @@
 // Depends on the board for the islands' grid positions and on the model's integer sets.
 #pragma once
 
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -48,15 +49,33 @@ protected:
     static ZTGenModelIntSet* setOrNew(ZTGenModelIntSet* set);
     // The stored set, or the shared empty one.
     static const ZTGenModelIntSet& setOrShared(const ZTGenModelIntSet* set);
-    // The set stored for the cell, or none.
-    ZTGenModelIntSet* cellBridges(int row, int col) const;
+    // The bridges through one cell in the order added, which is ascending: a water cell holds
+    // one or two and an island's cell one per bridge of the island, so four are kept in place.
+    // The set that the queries hand out is made when first asked for.
+    class CellBridges {
+    public:
+        void add(int bridge);
+        int count() const { return count_; }
+        int at(int index) const { return index < kInPlace ? inPlace_[index] : more_[index - kInPlace]; }
+        ZTGenModelIntSet* set() const;
+
+    private:
+        static constexpr int kInPlace = 4;
+        std::array<int, kInPlace> inPlace_{};
+        std::vector<int> more_;
+        int count_ = 0;
+        mutable engine::RefPtr<ZTGenModelIntSet> set_;
+    };
+
+    // The bridges of the cell, or none.
+    const CellBridges* cellBridges(int row, int col) const;
 
     // Plain lists and a map of the cells instead of arrays and dictionaries of counted objects:
     // the same contents, without an object for every number. A pair's bridge is found among its
     // islands' bridges.
     int bridgesCount = 0;
     Sets islandBridges;
-    std::map<std::pair<int, int>, engine::RefPtr<ZTGenModelIntSet>> bridgesByCell;
+    std::map<std::pair<int, int>, CellBridges> bridgesByCell;
     std::vector<int> bridgeStarts;
     std::vector<int> bridgeEnds;
     Sets bridgeCrossings;
@@ -72,6 +91,6 @@ public:
     void addCrossingBridge(int x, int y);
 
 private:
-    // Adds the bridge to one cell and returns the cell's set.
-    ZTGenModelIntSet* addBridgeToCell(int index, int row, int col);
+    // Adds the bridge, the highest so far, to one cell and returns the cell's bridges.
+    const CellBridges& addBridgeToCell(int index, int row, int col);
 };
