@@ -3,9 +3,8 @@
 // counts through every change and answers the move rule. Reads ZTKelFormatData and ZTKelFormatSave.
 #pragma once
 
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Result.h"
