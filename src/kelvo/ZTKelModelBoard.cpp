@@ -437,9 +437,10 @@ void ZTKelModelBoard::update(ZTGenFormatSave* newSave)
         int value = bridgeCurrent(bridge);
         if (value <= 0)
             continue;
-        bridgesSave->getSolution()->addObject(engine::Integer::create(bridgesMap->getBridgeStart(bridge)));
-        bridgesSave->getSolution()->addObject(engine::Integer::create(bridgesMap->getBridgeEnd(bridge)));
-        bridgesSave->getSolution()->addObject(engine::Integer::create(value));
+        // The model's shared small integers: the list is written out and dropped, never changed.
+        bridgesSave->getSolution()->addObject(ZTGenModelUtils::integerObject(bridgesMap->getBridgeStart(bridge)));
+        bridgesSave->getSolution()->addObject(ZTGenModelUtils::integerObject(bridgesMap->getBridgeEnd(bridge)));
+        bridgesSave->getSolution()->addObject(ZTGenModelUtils::integerObject(value));
     }
 }
 
