@@ -19,7 +19,7 @@ void ZTKelGuiBoard::setDiscColor(int island, const Rgb8& color)
 void ZTKelGuiBoard::colorIslandBands(int island, const Rgb8& color, bool onlyBuilt, bool show)
 {
     ZTKelModelBoard* board = hasBoard();
-    for (int bridge : *board->getBridgesMap()->getIslandBridges(island))
+    for (int bridge : board->getBridgesMap()->islandBridgesOf(island))
         if (ZTKelBridgeNode* node = getBridgeNode(bridge)) {
             node->setBgColor(color);
             node->setShowBg(show && (!onlyBuilt || board->bridgeCurrent(bridge) > 0));
@@ -61,7 +61,7 @@ void ZTKelGuiBoard::highlightBridgesForIsland(int island)
         return;
     ZTKelModelBoard* board = hasBoard();
     setDiscColor(island, getPalette().bridgeBgColor);
-    for (int bridge : *board->getBridgesMap()->getIslandBridges(island))
+    for (int bridge : board->getBridgesMap()->islandBridgesOf(island))
         if (ZTKelBridgeNode* node = getBridgeNode(bridge))
             node->setShowBg(board->canBridge(bridge));
     tappedIsland = island;
@@ -72,7 +72,7 @@ void ZTKelGuiBoard::unhighlightBridgesForIsland(int island)
     if (!isIsland(island))
         return;
     setDiscColor(island, getPalette().discColor);
-    for (int bridge : *hasBoard()->getBridgesMap()->getIslandBridges(island))
+    for (int bridge : hasBoard()->getBridgesMap()->islandBridgesOf(island))
         if (ZTKelBridgeNode* node = getBridgeNode(bridge))
             node->setShowBg(false);
     tappedIsland = -1;

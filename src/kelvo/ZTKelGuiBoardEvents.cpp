@@ -41,7 +41,7 @@ void ZTKelGuiBoard::onCellChanged(engine::Object* sender)
     if (showErrorsSetting) {
         // The change can turn the other bridges of either island into errors or back.
         for (int island : {start, end})
-            for (int neighbour : *map->getIslandBridges(island))
+            for (int neighbour : map->islandBridgesOf(island))
                 updateBridge(neighbour);
     } else {
         updateBridge(bridge);

@@ -40,6 +40,22 @@ void storeInteger(engine::Array* array, int index, int value)
                                            ZTGenModelUtils::integerObject(0));
 }
 
+// A count at an index; missing past the end.
+int countAt(const std::vector<int>& counts, int index, int missing)
+{
+    return index >= 0 && index < static_cast<int>(counts.size()) ? counts[index] : missing;
+}
+
+// Stores the count, the gap before it filled with 0.
+void storeCount(std::vector<int>& counts, int index, int value)
+{
+    if (index < 0)
+        return;
+    if (index >= static_cast<int>(counts.size()))
+        counts.resize(static_cast<size_t>(index) + 1, 0);
+    counts[index] = value;
+}
+
 // A rejection with its reason, printf-style (checked by the compiler).
 engine::Result rejected(const char* text, ...) __attribute__((format(printf, 1, 2)));
 engine::Result rejected(const char* text, ...)
@@ -211,8 +227,9 @@ bool ZTKelModelBoard::init(ZTGenFormatData* puzzleData, ZTGenFormatSave* puzzleS
     filledIslandsCount = 0;
     bridgesMap = ZTGenModelMutableBridgesMap::create();
     islandClues = engine::Array::create();
-    islandCounts = engine::Array::create();
-    crossingCounts = engine::Array::create();
+    islandNumbers.clear();
+    islandCounts.clear();
+    crossingCounts.clear();
     if (bridgesData && bridgesSave)
         initCells(bridgesData, bridgesSave);
     calculateSolvedCellsCount();
@@ -250,6 +267,11 @@ void ZTKelModelBoard::initCells(ZTKelFormatData* bridgesData, ZTKelFormatSave* b
     initValueCells(solution, cleared, current);
 
     islandClues->addObjectsFromArray(bridgesData->getSource());
+    islandNumbers.reserve(static_cast<size_t>(islandClues->count()));
+    for (engine::Object* clue : *islandClues) {
+        auto* text = dynamic_cast<engine::String*>(clue);
+        islandNumbers.push_back(text ? text->intValue() : nullValue());
+    }
     calculateIslandsCurrentCount();
     calculateCrossingsCurrentCount();
 }
@@ -265,7 +287,7 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens, engine::Arra
         else if (count < 0 || count > 2)
             problem = "holds no possible number of bridges";
         else if (count > 0)
-            for (int other : *bridgesMap->getBridgeCrossings(bridge))
+            for (int other : bridgesMap->bridgeCrossingsOf(bridge))
                 if (integerAt(current, other, 0) > 0)
                     problem = "crosses a saved bridge";
         if (problem) {
@@ -279,14 +301,14 @@ void ZTKelModelBoard::loadSavedBridges(const engine::Array* tokens, engine::Arra
 
 void ZTKelModelBoard::calculateIslandsCurrentCount()
 {
-    islandCounts = engine::Array::create();
+    islandCounts.clear();
     for (int bridge = 0; bridge < bridgesCount(); ++bridge)
         addValueToBridgeIslands(bridgeCurrent(bridge), bridge);
 }
 
 void ZTKelModelBoard::calculateCrossingsCurrentCount()
 {
-    crossingCounts = engine::Array::create();
+    crossingCounts.clear();
     for (int bridge = 0; bridge < bridgesCount(); ++bridge)
         if (bridgeCurrent(bridge) > 0)
             addCrossingsToBridge(+1, bridge);
@@ -297,15 +319,15 @@ void ZTKelModelBoard::addValueToBridgeIslands(int value, int bridge)
     int start = bridgesMap->getBridgeStart(bridge), end = bridgesMap->getBridgeEnd(bridge);
     if (start < 0 || end < 0)
         return;
-    int startCount = integerAt(islandCounts, start, 0), endCount = integerAt(islandCounts, end, 0);
-    storeInteger(islandCounts, start, startCount + value);
-    storeInteger(islandCounts, end, endCount + value);
+    int startCount = countAt(islandCounts, start, 0), endCount = countAt(islandCounts, end, 0);
+    storeCount(islandCounts, start, startCount + value);
+    storeCount(islandCounts, end, endCount + value);
 }
 
 void ZTKelModelBoard::addCrossingsToBridge(int delta, int bridge)
 {
-    for (int other : *bridgesMap->getBridgeCrossings(bridge))
-        storeInteger(crossingCounts, other, integerAt(crossingCounts, other, 0) + delta);
+    for (int other : bridgesMap->bridgeCrossingsOf(bridge))
+        storeCount(crossingCounts, other, countAt(crossingCounts, other, 0) + delta);
 }
 
 int ZTKelModelBoard::countFilledIslands() const
@@ -367,7 +389,7 @@ void ZTKelModelBoard::actualRedo(ZTGenModelCellHistoryNode* node)
 bool ZTKelModelBoard::isClearOfCrossings(int bridge, const engine::Object* value) const
 {
     auto* next = dynamic_cast<const engine::Integer*>(value);
-    return !next || next->value() <= 0 || integerAt(crossingCounts, bridge, 0) == 0;
+    return !next || next->value() <= 0 || countAt(crossingCounts, bridge, 0) == 0;
 }
 
 int ZTKelModelBoard::getErrorsInPuzzle() const
@@ -415,23 +437,23 @@ void ZTKelModelBoard::update(ZTGenFormatSave* newSave)
         int value = bridgeCurrent(bridge);
         if (value <= 0)
             continue;
-        bridgesSave->getSolution()->addObject(engine::Integer::create(bridgesMap->getBridgeStart(bridge)));
-        bridgesSave->getSolution()->addObject(engine::Integer::create(bridgesMap->getBridgeEnd(bridge)));
-        bridgesSave->getSolution()->addObject(engine::Integer::create(value));
+        // The model's shared small integers: the list is written out and dropped, never changed.
+        bridgesSave->getSolution()->addObject(ZTGenModelUtils::integerObject(bridgesMap->getBridgeStart(bridge)));
+        bridgesSave->getSolution()->addObject(ZTGenModelUtils::integerObject(bridgesMap->getBridgeEnd(bridge)));
+        bridgesSave->getSolution()->addObject(ZTGenModelUtils::integerObject(value));
     }
 }
 
 int ZTKelModelBoard::islandSolution(int island) const
 {
-    auto* clue = dynamic_cast<engine::String*>(island >= 0 ? islandClues->objectAtIndex(island) : nullptr);
-    return clue ? clue->intValue() : nullValue();
+    return countAt(islandNumbers, island, nullValue());
 }
 
 int ZTKelModelBoard::islandCurrent(int island) const
 {
     if (island < 0 || island >= getCellsCount())
         return nullValue();
-    return integerAt(islandCounts, island, nullValue());
+    return countAt(islandCounts, island, nullValue());
 }
 
 bool ZTKelModelBoard::isIslandFilled(int island) const
@@ -443,7 +465,7 @@ bool ZTKelModelBoard::isIslandSolved(int island) const
 {
     if (!isIslandFilled(island))
         return false;
-    for (int bridge : *bridgesMap->getIslandBridges(island))
+    for (int bridge : bridgesMap->islandBridgesOf(island))
         if (!isBridgeSolved(bridge))
             return false;
     return true;
@@ -464,7 +486,7 @@ ZTGenModelIntSet* ZTKelModelBoard::getBridgedIslandsForIsland(int island) const
         result->addValue(current);
         if (current >= 0 && current < getCellsCount())
             seen[current] = 1;
-        for (int bridge : *bridgesMap->getIslandBridges(current)) {
+        for (int bridge : bridgesMap->islandBridgesOf(current)) {
             if (bridgeCurrent(bridge) <= 0)
                 continue;
             for (int end : {bridgesMap->getBridgeStart(bridge), bridgesMap->getBridgeEnd(bridge)})
@@ -484,7 +506,7 @@ bool ZTKelModelBoard::canBridge(int bridge) const
 {
     if (bridge < 0 || bridge >= bridgesCount())
         return false;
-    if (integerAt(crossingCounts, bridge, 0) > 0)
+    if (countAt(crossingCounts, bridge, 0) > 0)
         return false;
     if (isIslandFilled(bridgesMap->getBridgeStart(bridge)) || isIslandFilled(bridgesMap->getBridgeEnd(bridge)))
         return bridgeCurrent(bridge) != 0;

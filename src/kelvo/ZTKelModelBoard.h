@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Result.h"
@@ -92,7 +93,11 @@ private:
     // Empty until init, never none, so that a board not yet initialised answers like an empty one.
     engine::RefPtr<ZTGenModelMutableBridgesMap> bridgesMap = ZTGenModelMutableBridgesMap::create();
     engine::RefPtr<engine::Array> islandClues = engine::Array::create();
-    engine::RefPtr<engine::Array> islandCounts = engine::Array::create();
-    engine::RefPtr<engine::Array> crossingCounts = engine::Array::create();
+    // The clues' numbers, read once (nullValue for a clue that is no text), and the counts as
+    // plain numbers: asked for every island and bridge on every change and refresh.
+    std::vector<int> islandNumbers;
+    // Bridge ends per island and built crossings per bridge; an index past the end has none yet.
+    std::vector<int> islandCounts;
+    std::vector<int> crossingCounts;
     int filledIslandsCount = 0;
 };

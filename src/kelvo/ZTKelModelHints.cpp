@@ -25,7 +25,7 @@ std::unique_ptr<ZTKelModelHints> ZTKelModelHints::create(const ZTKelModelBoard* 
         if (a < 0 || b < 0 || a >= islandsCount || b >= islandsCount)
             return nullptr;
         Candidate candidate{a, b, {}};
-        for (int other : *map->getBridgeCrossings(i))
+        for (int other : map->bridgeCrossingsOf(i))
             if (other >= 0 && other < bridgesCount)
                 candidate.crossings.push_back(other);
         candidates.push_back(std::move(candidate));

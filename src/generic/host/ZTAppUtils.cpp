@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -190,23 +191,60 @@ int64_t ZTAppUtils::getTotalSystemMemory()
     return systemMemory(_SC_PHYS_PAGES);
 }
 
+namespace {
+
+// The token as a string object. The plain decimal text of a small number (the "-1" of every
+// empty cell of a placement, the islands' numbers, the bridge counts) is one object shared by
+// every token list, as the model shares its small integers: token lists are only ever read.
+engine::String* tokenString(std::string_view text)
+{
+    constexpr int lowest = -1;
+    constexpr int highest = 1023;
+    static engine::String* shared[highest - lowest + 1] = {};
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const bool plain = !digits.empty() && digits.size() <= 4 && (digits[0] != '0' || digits.size() == 1) &&
+                       std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    int value = 0;
+    for (char c : plain ? digits : std::string_view())
+        value = value * 10 + (c - '0');
+    value = negative ? -value : value;
+    if (!plain || value < lowest || value > highest || (negative && value == 0))
+        return engine::String::create(std::string(text));
+    engine::String*& token = shared[value - lowest];
+    if (!token) {
+        token = engine::String::create(std::string(text));
+        token->retain();
+    }
+    return token;
+}
+
+}  // namespace
+
 engine::Array* ZTAppUtils::stringComponentsSeparatedByString(const std::string& text, const std::string& separator)
 {
-    engine::Array* tokens = engine::Array::create();
     if (separator.empty()) {
+        engine::Array* whole = engine::Array::create();
         if (!text.empty())
-            tokens->addObject(engine::String::create(text));
-        return tokens;
+            whole->addObject(engine::String::create(text));
+        return whole;
     }
     const char mark = separator[0];
-    size_t start = 0;
-    for (size_t position = text.find(mark); position != std::string::npos; position = text.find(mark, start)) {
-        if (position > start)
-            tokens->addObject(engine::String::create(text.substr(start, position - start)));
-        start = position + 1;
-    }
-    if (start < text.size())
-        tokens->addObject(engine::String::create(text.substr(start)));
+    // Every piece between marks, empty ones dropped, counted first so that the array is made once.
+    auto forEachPiece = [&](auto&& take) {
+        size_t start = 0;
+        for (size_t position = text.find(mark); position != std::string::npos; position = text.find(mark, start)) {
+            if (position > start)
+                take(std::string_view(text).substr(start, position - start));
+            start = position + 1;
+        }
+        if (start < text.size())
+            take(std::string_view(text).substr(start));
+    };
+    int count = 0;
+    forEachPiece([&](std::string_view) { ++count; });
+    engine::Array* tokens = engine::Array::createWithCapacity(count);
+    forEachPiece([&](std::string_view piece) { tokens->addObject(tokenString(piece)); });
     return tokens;
 }
 

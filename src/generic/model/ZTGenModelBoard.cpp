@@ -323,21 +323,30 @@ int ZTGenModelBoard::getCellIndex(const ZTGenModelPosition* position) const
 
 ZTGenModelPosition* ZTGenModelBoard::getCellPosition(int index) const
 {
-    auto* row = dynamic_cast<Integer*>(arrayEntry(cellRows, index));
-    auto* col = dynamic_cast<Integer*>(arrayEntry(cellCols, index));
-    if (!row || !col)
+    int row = 0, col = 0;
+    if (!findCellPlace(index, row, col))
         return ZTGenModelPosition::nullPosition();
-    return ZTGenModelPosition::create(row->value(), col->value());
+    return ZTGenModelPosition::create(row, col);
+}
+
+bool ZTGenModelBoard::findCellPlace(int index, int& row, int& col) const
+{
+    auto* rowNumber = dynamic_cast<Integer*>(arrayEntry(cellRows, index));
+    auto* colNumber = dynamic_cast<Integer*>(arrayEntry(cellCols, index));
+    if (!rowNumber || !colNumber)
+        return false;
+    row = rowNumber->value();
+    col = colNumber->value();
+    return true;
 }
 
 int ZTGenModelBoard::getCellIndexOffset(int dRow, int dCol, int index) const
 {
-    auto* row = dynamic_cast<Integer*>(arrayEntry(cellRows, index));
-    auto* col = dynamic_cast<Integer*>(arrayEntry(cellCols, index));
-    if (!row || !col)
+    int row = 0, col = 0;
+    if (!findCellPlace(index, row, col))
         return nullIndex();
-    long long toRow = static_cast<long long>(row->value()) + dRow;
-    long long toCol = static_cast<long long>(col->value()) + dCol;
+    long long toRow = static_cast<long long>(row) + dRow;
+    long long toCol = static_cast<long long>(col) + dCol;
     if (toRow < 0 || toRow >= maxGridNumber || toCol < 0 || toCol >= maxGridNumber)
         return nullIndex();
     return getCellIndex(static_cast<int>(toRow), static_cast<int>(toCol));

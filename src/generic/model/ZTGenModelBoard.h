@@ -85,6 +85,8 @@ public:
     int getCellIndex(const ZTGenModelPosition* position) const;
     // A new position, or the shared null position for an index without a reverse entry.
     ZTGenModelPosition* getCellPosition(int index) const;
+    // The same place without making a position; false for a cell without one.
+    bool findCellPlace(int index, int& row, int& col) const;
     int getCellIndexOffset(int dRow, int dCol, int index) const;
     // Integer objects: the cell itself, then orthogonal (down, right, up, left), then diagonal
     // neighbours, unfiltered (nullIndex() outside the grid).

@@ -1,23 +1,11 @@
 // ZTGenModelBridgesMap and its builder: look-ups by island pair, cell, island and bridge.
-// Depends on the model utilities (padded arrays, shared integers) and the board's reverse cell map.
+// Depends on the model's integer sets and the board's reverse cell map.
 #include "generic/model/ZTGenModelBridgesMap.h"
 
 #include <algorithm>
 
-#include "engine/base/Value.h"
 #include "generic/model/ZTGenModelBoard.h"
 #include "generic/model/ZTGenModelPosition.h"
-#include "generic/model/ZTGenModelUtils.h"
-
-namespace {
-
-int integerAt(const engine::Array* array, int index)
-{
-    auto* value = dynamic_cast<engine::Integer*>(ZTGenModelUtils::safeArrayObjectAtIndex(array, index));
-    return value ? value->value() : -1;
-}
-
-}  // namespace
 
 ZTGenModelBridgesMap* ZTGenModelBridgesMap::create()
 {
@@ -26,12 +14,6 @@ ZTGenModelBridgesMap* ZTGenModelBridgesMap::create()
 
 bool ZTGenModelBridgesMap::init()
 {
-    islandBridges = engine::Array::create();
-    bridgeIndexByPair = PairDictionary::create();
-    bridgesByCell = PairDictionary::create();
-    bridgeStarts = engine::Array::create();
-    bridgeEnds = engine::Array::create();
-    bridgeCrossings = engine::Array::create();
     return true;
 }
 
@@ -42,24 +24,38 @@ int ZTGenModelBridgesMap::getBridgesCount() const
 
 int ZTGenModelBridgesMap::getBridgeIndex(int a, int b) const
 {
-    auto* found = dynamic_cast<engine::Integer*>(
-        bridgeIndexByPair->objectForKey({std::min(a, b), std::max(a, b)}));
-    return found ? found->value() : -1;
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    auto joins = [&](int bridge) { return bridgeStarts[bridge] == lo && bridgeEnds[bridge] == hi; };
+    // A pair given twice answers its later bridge. Every bridge of an island is in its set; only
+    // a pair of two negative numbers is in none.
+    if (hi < 0) {
+        for (int bridge = bridgesCount - 1; bridge >= 0; --bridge)
+            if (joins(bridge))
+                return bridge;
+        return -1;
+    }
+    const ZTGenModelIntSet* bridges = hi < static_cast<int>(islandBridges.size()) ? islandBridges[hi].get() : nullptr;
+    if (bridges)
+        for (auto bridge = bridges->rbegin(); bridge != bridges->rend(); ++bridge)
+            if (joins(*bridge))
+                return *bridge;
+    return -1;
 }
 
 int ZTGenModelBridgesMap::getBridgeIndex(int island, const ZTGenModelPosition* position) const
 {
     // Asked on every drag step: a cell without bridges answers without making an empty set.
-    if (const ZTGenModelIntSet* bridges = position ? cellBridges(position->getRow(), position->getCol()) : nullptr)
-        for (int bridge : *bridges)
-            if (getBridgeStart(bridge) == island || getBridgeEnd(bridge) == island)
-                return bridge;
+    if (const CellBridges* bridges = position ? cellBridges(position->getRow(), position->getCol()) : nullptr)
+        for (int k = 0; k < bridges->count(); ++k)
+            if (getBridgeStart(bridges->at(k)) == island || getBridgeEnd(bridges->at(k)) == island)
+                return bridges->at(k);
     return -1;
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(int row, int col) const
 {
-    return setOrEmpty(cellBridges(row, col));
+    const CellBridges* bridges = cellBridges(row, col);
+    return setOrNew(bridges ? bridges->set() : nullptr);
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* position) const
@@ -71,43 +67,84 @@ ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgesAt(const ZTGenModelPosition* p
 
 int ZTGenModelBridgesMap::getBridgeStart(int bridge) const
 {
-    return bridge >= 0 && bridge < bridgesCount ? integerAt(bridgeStarts, bridge) : -1;
+    return bridge >= 0 && bridge < bridgesCount ? bridgeStarts[bridge] : -1;
 }
 
 int ZTGenModelBridgesMap::getBridgeEnd(int bridge) const
 {
-    return bridge >= 0 && bridge < bridgesCount ? integerAt(bridgeEnds, bridge) : -1;
+    return bridge >= 0 && bridge < bridgesCount ? bridgeEnds[bridge] : -1;
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getIslandBridges(int island) const
 {
-    return setOrEmpty(island >= 0 ? ZTGenModelUtils::safeArrayObjectAtIndex(islandBridges, island) : nullptr);
+    return setOrNew(storedSet(islandBridges, island));
 }
 
 ZTGenModelIntSet* ZTGenModelBridgesMap::getBridgeCrossings(int bridge) const
 {
-    return setOrEmpty(bridge >= 0 ? ZTGenModelUtils::safeArrayObjectAtIndex(bridgeCrossings, bridge) : nullptr);
+    return setOrNew(storedSet(bridgeCrossings, bridge));
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::setAtIndex(engine::Array* array, int index)
+const ZTGenModelIntSet& ZTGenModelBridgesMap::islandBridgesOf(int island) const
 {
-    auto* set = dynamic_cast<ZTGenModelIntSet*>(ZTGenModelUtils::safeArrayObjectAtIndex(array, index));
-    if (!set) {
-        set = ZTGenModelIntSet::create();
-        ZTGenModelUtils::safeArrayInsertObject(array, set, index);
-    }
-    return set;
+    return setOrShared(storedSet(islandBridges, island));
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::setOrEmpty(engine::Object* object)
+const ZTGenModelIntSet& ZTGenModelBridgesMap::bridgeCrossingsOf(int bridge) const
 {
-    auto* set = dynamic_cast<ZTGenModelIntSet*>(object);
+    return setOrShared(storedSet(bridgeCrossings, bridge));
+}
+
+ZTGenModelIntSet* ZTGenModelBridgesMap::setAtIndex(Sets& sets, int index)
+{
+    if (index >= static_cast<int>(sets.size()))
+        sets.resize(static_cast<size_t>(index) + 1);
+    if (!sets[index])
+        sets[index] = ZTGenModelIntSet::create();
+    return sets[index].get();
+}
+
+ZTGenModelIntSet* ZTGenModelBridgesMap::storedSet(const Sets& sets, int index)
+{
+    return index >= 0 && index < static_cast<int>(sets.size()) ? sets[index].get() : nullptr;
+}
+
+ZTGenModelIntSet* ZTGenModelBridgesMap::setOrNew(ZTGenModelIntSet* set)
+{
     return set ? set : ZTGenModelIntSet::create();
 }
 
-ZTGenModelIntSet* ZTGenModelBridgesMap::cellBridges(int row, int col) const
+const ZTGenModelIntSet& ZTGenModelBridgesMap::setOrShared(const ZTGenModelIntSet* set)
 {
-    return dynamic_cast<ZTGenModelIntSet*>(bridgesByCell->objectForKey({row, col}));
+    static const engine::RefPtr<ZTGenModelIntSet> empty = ZTGenModelIntSet::create();
+    return set ? *set : *empty;
+}
+
+const ZTGenModelBridgesMap::CellBridges* ZTGenModelBridgesMap::cellBridges(int row, int col) const
+{
+    auto found = bridgesByCell.find({row, col});
+    return found == bridgesByCell.end() ? nullptr : &found->second;
+}
+
+void ZTGenModelBridgesMap::CellBridges::add(int bridge)
+{
+    if (count_ < kInPlace)
+        inPlace_[count_] = bridge;
+    else
+        more_.push_back(bridge);
+    ++count_;
+    if (set_)
+        set_->addValue(bridge);
+}
+
+ZTGenModelIntSet* ZTGenModelBridgesMap::CellBridges::set() const
+{
+    if (!set_) {
+        set_ = ZTGenModelIntSet::create();
+        for (int k = 0; k < count_; ++k)
+            set_->addValue(at(k));
+    }
+    return set_.get();
 }
 
 ZTGenModelMutableBridgesMap* ZTGenModelMutableBridgesMap::create()
@@ -119,43 +156,36 @@ int ZTGenModelMutableBridgesMap::addBridge(int a, int b, const ZTGenModelBoard* 
 {
     const int index = bridgesCount;
     const int lo = std::min(a, b), hi = std::max(a, b);
-    bridgeIndexByPair->setObject(ZTGenModelUtils::integerObject(index), {lo, hi});
-    bridgeStarts->addObject(ZTGenModelUtils::integerObject(lo));
-    bridgeEnds->addObject(ZTGenModelUtils::integerObject(hi));
+    bridgeStarts.push_back(lo);
+    bridgeEnds.push_back(hi);
     for (int island : {a, b})
         if (island >= 0)
             setAtIndex(islandBridges, island)->addValue(index);
 
-    ZTGenModelPosition* pa = board->getCellPosition(a);
-    ZTGenModelPosition* pb = board->getCellPosition(b);
-    const bool placed = !pa->isEqualToPosition(ZTGenModelPosition::nullPosition()) &&
-                        !pb->isEqualToPosition(ZTGenModelPosition::nullPosition());
-    const int minRow = std::min(pa->getRow(), pb->getRow()), maxRow = std::max(pa->getRow(), pb->getRow());
-    const int minCol = std::min(pa->getCol(), pb->getCol()), maxCol = std::max(pa->getCol(), pb->getCol());
+    int rowA = 0, colA = 0, rowB = 0, colB = 0;
+    const bool placed = board->findCellPlace(a, rowA, colA) && board->findCellPlace(b, rowB, colB);
+    const int minRow = std::min(rowA, rowB), maxRow = std::max(rowA, rowB);
+    const int minCol = std::min(colA, colB), maxCol = std::max(colA, colB);
     // A bridge of two islands off one line, or of an island without a place, covers no cell.
     if (placed && (minRow == maxRow || minCol == maxCol)) {
         const bool horizontal = minRow == maxRow;
         for (int row = minRow; row <= maxRow; ++row)
             for (int col = minCol; col <= maxCol; ++col) {
                 const bool inside = horizontal ? minCol < col && col < maxCol : minRow < row && row < maxRow;
-                ZTGenModelIntSet* set = addBridgeToCell(index, row, col);
-                if (set->count() == 2 && inside)
-                    addCrossingBridge(set->valueAtIndex(0), set->valueAtIndex(1));
+                const CellBridges& cell = addBridgeToCell(index, row, col);
+                if (cell.count() == 2 && inside)
+                    addCrossingBridge(cell.at(0), cell.at(1));
             }
     }
     ++bridgesCount;
     return index;
 }
 
-ZTGenModelIntSet* ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
+const ZTGenModelBridgesMap::CellBridges& ZTGenModelMutableBridgesMap::addBridgeToCell(int index, int row, int col)
 {
-    ZTGenModelIntSet* set = cellBridges(row, col);
-    if (!set) {
-        set = ZTGenModelIntSet::create();
-        bridgesByCell->setObject(set, {row, col});
-    }
-    set->addValue(index);
-    return set;
+    CellBridges& cell = bridgesByCell[{row, col}];
+    cell.add(index);
+    return cell;
 }
 
 void ZTGenModelMutableBridgesMap::addCrossingBridge(int x, int y)

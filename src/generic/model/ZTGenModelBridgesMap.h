@@ -3,10 +3,11 @@
 // Depends on the board for the islands' grid positions and on the model's integer sets.
 #pragma once
 
+#include <array>
+#include <map>
 #include <utility>
+#include <vector>
 
-#include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Object.h"
 #include "generic/model/ZTGenModelIntSet.h"
 
@@ -32,26 +33,52 @@ public:
     int getBridgeEnd(int bridge) const;
     ZTGenModelIntSet* getIslandBridges(int island) const;
     ZTGenModelIntSet* getBridgeCrossings(int bridge) const;
+    // The same sets for a walk over them: the map's own, or one shared empty set, so that a walk
+    // (on every bridge change) makes nothing.
+    const ZTGenModelIntSet& islandBridgesOf(int island) const;
+    const ZTGenModelIntSet& bridgeCrossingsOf(int bridge) const;
 
 protected:
-    // The set stored at the index, made (and the gap before it padded) when there is none.
-    static ZTGenModelIntSet* setAtIndex(engine::Array* array, int index);
+    using Sets = std::vector<engine::RefPtr<ZTGenModelIntSet>>;
+
+    // The set stored at the index, made (and the list grown to it) when there is none.
+    static ZTGenModelIntSet* setAtIndex(Sets& sets, int index);
+    // The set stored at the index, or none.
+    static ZTGenModelIntSet* storedSet(const Sets& sets, int index);
     // The stored set, or a new empty one.
-    static ZTGenModelIntSet* setOrEmpty(engine::Object* object);
-    // The set stored for the cell, or none.
-    ZTGenModelIntSet* cellBridges(int row, int col) const;
+    static ZTGenModelIntSet* setOrNew(ZTGenModelIntSet* set);
+    // The stored set, or the shared empty one.
+    static const ZTGenModelIntSet& setOrShared(const ZTGenModelIntSet* set);
+    // The bridges through one cell in the order added, which is ascending: a water cell holds
+    // one or two and an island's cell one per bridge of the island, so four are kept in place.
+    // The set that the queries hand out is made when first asked for.
+    class CellBridges {
+    public:
+        void add(int bridge);
+        int count() const { return count_; }
+        int at(int index) const { return index < kInPlace ? inPlace_[index] : more_[index - kInPlace]; }
+        ZTGenModelIntSet* set() const;
 
-    // Keyed by the two numbers themselves (lower and higher island, or row and column) rather
-    // than their "a,b" text: the same keys, without building and comparing text on every look-up.
-    using PairDictionary = engine::BasicDictionary<std::pair<int, int>>;
+    private:
+        static constexpr int kInPlace = 4;
+        std::array<int, kInPlace> inPlace_{};
+        std::vector<int> more_;
+        int count_ = 0;
+        mutable engine::RefPtr<ZTGenModelIntSet> set_;
+    };
 
+    // The bridges of the cell, or none.
+    const CellBridges* cellBridges(int row, int col) const;
+
+    // Plain lists and a map of the cells instead of arrays and dictionaries of counted objects:
+    // the same contents, without an object for every number. A pair's bridge is found among its
+    // islands' bridges.
     int bridgesCount = 0;
-    engine::RefPtr<engine::Array> islandBridges;
-    engine::RefPtr<PairDictionary> bridgeIndexByPair;
-    engine::RefPtr<PairDictionary> bridgesByCell;
-    engine::RefPtr<engine::Array> bridgeStarts;
-    engine::RefPtr<engine::Array> bridgeEnds;
-    engine::RefPtr<engine::Array> bridgeCrossings;
+    Sets islandBridges;
+    std::map<std::pair<int, int>, CellBridges> bridgesByCell;
+    std::vector<int> bridgeStarts;
+    std::vector<int> bridgeEnds;
+    Sets bridgeCrossings;
 };
 
 class ZTGenModelMutableBridgesMap : public ZTGenModelBridgesMap {
@@ -64,6 +91,6 @@ public:
     void addCrossingBridge(int x, int y);
 
 private:
-    // Adds the bridge to one cell and returns the cell's set.
-    ZTGenModelIntSet* addBridgeToCell(int index, int row, int col);
+    // Adds the bridge, the highest so far, to one cell and returns the cell's bridges.
+    const CellBridges& addBridgeToCell(int index, int row, int col);
 };

@@ -1,7 +1,8 @@
-// ZTGenModelIntSet: a std::set underneath; the bit mask holds the values 0 to 30 only, the
+// ZTGenModelIntSet: a sorted vector underneath; the bit mask holds the values 0 to 30 only, the
 // decimal mask one digit per value.
 #include "generic/model/ZTGenModelIntSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -92,10 +93,36 @@ ZTGenModelIntSet* ZTGenModelIntSet::mutableCopy() const
     return copy();
 }
 
+void ZTGenModelIntSet::addValue(int value)
+{
+    // Room for the few values of most sets in one block from the start.
+    if (values_.capacity() == 0)
+        values_.reserve(4);
+    // Values mostly come in ascending order: the end is looked at first.
+    if (values_.empty() || values_.back() < value) {
+        values_.push_back(value);
+        return;
+    }
+    auto at = std::lower_bound(values_.begin(), values_.end(), value);
+    if (*at != value)
+        values_.insert(at, value);
+}
+
 void ZTGenModelIntSet::addValues(const ZTGenModelIntSet* set)
 {
-    if (set)
-        values_.insert(set->values_.begin(), set->values_.end());
+    if (!set || set == this || set->values_.empty())
+        return;
+    std::vector<int> merged;
+    merged.reserve(values_.size() + set->values_.size());
+    std::set_union(values_.begin(), values_.end(), set->values_.begin(), set->values_.end(), std::back_inserter(merged));
+    values_.swap(merged);
+}
+
+void ZTGenModelIntSet::removeValue(int value)
+{
+    auto at = std::lower_bound(values_.begin(), values_.end(), value);
+    if (at != values_.end() && *at == value)
+        values_.erase(at);
 }
 
 void ZTGenModelIntSet::removeValues(const ZTGenModelIntSet* set)
@@ -106,8 +133,13 @@ void ZTGenModelIntSet::removeValues(const ZTGenModelIntSet* set)
         values_.clear();
         return;
     }
-    for (int value : set->values_)
-        values_.erase(value);
+    auto kept = std::remove_if(values_.begin(), values_.end(), [set](int value) { return set->containsValue(value); });
+    values_.erase(kept, values_.end());
+}
+
+bool ZTGenModelIntSet::containsValue(int value) const
+{
+    return std::binary_search(values_.begin(), values_.end(), value);
 }
 
 bool ZTGenModelIntSet::containsValues(const ZTGenModelIntSet* set) const
@@ -125,7 +157,7 @@ int ZTGenModelIntSet::valueAtIndex(int index) const
 {
     if (index < 0 || index >= count())
         return -1;
-    return *std::next(values_.begin(), index);
+    return values_[static_cast<size_t>(index)];
 }
 
 bool ZTGenModelIntSet::isEqualToSet(const ZTGenModelIntSet* set) const

@@ -2,16 +2,16 @@
 // bit-mask and decimal-digit encodings. Depends on the engine's counted objects and arrays.
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Object.h"
 
 class ZTGenModelIntSet : public engine::Object {
 public:
-    using const_iterator = std::set<int>::const_iterator;
-    using const_reverse_iterator = std::set<int>::const_reverse_iterator;
+    using const_iterator = std::vector<int>::const_iterator;
+    using const_reverse_iterator = std::vector<int>::const_reverse_iterator;
 
     static ZTGenModelIntSet* create();
     static ZTGenModelIntSet* create(int value);
@@ -35,12 +35,12 @@ public:
     ZTGenModelIntSet* copy() const;
     ZTGenModelIntSet* mutableCopy() const;
 
-    void addValue(int value) { values_.insert(value); }
+    void addValue(int value);
     void addValues(const ZTGenModelIntSet* set);
-    void removeValue(int value) { values_.erase(value); }
+    void removeValue(int value);
     void removeValues(const ZTGenModelIntSet* set);
     void removeAllValues() { values_.clear(); }
-    bool containsValue(int value) const { return values_.count(value) != 0; }
+    bool containsValue(int value) const;
     // True when every value of the other set is here (also for none or an empty set).
     bool containsValues(const ZTGenModelIntSet* set) const;
     int count() const { return static_cast<int>(values_.size()); }
@@ -66,5 +66,7 @@ public:
     const_reverse_iterator rend() const { return values_.rend(); }
 
 private:
-    std::set<int> values_;
+    // Ascending and distinct. Most sets hold a few values (the bridges of a cell or an island),
+    // so one block for all of them, where a tree made one node a value.
+    std::vector<int> values_;
 };

@@ -28,6 +28,8 @@ TEST_F(ZTAppUtilsTokensTest, OnlyTheSpaceSeparatesAndEmptyPiecesAreDropped)
         {"   ", {}},
         {"a\tb c\nd", {"a\tb", "c\nd"}},
         {"7", {"7"}},
+        // Small numbers share one object per text; nothing near them may read as one of them.
+        {"-1 0 2 -1 007 -0 00 1023 1024 -2 +5 12a -", {"-1", "0", "2", "-1", "007", "-0", "00", "1023", "1024", "-2", "+5", "12a", "-"}},
     };
     for (auto& c : cases)
         EXPECT_EQ(texts(ZTAppUtils::stringComponentsSeparatedByString(c.text, " ")), c.tokens) << c.text;

@@ -138,6 +138,30 @@ TEST_F(ZTGenModelBridgesMapTest, PairGivenTwiceKeepsTheLaterIndex)
     EXPECT_EQ(map->getBridgesCount(), 2);
     EXPECT_EQ(map->getBridgeIndex(0, 1), 1);
     EXPECT_EQ(valuesOf(map->getIslandBridges(0)), (std::set<int>{0, 1}));
+    // Numbers that are no islands are paired too, one of them or both.
+    ZTGenModelBridgesMap* odd = build({{0, 0, 0}, {1, 0, 4}}, {{-1, 1}, {-3, -2}, {0, 1}, {-2, -3}});
+    EXPECT_EQ(odd->getBridgeIndex(1, -1), 0);
+    EXPECT_EQ(odd->getBridgeIndex(-3, -2), 3);
+    EXPECT_EQ(odd->getBridgeIndex(-1, 0), -1);
+    EXPECT_EQ(odd->getBridgeIndex(-4, -2), -1);
+}
+
+TEST_F(ZTGenModelBridgesMapTest, ACellsSetIsTheMapsOwnAndFollowsBridgesAddedLater)
+{
+    ZTGenModelBridgesMap* map = build({{0, 2, 0}, {1, 2, 4}, {2, 0, 2}, {3, 4, 2}}, {{0, 1}});
+    ZTGenModelIntSet* cell = map->getBridgesAt(2, 2);
+    EXPECT_EQ(valuesOf(cell), std::set<int>{0});
+    EXPECT_EQ(map->getBridgesAt(2, 2), cell);
+    auto* builder = static_cast<ZTGenModelMutableBridgesMap*>(map);
+    EXPECT_EQ(builder->addBridge(2, 3, board), 1);
+    EXPECT_EQ(valuesOf(cell), (std::set<int>{0, 1}));
+    EXPECT_EQ(map->getBridgesAt(2, 2), cell);
+    EXPECT_EQ(valuesOf(map->getBridgeCrossings(1)), std::set<int>{0});
+    // Walks get the same sets, and a shared empty one where the map holds none.
+    EXPECT_EQ(&map->bridgeCrossingsOf(1), map->getBridgeCrossings(1));
+    EXPECT_EQ(&map->islandBridgesOf(3), map->getIslandBridges(3));
+    EXPECT_EQ(map->islandBridgesOf(9).count(), 0);
+    EXPECT_EQ(&map->islandBridgesOf(9), &map->bridgeCrossingsOf(-1));
 }
 
 }  // namespace

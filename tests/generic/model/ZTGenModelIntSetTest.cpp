@@ -35,6 +35,8 @@ TEST_F(ZTGenModelIntSetTest, KeepsDistinctValuesAscending)
     EXPECT_EQ(ZTGenModelIntSet::create()->description(), "[]");
 
     set->addValues(setOf({4, 1}));
+    set->addValues(set);
+    EXPECT_EQ(valuesOf(set), (std::vector<int>{1, 2, 4, 9}));
     set->removeValue(9);
     set->removeValue(100);
     EXPECT_EQ(valuesOf(set), (std::vector<int>{1, 2, 4}));
