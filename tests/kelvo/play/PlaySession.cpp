@@ -148,6 +148,9 @@ void PlaySession::begin(int puzzle, const std::map<std::string, std::string>& fi
     TestHost::reset();
     TestHost::setAnswer("GenAppUtils.getDeviceDensity", std::to_string(phone_.density));
     TestHost::setAnswer("GenAppUtils.getDeviceSize", std::to_string(phone_.width) + " " + std::to_string(phone_.height));
+    // The settings of a new install: a run's settings steps write them to their file.
+    std::error_code ignored;
+    std::filesystem::remove(engine::UserDefaults::shared().filePath(), ignored);
     engine::UserDefaults::shared().reset();
     // Every start at the same moment, so that nothing a run does depends on the runs before it
     // (a clock going back is no time to the engine).
