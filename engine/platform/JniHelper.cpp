@@ -195,7 +195,9 @@ bool JniHelper::findStaticMethod(JNIEnv* env, const char* classPath, const char*
 {
     if (!env || !classPath || !name || !descriptor)
         return false;
-    std::string key = std::string(classPath) + '\n' + name + '\n' + descriptor;
+    // Built in a buffer of the thread's own: a host call then allocates nothing to find its method.
+    thread_local std::string key;
+    key.assign(classPath).append(1, '\n').append(name).append(1, '\n').append(descriptor);
     FoundMethods& found = foundMethods();
     {
         std::lock_guard<std::mutex> lock(found.mutex);
@@ -206,6 +208,8 @@ bool JniHelper::findStaticMethod(JNIEnv* env, const char* classPath, const char*
             return true;
         }
     }
+    // The class's initialiser may make host calls of its own, which reuse the buffer.
+    std::string missed = key;
     // A missing class or method leaves NoClassDefFoundError or NoSuchMethodError pending: that
     // is the "not found" answer, not a failure of the host.
     jclass local = env->FindClass(classPath);
@@ -217,7 +221,7 @@ bool JniHelper::findStaticMethod(JNIEnv* env, const char* classPath, const char*
     if (!global)
         return false;
     std::lock_guard<std::mutex> lock(found.mutex);
-    auto [entry, added] = found.table.emplace(std::move(key), std::make_pair(global, id));
+    auto [entry, added] = found.table.emplace(std::move(missed), std::make_pair(global, id));
     // Another thread found it meanwhile: its reference stays, this one goes.
     if (!added)
         env->DeleteGlobalRef(global);
