@@ -112,7 +112,8 @@ private:
 
     std::string directory_;
     Phone phone_ = kPhone;
-    std::string pzfPaths_[kPuzzles];
+    // The sample puzzle files, read once (none when unreadable): every begin installs them again.
+    std::optional<std::string> pzfTexts_[kPuzzles];
     // The ids the puzzle files compose, read once: every step asks for them.
     std::string ids_[kPuzzles];
     // The clock of every begin, in seconds.
