@@ -82,10 +82,7 @@ GLView& GLView::shared()
 bool GLView::ensureContext()
 {
     if (context_) {
-        // Textures and frames ask for the context all the time; making it current again when it
-        // already is costs the EGL dispatch a system call each time.
-        if (eglGetCurrentContext() != context_)
-            eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
         return true;
     }
     if (!display_)
