@@ -2,10 +2,29 @@
 // UTF-8, so no byte sequence from either side can reach the VM's own UTF-8 decoder.
 #include "engine/platform/JniHelper.h"
 
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
 namespace engine {
 namespace {
 
 JavaVM* javaVM = nullptr;
+
+// The static methods found so far, by class path, name and descriptor. Finding a class again
+// costs the VM a search of its class loaders on every host call; a global reference to it keeps
+// its method ids valid for later calls, from any thread (hence the lock).
+struct FoundMethods {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::pair<jclass, jmethodID>> table;
+};
+
+FoundMethods& foundMethods()
+{
+    // Never destroyed: host calls may come while the process ends.
+    static FoundMethods* found = new FoundMethods();
+    return *found;
+}
 
 const char32_t replacementCharacter = 0xFFFD;
 
@@ -84,6 +103,11 @@ bool isLowSurrogate(jchar unit)
 
 void JniHelper::setJavaVM(JavaVM* vm)
 {
+    FoundMethods& found = foundMethods();
+    std::lock_guard<std::mutex> lock(found.mutex);
+    // The references and ids of another VM mean nothing in this one.
+    if (vm != javaVM)
+        found.table.clear();
     javaVM = vm;
 }
 
@@ -166,17 +190,50 @@ bool JniHelper::takeException(JNIEnv* env, std::string* description)
     return true;
 }
 
+bool JniHelper::findStaticMethod(JNIEnv* env, const char* classPath, const char* name, const char* descriptor,
+                                 jclass* type, jmethodID* method)
+{
+    if (!env || !classPath || !name || !descriptor)
+        return false;
+    // Built in a buffer of the thread's own: a host call then allocates nothing to find its method.
+    thread_local std::string key;
+    key.assign(classPath).append(1, '\n').append(name).append(1, '\n').append(descriptor);
+    FoundMethods& found = foundMethods();
+    {
+        std::lock_guard<std::mutex> lock(found.mutex);
+        auto entry = found.table.find(key);
+        if (entry != found.table.end()) {
+            *type = entry->second.first;
+            *method = entry->second.second;
+            return true;
+        }
+    }
+    // The class's initialiser may make host calls of its own, which reuse the buffer.
+    std::string missed = key;
+    // A missing class or method leaves NoClassDefFoundError or NoSuchMethodError pending: that
+    // is the "not found" answer, not a failure of the host.
+    jclass local = env->FindClass(classPath);
+    jmethodID id = local ? env->GetStaticMethodID(local, name, descriptor) : nullptr;
+    env->ExceptionClear();
+    auto global = static_cast<jclass>(id ? env->NewGlobalRef(local) : nullptr);
+    if (local)
+        env->DeleteLocalRef(local);
+    if (!global)
+        return false;
+    std::lock_guard<std::mutex> lock(found.mutex);
+    auto [entry, added] = found.table.emplace(std::move(missed), std::make_pair(global, id));
+    // Another thread found it meanwhile: its reference stays, this one goes.
+    if (!added)
+        env->DeleteGlobalRef(global);
+    *type = entry->second.first;
+    *method = entry->second.second;
+    return true;
+}
+
 JniStaticMethod::JniStaticMethod(const char* classPath, const char* name, const char* descriptor)
     : env_(JniHelper::getEnv())
 {
-    if (!env_)
-        return;
-    // A missing class or method leaves NoClassDefFoundError or NoSuchMethodError pending: that
-    // is the "not found" answer, not a failure of the host.
-    class_ = static_cast<jclass>(keep(env_->FindClass(classPath)));
-    if (class_)
-        method_ = env_->GetStaticMethodID(class_, name, descriptor);
-    env_->ExceptionClear();
+    JniHelper::findStaticMethod(env_, classPath, name, descriptor, &class_, &method_);
 }
 
 JniStaticMethod::~JniStaticMethod()

@@ -25,11 +25,16 @@ public:
     static bool getString(JNIEnv* env, jstring string, std::string* text);
     // When an exception is pending: clears it, describes it (its toString) and answers true.
     static bool takeException(JNIEnv* env, std::string* description);
+    // The class (a global reference, held for the process) and its static method, looked up in
+    // the VM the first time and then taken from a table; false, with nothing pending, when
+    // either does not exist (looked up again the next time).
+    static bool findStaticMethod(JNIEnv* env, const char* classPath, const char* name, const char* descriptor,
+                                 jclass* type, jmethodID* method);
 };
 
-// One call of a static Java method, looked up by class path, name and descriptor when made.
-// Every local reference made through it (the class, argument strings, results) is deleted with
-// it, so keep it no longer than the call.
+// One call of a static Java method, found by class path, name and descriptor when made.
+// Every local reference made through it (argument strings, results) is deleted with it, so keep
+// it no longer than the call.
 class JniStaticMethod {
 public:
     JniStaticMethod(const char* classPath, const char* name, const char* descriptor);

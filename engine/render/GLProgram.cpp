@@ -49,13 +49,24 @@ bool GLProgram::init(const std::string& vertexSource, const std::string& fragmen
 
 bool GLProgram::reload()
 {
+    // A renderer init that lost nothing (the same context) finds the program still linked: a
+    // rebuild would make the same program again, at the price of the driver's compile and of
+    // the code it generates for it at the next draws.
+    if (isCurrent())
+        return true;
     return build();
+}
+
+bool GLProgram::isCurrent() const
+{
+    const GLView& view = GLView::shared();
+    return program_ && generation_ == view.getContextGeneration() && view.hasContext();
 }
 
 void GLProgram::destroy()
 {
     // A program of a lost context is gone with it; deleting its name could hit a new object.
-    if (program_ && generation_ == GLView::shared().getContextGeneration() && GLView::shared().hasContext())
+    if (isCurrent())
         GLStateCache::deleteProgram(program_);
     program_ = 0;
     mvpLocation_ = samplerLocation_ = -1;

@@ -16,7 +16,8 @@ public:
 
     // Compiles and links; false (logged) when either shader or the link fails.
     bool init(const std::string& vertexSource, const std::string& fragmentSource);
-    // Rebuilds the program from its sources in the current context (after a context loss).
+    // Rebuilds the program from its sources in the current context (after a context loss); a
+    // program the current context still holds stays as it is.
     bool reload();
 
     // Makes it current; pending batched quads are drawn first, with the program they need (a
@@ -34,6 +35,8 @@ public:
 private:
     bool build();
     void destroy();
+    // Linked in the context that is current now.
+    bool isCurrent() const;
     void rebuildIfStale();
 
     std::string vertexSource_;

@@ -24,7 +24,7 @@ public:
 
     // Builds every default program that is not built yet.
     void loadDefaultShaders();
-    // Rebuilds every default program in the current context.
+    // Rebuilds every default program the current context does not hold (after a loss: all).
     void reloadDefaultShaders();
     // None for an unknown key. Looked up without making a string: sprites ask every frame.
     GLProgram* getProgram(std::string_view key);

@@ -1,6 +1,6 @@
 // Text rendering with FreeType: layout of lines and words, glyph coverage, then stroke
 // (coverage widened by the stroke size), shadow (shifted and blurred) and fill composed over
-// each other in premultiplied RGBA.
+// each other in premultiplied RGBA; the pictures of recent texts kept.
 #include "engine/render/TextRenderer.h"
 
 #include <ft2build.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
@@ -33,7 +34,8 @@ public:
         static FontLibrary library;
         return library;
     }
-    FT_Face face(const std::string& fontName)
+    // The font file of the name through the search path, the fallback's when it is not found.
+    static std::string path(const std::string& fontName)
     {
         const FileUtils& files = FileUtils::shared();
         std::string path = files.fullPathForFilename(fontName);
@@ -41,6 +43,10 @@ public:
             logMessage(LogPriority::Error, logTag, "font %s not found, using %s", fontName.c_str(), fallbackFont);
             path = files.fullPathForFilename(fallbackFont);
         }
+        return path;
+    }
+    FT_Face face(const std::string& path)
+    {
         auto found = faces_.find(path);
         if (found != faces_.end())
             return found->second;
@@ -68,6 +74,76 @@ private:
     }
     FT_Library library_ = nullptr;
     std::map<std::string, FT_Face> faces_;
+};
+
+// The pictures of the texts rendered last, by font file, text and definition: every opening of a
+// puzzle shows the same labels and messages again, and a new context renders every text of the
+// volatile list again. Rendering is deterministic, so a kept picture is the one a new rendering
+// would give. Emptied when it would hold more than its bound.
+class RenderedTexts {
+public:
+    static RenderedTexts& shared()
+    {
+        // Never destroyed: texts may be rendered while the process ends.
+        static RenderedTexts* texts = new RenderedTexts();
+        return *texts;
+    }
+
+    // Everything a picture depends on, as one text.
+    static std::string keyOf(const std::string& fontPath, const std::string& text, const FontDefinition& font)
+    {
+        std::string key = fontPath + '\0' + std::to_string(text.size()) + '\0' + text;
+        const auto add = [&key](const auto& value) {
+            key.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        add(font.fontSize);
+        add(font.dimensions.width);
+        add(font.dimensions.height);
+        add(font.alignment);
+        add(font.vertAlignment);
+        for (const Rgb8& color : {font.fillColor, font.stroke.color})
+            key.append({static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)});
+        add(font.shadow.enabled);
+        add(font.shadow.offset.width);
+        add(font.shadow.offset.height);
+        add(font.shadow.blur);
+        add(font.shadow.opacity);
+        add(font.stroke.enabled);
+        add(font.stroke.size);
+        return key;
+    }
+
+    // A new image of the kept picture (callers may take its pixels); none when none is kept.
+    Image* find(const std::string& key) const
+    {
+        auto found = pictures_.find(key);
+        if (found == pictures_.end())
+            return nullptr;
+        const Image* picture = found->second;
+        return Image::create(picture->getData(), picture->getWidth(), picture->getHeight(), 8, true, true);
+    }
+
+    // Keeps a copy of the picture; one larger than an eighth of the bound is not kept.
+    void keep(std::string key, const Image* picture)
+    {
+        const size_t size = picture->getData().size();
+        if (size > kMostBytes / 8)
+            return;
+        if (bytes_ + size > kMostBytes) {
+            pictures_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += size;
+        pictures_[std::move(key)] =
+            Image::create(picture->getData(), picture->getWidth(), picture->getHeight(), 8, true, true);
+    }
+
+private:
+    RenderedTexts() = default;
+    // A few screens of text on a large phone.
+    static constexpr size_t kMostBytes = 8 << 20;
+    std::unordered_map<std::string, RefPtr<Image>> pictures_;
+    size_t bytes_ = 0;
 };
 
 // Code points of UTF-8 text; a malformed sequence gives U+FFFD and resynchronises.
@@ -321,7 +397,11 @@ void composeOver(std::vector<float>* rgba, const Coverage& coverage, float r, fl
 
 Image* renderText(const std::string& text, const FontDefinition& font)
 {
-    FT_Face face = FontLibrary::shared().face(font.fontName);
+    const std::string fontPath = FontLibrary::path(font.fontName);
+    std::string key = RenderedTexts::keyOf(fontPath, text, font);
+    if (Image* kept = RenderedTexts::shared().find(key))
+        return kept;
+    FT_Face face = FontLibrary::shared().face(fontPath);
     if (!face)
         return nullptr;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::clamp(font.fontSize, 1, maxFontSize)));
@@ -414,7 +494,10 @@ Image* renderText(const std::string& text, const FontDefinition& font)
     std::vector<uint8_t> bytes(rgba.size());
     std::transform(rgba.begin(), rgba.end(), bytes.begin(),
                    [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); });
-    return Image::create(std::move(bytes), width, height, 8, true, true);
+    Image* picture = Image::create(std::move(bytes), width, height, 8, true, true);
+    if (picture)
+        RenderedTexts::shared().keep(std::move(key), picture);
+    return picture;
 }
 
 }  // namespace TextRenderer

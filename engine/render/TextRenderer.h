@@ -12,7 +12,8 @@ namespace engine {
 namespace TextRenderer {
 
 // An autoreleased image, or none when no font can be loaded. A font
-// name not found falls back to "fonts/Arial.ttf"; an empty text gives a transparent image.
+// name not found falls back to "fonts/Arial.ttf"; an empty text gives a transparent image. A text
+// rendered lately in the same font file and definition comes as a copy of its picture.
 Image* renderText(const std::string& text, const FontDefinition& font);
 
 }  // namespace TextRenderer

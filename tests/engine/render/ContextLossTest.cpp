@@ -19,19 +19,25 @@ void drawWhole(Texture2D* texture, const RectF& rect)
                                         BlendFunc::premultiplied(), makeTexturedQuad(rect, RgbaF{1, 1, 1, 1}));
 }
 
-// What the system's renderer init does with a new context.
+// What the system's renderer init does with the context it finds.
+void restoreContext()
+{
+    ASSERT_TRUE(GLView::shared().ensureContext());
+    GLStateCache::invalidate();
+    ShaderCache::shared().reloadDefaultShaders();
+    DrawPrimitives::reset();
+    VolatileTextureList::shared().reloadAllTextures();
+}
+
+// The renderer init after the context was lost and a new one made.
 void recreateContext()
 {
     GLView& view = GLView::shared();
     uint64_t before = view.getContextGeneration();
     view.destroyContext();
     EXPECT_FALSE(view.hasContext());
-    ASSERT_TRUE(view.ensureContext());
+    restoreContext();
     EXPECT_EQ(view.getContextGeneration(), before + 1);
-    GLStateCache::invalidate();
-    ShaderCache::shared().reloadDefaultShaders();
-    DrawPrimitives::reset();
-    VolatileTextureList::shared().reloadAllTextures();
 }
 
 using ContextLossTest = PixelTest;
@@ -99,6 +105,33 @@ TEST_F(ContextLossTest, ShadersAndPrimitivesWorkInTheNewContext)
     EXPECT_TRUE(colorNear(16, 16, {0, 0, 255}));
     EXPECT_TRUE(colorNear(40, 40, {255, 0, 0}));
     EXPECT_EQ(Renderer::shared().getLastFrameDrawCalls(), 2u);
+}
+
+// A host may call the renderer init again on a context it did not lose: the programs are still
+// linked there, and building them again would only cost the driver's compile.
+TEST_F(ContextLossTest, AnInitWithoutALossKeepsThePrograms)
+{
+    std::vector<GLuint> names;
+    for (const char* key : {ShaderPositionColor, ShaderPosition_uColor, ShaderPositionTextureColor}) {
+        GLProgram* program = ShaderCache::shared().getProgram(key);
+        ASSERT_NE(program, nullptr);
+        names.push_back(program->getProgram());
+    }
+    const PointF square[] = {{8, 8}, {24, 8}, {24, 24}, {8, 24}};
+    render([&] { DrawPrimitives::drawSolidPoly(square, 4, RgbaF{0, 1, 0, 1}); });
+
+    restoreContext();
+    std::vector<GLuint> kept;
+    for (const char* key : {ShaderPositionColor, ShaderPosition_uColor, ShaderPositionTextureColor})
+        kept.push_back(ShaderCache::shared().getProgram(key)->getProgram());
+    EXPECT_EQ(kept, names);
+    RefPtr<Texture2D> texture = makeSolidTexture({255, 0, 0});
+    render([&] {
+        DrawPrimitives::drawSolidPoly(square, 4, RgbaF{0, 0, 1, 1});
+        drawWhole(texture, RectF{{32, 32}, {16, 16}});
+    });
+    EXPECT_TRUE(colorNear(16, 16, {0, 0, 255}));
+    EXPECT_TRUE(colorNear(40, 40, {255, 0, 0}));
 }
 
 TEST_F(ContextLossTest, NothingIsDrawnOrReadWithoutAContext)

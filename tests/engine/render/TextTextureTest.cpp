@@ -1,5 +1,7 @@
 // Text textures: glyphs inside their box and nowhere else, aligned as asked, measured when
-// the box is free, wrapped in a box of fixed width, with stroke and shadow colours.
+// the box is free, wrapped in a box of fixed width, with stroke and shadow colours; the pictures
+// kept for texts rendered again.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -216,6 +218,53 @@ TEST_F(TextTextureTest, StrokeAndShadowAddTheirColours)
     EXPECT_TRUE(fill);
     EXPECT_TRUE(stroke);
     EXPECT_TRUE(shadow);
+}
+
+// A text rendered again comes from the kept pictures: each part of the definition must make a
+// picture of its own (a part left out of the key would give the base's), and a copy handed out
+// must not take the kept pixels with it.
+TEST_F(TextTextureTest, RenderedAgainATextGivesItsOwnPictureAgain)
+{
+    const FontDefinition base = font(SizeF{});
+    struct Case {
+        const char* name;
+        std::function<void(FontDefinition&)> change;
+    } cases[] = {
+        {"font", [](FontDefinition& f) { f.fontName = "fonts/Arial Narrow.ttf"; }},
+        {"size", [](FontDefinition& f) { f.fontSize = 24; }},
+        {"box width", [](FontDefinition& f) { f.dimensions.width = 60; }},
+        {"box height", [](FontDefinition& f) { f.dimensions.height = 40; }},
+        {"box", [](FontDefinition& f) { f.dimensions = SizeF{60, 40}; }},
+        {"alignment", [](FontDefinition& f) { f.dimensions = SizeF{60, 40}, f.alignment = TextHAlignment::Left; }},
+        {"vertical alignment", [](FontDefinition& f) { f.dimensions = SizeF{60, 40}, f.vertAlignment = TextVAlignment::Top; }},
+        {"fill", [](FontDefinition& f) { f.fillColor = Rgb8{0, 255, 0}; }},
+        {"stroke", [](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{0, 0, 255}, 2}; }},
+        {"stroke colour", [](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{255, 0, 0}, 2}; }},
+        {"stroke size", [](FontDefinition& f) { f.stroke = FontStroke{true, Rgb8{0, 0, 255}, 3}; }},
+        {"shadow", [](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{3, -3}, 1, 1}; }},
+        {"shadow offset", [](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{-3, 3}, 1, 1}; }},
+        {"shadow blur", [](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{3, -3}, 2, 1}; }},
+        {"shadow opacity", [](FontDefinition& f) { f.shadow = FontShadow{true, SizeF{3, -3}, 1, 0.5f}; }},
+    };
+    const auto pixels = [](const std::string& text, const FontDefinition& definition) {
+        RefPtr<Image> image = rendered(text, definition);
+        return image ? image->takeData() : std::vector<uint8_t>();
+    };
+    const std::vector<uint8_t> first = pixels("Ag", base);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(pixels("Ag", base), first);
+    EXPECT_NE(pixels("gA", base), first);
+    std::vector<std::vector<uint8_t>> seen{first};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontDefinition changed = base;
+        c.change(changed);
+        const std::vector<uint8_t> picture = pixels("Ag", changed);
+        ASSERT_FALSE(picture.empty());
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), picture), 0);
+        EXPECT_EQ(pixels("Ag", changed), picture);
+        seen.push_back(picture);
+    }
 }
 
 }  // namespace

@@ -171,12 +171,12 @@ private:
         for (jobject array : {static_cast<jobject>(idArray), static_cast<jobject>(xArray), static_cast<jobject>(yArray)})
             call.env->DeleteLocalRef(array);
     }
-    // One static method, looked up when made; checks on its way out that the call threw nothing.
+    // One static method, found when made (by the engine's table of found methods, as the core's
+    // host calls are); checks on its way out that the call threw nothing.
     struct Call {
-        Call(const char* className, const char* name, const char* signature)
-            : env(engine::JniHelper::getEnv()), type(env->FindClass(className)),
-              method(type ? env->GetStaticMethodID(type, name, signature) : nullptr)
+        Call(const char* className, const char* name, const char* signature) : env(engine::JniHelper::getEnv())
         {
+            engine::JniHelper::findStaticMethod(env, className, name, signature, &type, &method);
             EXPECT_NE(method, nullptr) << className << "." << name << signature;
         }
         explicit operator bool() const { return method != nullptr; }
@@ -184,12 +184,10 @@ private:
         {
             EXPECT_FALSE(env->ExceptionCheck()) << "a call left a Java exception";
             env->ExceptionClear();
-            if (type)
-                env->DeleteLocalRef(type);
         }
         JNIEnv* env;
-        jclass type;
-        jmethodID method;
+        jclass type = nullptr;
+        jmethodID method = nullptr;
     };
 
     static bool registerAll(JNIEnv* env, const char* className, const JNINativeMethod* methods, int count)

@@ -148,9 +148,12 @@ TEST_F(HostCallsTest, AMethodTheHostLacksIsLoggedUnderTheFamilyName)
         {"com/zentoria/generic/GenPuzzleActivity", "getNativeIsDarkmode", "()I"},
         {"com/zentoria/generic/NoSuchActivity", "getNativeIsDarkmode", "()I"},
     };
-    for (auto& c : cases) {
-        EXPECT_EQ(HostMethod(c.classPath, c.name, c.descriptor).callInt(-7), -7) << c.descriptor;
-        EXPECT_EQ(log.take(), Calls{std::string("E/kelvo: ") + c.classPath + "/" + c.name + "() not found"});
+    // Asked twice: a method not found is looked for again, and logged again, at every call.
+    for (int call = 0; call < 2; ++call) {
+        for (auto& c : cases) {
+            EXPECT_EQ(HostMethod(c.classPath, c.name, c.descriptor).callInt(-7), -7) << c.descriptor;
+            EXPECT_EQ(log.take(), Calls{std::string("E/kelvo: ") + c.classPath + "/" + c.name + "() not found"});
+        }
     }
 }
 

@@ -80,8 +80,11 @@ void checkModel(ZTKelModelBoard* bridges, const std::string& stage, std::vector<
         fail("undo or redo availability differs from the history position");
 
     bool allFilled = true;
+    // Asked once an island: the move rule below needs both ends of every bridge.
+    std::vector<bool> filledIslands(islands, false);
     for (int island = 0; island < islands; ++island) {
         const bool filled = bridges->isIslandFilled(island);
+        filledIslands[island] = filled;
         allFilled = allFilled && filled;
         if (island >= checkedIslands)
             continue;
@@ -107,8 +110,10 @@ void checkModel(ZTKelModelBoard* bridges, const std::string& stage, std::vector<
             if (bridges->bridgeCurrent(bridge) > 0 && bridges->bridgeCurrent(other) > 0 && bridge < other)
                 fail("built bridges " + std::to_string(bridge) + " and " + std::to_string(other) + " cross");
         }
-        const bool endFilled =
-            bridges->isIslandFilled(map->getBridgeStart(bridge)) || bridges->isIslandFilled(map->getBridgeEnd(bridge));
+        const auto isFilled = [&](int island) {
+            return island >= 0 && island < islands ? filledIslands[island] : bridges->isIslandFilled(island);
+        };
+        const bool endFilled = isFilled(map->getBridgeStart(bridge)) || isFilled(map->getBridgeEnd(bridge));
         const bool allowed = !crossed && (!endFilled || bridges->bridgeCurrent(bridge) != 0);
         if (bridges->canBridge(bridge) != allowed)
             fail("the move rule for bridge " + std::to_string(bridge) + " differs from the bridges around it");

@@ -15,6 +15,7 @@
 #include "TestHost.h"
 #include "ViewStateRun.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/UserDefaults.h"
 
 namespace {
 
@@ -37,11 +38,12 @@ std::vector<std::string> regressions(const std::string& prefix)
     return paths;
 }
 
-// What a run leaves behind: the problems it found, the host calls it made and the files of both
-// puzzles, one text.
+// What a run leaves behind: the problems it found, the host calls it made, the settings and the
+// files of both puzzles, one text.
 std::string outcome(PlaySession& session, const std::vector<std::string>& problems)
 {
-    std::string text = joinedLines(problems) + joinedLines(TestHost::takeCalls());
+    std::string text = joinedLines(problems) + joinedLines(TestHost::takeCalls()) +
+                       PlaySession::readFile(engine::UserDefaults::shared().filePath()) + "\n";
     for (int slot = 0; slot < PlaySession::kPuzzles; ++slot)
         for (const char* name : {"save.xml", "queue.xml", "gui.xml"})
             text += PlaySession::readFile(session.getDataDir(slot) + "/" + name) + "\n";

@@ -29,12 +29,11 @@
 
 namespace {
 
-// The id the open puzzle composes from its file: family, variant and serial number.
-// The puzzle id the core composes for the puzzle file.
-std::string composedId(const std::string& pzfPath)
+// The puzzle id the core composes for the puzzle file: family, variant and serial number.
+std::string composedId(const std::string& pzfText)
 {
     pugi::xml_document document;
-    document.load_string(PlaySession::readFile(pzfPath).c_str());
+    document.load_string(pzfText.c_str());
     pugi::xml_node header = document.document_element().child("header");
     std::string id;
     engine::Result composed = ZTAppUtils::composePuzzleId(header.child("code").attribute("family").value(),
@@ -91,8 +90,11 @@ PlaySession& PlaySession::shared()
 
 void PlaySession::setPuzzleFile(int puzzle, const std::string& pzfPath)
 {
-    pzfPaths_[puzzle] = pzfPath;
-    ids_[puzzle] = composedId(pzfPath);
+    std::string text;
+    pzfTexts_[puzzle].reset();
+    if (engine::FileUtils::shared().getStringFromFile(pzfPath, &text))
+        pzfTexts_[puzzle] = text;
+    ids_[puzzle] = composedId(text);
 }
 
 std::string PlaySession::getPuzzleId(int puzzle) const
@@ -112,8 +114,8 @@ void PlaySession::installPuzzle(int puzzle, const std::map<std::string, std::str
     const std::string dir = getDataDir(puzzle);
     std::filesystem::remove_all(dir, ignored);
     std::filesystem::create_directories(dir, ignored);
-    if (!files.count("pzf.xml"))
-        std::filesystem::copy_file(pzfPaths_[puzzle], dir + "/pzf.xml", ignored);
+    if (!files.count("pzf.xml") && pzfTexts_[puzzle])
+        std::ofstream(dir + "/pzf.xml", std::ios::binary) << *pzfTexts_[puzzle];
     for (const auto& [name, contents] : files)
         std::ofstream(dir + "/" + name, std::ios::binary) << contents;
 }
@@ -148,6 +150,9 @@ void PlaySession::begin(int puzzle, const std::map<std::string, std::string>& fi
     TestHost::reset();
     TestHost::setAnswer("GenAppUtils.getDeviceDensity", std::to_string(phone_.density));
     TestHost::setAnswer("GenAppUtils.getDeviceSize", std::to_string(phone_.width) + " " + std::to_string(phone_.height));
+    // The settings of a new install: a run's settings steps write them to their file.
+    std::error_code ignored;
+    std::filesystem::remove(engine::UserDefaults::shared().filePath(), ignored);
     engine::UserDefaults::shared().reset();
     // Every start at the same moment, so that nothing a run does depends on the runs before it
     // (a clock going back is no time to the engine).

@@ -47,9 +47,9 @@ public:
     // The whole file; empty when it cannot be read.
     static std::string readFile(const std::string& path);
 
-    // Back to a known start: foreground, a surface of the phone's size, no finger down, fresh
-    // files (the puzzle's view state given when present, none otherwise), and the puzzle open
-    // and laid out.
+    // Back to a known start: foreground, a surface of the phone's size, no finger down, no
+    // settings stored, fresh files (the puzzle's view state given when present, none otherwise),
+    // and the puzzle open and laid out.
     void begin(int puzzle = 0, const std::optional<std::string>& gui = std::nullopt);
     // The same start with the puzzle's files given by name ("pzf.xml", "save.xml", "queue.xml",
     // "gui.xml"); the puzzle file not given is the sample's, the others none.
@@ -112,7 +112,8 @@ private:
 
     std::string directory_;
     Phone phone_ = kPhone;
-    std::string pzfPaths_[kPuzzles];
+    // The sample puzzle files, read once (none when unreadable): every begin installs them again.
+    std::optional<std::string> pzfTexts_[kPuzzles];
     // The ids the puzzle files compose, read once: every step asks for them.
     std::string ids_[kPuzzles];
     // The clock of every begin, in seconds.
