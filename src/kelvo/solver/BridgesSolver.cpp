@@ -341,12 +341,16 @@ int BridgesSolver::reviseConnection()
     const int reach = 4;
     bool changed = false;
     size_t cut = 0, regrouped = 0, narrowed = 0;
-    // Many cuts at once (the first narrowing of a board) are checked in one walk over the board,
-    // where no labels tell them apart.
-    if (!planted_ && cut_.size() > static_cast<size_t>(islands / 16)) {
-        if (!everyIslandReachable())
+    // The counts have settled when the rule runs, and nothing takes back the narrowing before the
+    // first mark: labels planted there take in its cuts so far in a walk over what is still open,
+    // check the later ones instead of a search each, and stay for the trials. A planting that
+    // cannot reach every island finds them parted.
+    if (!keepingTrail_ && (!planted_ || span_.size() > replantAfter)) {
+        plant();
+        if (planted_)
+            cut = cut_.size();
+        else if (!stopped_)
             return -1;
-        cut = cut_.size();
     }
     // The islands were all joined before these cuts: one of them parts the islands exactly when
     // the cuts together do, so each cut is looked at with all of them made.

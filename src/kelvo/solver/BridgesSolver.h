@@ -140,8 +140,8 @@ private:
     bool cutKeepsJoined(int candidate);
     // Labels every candidate that may still be cut (open at 0), the built groups taken as single
     // islands, so that the labels of a set that cuts the islands apart add up to zero, and those
-    // of any other set only by chance; on a settled state whose islands are all joined, in time
-    // that follows the open part of the board.
+    // of any other set only by chance; on a settled state, in time that follows the open part of
+    // the board. Plants none when the islands are no longer all joined.
     void plant();
     // Plants again when the labels belong to a wider state or the span of cuts has filled up.
     void plantIfStale();
