@@ -101,7 +101,7 @@ void checkModel(ZTKelModelBoard* bridges, const std::string& stage, std::vector<
 
     for (int bridge = 0; bridge < checkedBridges; ++bridge) {
         bool crossed = false;
-        for (int other : *map->getBridgeCrossings(bridge)) {
+        for (int other : map->bridgeCrossingsOf(bridge)) {
             if (other < 0 || other >= count) {
                 fail("bridge " + std::to_string(bridge) + " crosses bridge " + std::to_string(other));
                 continue;
