@@ -286,9 +286,14 @@ void BridgesSolver::plant()
     planted_ = true;
 }
 
+bool BridgesSolver::labelsStale() const
+{
+    return !planted_ || span_.size() > replantAfter;
+}
+
 void BridgesSolver::plantIfStale()
 {
-    if (grid_.islandsCount() > 1 && (!planted_ || span_.size() > replantAfter))
+    if (grid_.islandsCount() > 1 && labelsStale())
         plant();
 }
 
@@ -345,7 +350,7 @@ int BridgesSolver::reviseConnection()
     // first mark: labels planted there take in its cuts so far in a walk over what is still open,
     // check the later ones instead of a search each, and stay for the trials. A planting that
     // cannot reach every island finds them parted.
-    if (!keepingTrail_ && (!planted_ || span_.size() > replantAfter)) {
+    if (!keepingTrail_ && labelsStale()) {
         plant();
         if (planted_)
             cut = cut_.size();

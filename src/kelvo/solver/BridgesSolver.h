@@ -143,6 +143,8 @@ private:
     // of any other set only by chance; on a settled state, in time that follows the open part of
     // the board. Plants none when the islands are no longer all joined.
     void plant();
+    // No labels for this state, or the span of cuts filled up since they were planted.
+    bool labelsStale() const;
     // Plants again when the labels belong to a wider state or the span of cuts has filled up.
     void plantIfStale();
     // A walk from island 0 over the candidates that may hold a bridge.
